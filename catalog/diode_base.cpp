@@ -1,0 +1,37 @@
+#include "catalog/diode_base.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/cp1251.h"
+
+namespace dorvantel {
+
+const DiodeRecord& DiodeBase::record(int index) const {
+  if (index < 0 || index >= count_) throw std::out_of_range("diode table index");
+  return slots_[static_cast<std::size_t>(index)];
+}
+
+const std::string& DiodeBase::nameText(int index) const {
+  if (index < 0 || index >= count_) throw std::out_of_range("diode table index");
+  return nameTexts_[static_cast<std::size_t>(index)];
+}
+
+void DiodeBase::append(std::string_view nameBytes, double Upad, double Ipr, double Iobr, double Uobr) {
+  if (full()) throw std::length_error("the diode table is full");
+  if (nameBytes.empty() || nameBytes.size() >= sizeof(DiodeRecord::name)) {
+    throw std::length_error("a diode name must have 1 to 15 bytes");
+  }
+  const auto slot = static_cast<std::size_t>(count_);
+  DiodeRecord& record = slots_[slot];
+  record = DiodeRecord{};
+  std::copy(nameBytes.begin(), nameBytes.end(), record.name.begin());
+  record.Upad = Upad;
+  record.Ipr = Ipr;
+  record.Iobr = Iobr;
+  record.Uobr = Uobr;
+  nameTexts_[slot] = DecodeCp1251(nameBytes);
+  ++count_;
+}
+
+}  // namespace dorvantel

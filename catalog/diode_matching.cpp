@@ -1,0 +1,83 @@
+#include "catalog/diode_matching.h"
+
+#include "core/number_text.h"
+
+namespace dorvantel {
+namespace {
+
+constexpr Extended kMilli = Decimal(0.001);
+constexpr Extended kThird = Decimal(0.3333333333333333);
+
+std::string CatalogValueText(double value, char separator) { return GeneralText(value, separator); }
+
+void WriteUnknownFigures(FieldSet& fields) {
+  fields.setText(Field::Pras, kUnknown);
+  fields.setText(Field::Ppoter, kUnknown);
+  fields.setText(Field::Cool, kUnknown);
+}
+
+}  // namespace
+
+bool DiodeFits(const DiodeRecord& r, Extended I, Extended U) {
+  return I * 1.0L <= r.Ipr && r.Ipr <= I * 3.5L && U * 2.0L < r.Uobr && r.Uobr <= U * 70.0L;
+}
+
+void ShowChosenDiode(FieldSet& fields, const DiodeBase& base, const std::string& name) {
+  const char separator = fields.decimalSeparator();
+  for (int i = 0; i < base.count(); ++i) {
+    if (base.nameText(i) != name) continue;
+    const DiodeRecord& r = base.record(i);
+    fields.setText(Field::Upad, CatalogValueText(r.Upad, separator));
+    fields.setText(Field::Uobr, CatalogValueText(r.Uobr, separator));
+    fields.setText(Field::Ipr, CatalogValueText(r.Ipr, separator));
+    fields.setText(Field::Iobr, r.Iobr == kNotGiven ? std::string(kUnknown) : CatalogValueText(r.Iobr, separator));
+  }
+}
+
+void SelectDiodes(FieldSet& fields, const DiodeBase& base) {
+  const char separator = fields.decimalSeparator();
+  const Extended requiredCurrent = ParseNumber(fields.text(Field::Idir), separator);
+  const Extended requiredVoltage = ParseNumber(fields.text(Field::Urev), separator);
+  fields.clearItems();
+  for (int i = 0; i < base.count(); ++i) {
+    if (DiodeFits(base.record(i), requiredCurrent, requiredVoltage)) fields.appendItem(base.nameText(i));
+  }
+  if (fields.itemCount() > 0) {
+    fields.selectItem(0);
+    ShowChosenDiode(fields, base, fields.shownText());
+  } else {
+    for (Field f : {Field::Upad, Field::Uobr, Field::Ipr, Field::Iobr}) fields.setText(f, kUnknown);
+    WriteUnknownFigures(fields);
+  }
+  UpdateDiodeLosses(fields);
+}
+
+std::string DiodePowerText(Extended currentMilliamps, Extended forwardDrop, char separator) {
+  return FixedText(((currentMilliamps * kMilli) * forwardDrop) * kThird, 2, separator);
+}
+
+void UpdateDiodeLosses(FieldSet& fields) {
+  if (fields.itemCount() == 0) {
+    WriteUnknownFigures(fields);
+    return;
+  }
+  const char separator = fields.decimalSeparator();
+  const Extended forwardDrop = ParseNumber(fields.text(Field::Upad), separator);
+  if (forwardDrop == -1) {
+    WriteUnknownFigures(fields);
+    return;
+  }
+  fields.setText(Field::Pras,
+                 DiodePowerText(ParseNumber(fields.text(Field::Edit2), separator), forwardDrop, separator));
+  const Extended power = ParseNumber(fields.text(Field::Pras), separator);
+  fields.setText(Field::Ppoter, FixedText(power * 4, 2, separator));
+  fields.setText(Field::Cool, FixedText(power * 40, 2, separator));
+}
+
+void DiodeChoiceChanged(FieldSet& fields, const DiodeBase& base) {
+  ShowChosenDiode(fields, base, fields.shownText());
+  UpdateDiodeLosses(fields);
+  fields.setText(Field::Diodes, fields.shownText());
+}
+
+}  // namespace dorvantel

@@ -1,0 +1,56 @@
+#pragma once
+// Reading and checking the catalog file.
+//
+// The file holds records of five tokens separated by any white space: name,
+// Upad (V), Ipr (A), Iobr (mA), Uobr (V). Numbers always use a point. A
+// carriage return is dropped and a byte 0x1A ends the content, as a text
+// file of the original platform reads. A record cut short by the end of the
+// file keeps 0 for the numbers it lacks and counts.
+//
+// Every failure is a message for the user and a request to end the program.
+// A value above its plausibility limit leaves the record in the table and
+// reading goes on; a catalog that cannot be read safely (a name of more than
+// 15 bytes, more than 400 records, a token that is not a number where a
+// number belongs, a read error) stops the reading at once.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/diode_base.h"
+
+namespace dorvantel {
+
+// What the loader needs of the program around it.
+class CatalogHost {
+ public:
+  virtual ~CatalogHost() = default;
+  // Show one failure (UTF-8) and wait for the user.
+  virtual void showCatalogError(const std::string& message) = 0;
+  // Ask the program to end once start-up is complete.
+  virtual void requestEnd() = 0;
+  virtual void hideMainWindow() {}
+  virtual void showMainWindow() {}
+};
+
+// Collects the messages, for the command line and the tests.
+class CatalogLog final : public CatalogHost {
+ public:
+  void showCatalogError(const std::string& message) override { messages.push_back(message); }
+  void requestEnd() override { endRequested = true; }
+  std::vector<std::string> messages;
+  bool endRequested = false;
+};
+
+inline constexpr const char* kCatalogFileName = "Diode_Base.diod";
+
+// Plausibility limits: a value strictly above its limit makes a record bad.
+inline constexpr double kUpadLimit = 50;
+inline constexpr double kIprLimit = 100;
+inline constexpr double kIobrLimit = 200;
+inline constexpr double kUobrLimit = 1000;
+
+// Fills `base` (which must be empty) from `file`. `separator` is the decimal
+// separator of the numbers in the messages.
+void LoadDiodeBase(DiodeBase& base, const std::filesystem::path& file, char separator, CatalogHost& host);
+
+}  // namespace dorvantel

@@ -1,0 +1,45 @@
+#include "core/capacitor.h"
+
+#include "core/number_text.h"
+#include "core/recalculate.h"
+
+namespace dorvantel {
+
+void SelectCapacitor(FieldSet& fields) {
+  const char sep = fields.decimalSeparator();
+  const Extended required = ParseNumber(fields.text(Field::Ccond), sep);
+  if (required > CapacitorSeries.back()) {
+    fields.setText(Field::Cond, kNoVariants);
+    return;
+  }
+
+  double capacitance = CapacitorSeries.front();
+  if (!(required <= CapacitorSeries.front())) {
+    for (std::size_t i = 0; i + 1 < CapacitorSeries.size(); ++i) {
+      if (CapacitorSeries[i] < required && required <= CapacitorSeries[i + 1]) {
+        capacitance = CapacitorSeries[i + 1];
+        break;
+      }
+    }
+  }
+
+  std::int32_t voltage = CapacitorVoltages.front();
+  if (ParseInteger(fields.text(Field::Edit1)) >= 4) {
+    const Extended peak = ParseNumber(fields.text(Field::Uent), sep) * SquareRootOfTwo();
+    bool found = false;
+    for (std::size_t j = 0; j + 1 < CapacitorVoltages.size(); ++j) {
+      if (CapacitorVoltages[j] < peak && peak <= CapacitorVoltages[j + 1]) {
+        voltage = CapacitorVoltages[j + 1];
+        found = true;
+        break;
+      }
+    }
+    // Outside every interval no voltage is chosen and Cond keeps its text;
+    // the input ranges never get there.
+    if (!found) return;
+  }
+
+  fields.setText(Field::Cond, GeneralText(capacitance, sep) + " мкФ х " + IntegerText(voltage) + " В");
+}
+
+}  // namespace dorvantel

@@ -1,0 +1,97 @@
+#include "core/field_set.h"
+
+#include <stdexcept>
+
+namespace dorvantel {
+namespace {
+
+struct FieldInfo {
+  std::string_view name;
+  std::string_view initial;
+};
+
+// The initial text of Un ends in a blank and Upad's has a comma: both are the
+// layout's placeholders, replaced by the first recalculation.
+constexpr std::array<FieldInfo, kFieldCount> kFields = {{
+    {"Edit1", "16"},
+    {"Edit2", "4000"},
+    {"Edit3", "10"},
+    {"Uent", "Uent"},
+    {"Ient", "Ient"},
+    {"Ptr", "Ptr"},
+    {"Urev", "Urev"},
+    {"Idir", "Idir"},
+    {"Upad", "0,0"},
+    {"Uobr", "0000"},
+    {"Ipr", "80"},
+    {"Iobr", "8888"},
+    {"Pras", "Pras"},
+    {"Ppoter", "Ppoter"},
+    {"Cool", "Cool"},
+    {"Ccond", "Ccond"},
+    {"Ucond", "Ucond"},
+    {"U2", "100.0 В"},
+    {"I2", "11.00 А"},
+    {"Un", "100.0 В "},
+    {"In", "In"},
+    {"Diodes", "Нет вариантов"},
+    {"Cond", "Cond"},
+}};
+
+constexpr std::array<Field, kFieldCount> MakeAllFields() {
+  std::array<Field, kFieldCount> all{};
+  for (int i = 0; i < kFieldCount; ++i) all[static_cast<std::size_t>(i)] = static_cast<Field>(i);
+  return all;
+}
+
+std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+
+}  // namespace
+
+const std::array<Field, kFieldCount>& AllFields() {
+  static constexpr std::array<Field, kFieldCount> kAll = MakeAllFields();
+  return kAll;
+}
+
+std::string_view FieldName(Field field) { return kFields[Index(field)].name; }
+
+std::optional<Field> FieldByName(std::string_view name) {
+  for (Field field : AllFields()) {
+    if (FieldName(field) == name) return field;
+  }
+  return std::nullopt;
+}
+
+std::string_view InitialText(Field field) { return kFields[Index(field)].initial; }
+
+FieldRecord::FieldRecord(char separator) : separator_(separator) {
+  for (Field field : AllFields()) texts_[Index(field)] = std::string(InitialText(field));
+}
+
+std::string FieldRecord::text(Field field) const { return texts_[Index(field)]; }
+
+void FieldRecord::setText(Field field, std::string_view text) { texts_[Index(field)].assign(text); }
+
+void FieldRecord::clearItems() {
+  items_.clear();
+  selected_ = -1;
+}
+
+void FieldRecord::appendItem(std::string_view text) { items_.emplace_back(text); }
+
+int FieldRecord::itemCount() const { return static_cast<int>(items_.size()); }
+
+std::string FieldRecord::itemText(int index) const {
+  if (index < 0 || index >= itemCount()) throw std::out_of_range("diodsel item index");
+  return items_[static_cast<std::size_t>(index)];
+}
+
+void FieldRecord::selectItem(int index) { selected_ = (index >= 0 && index < itemCount()) ? index : -1; }
+
+std::string FieldRecord::shownText() const {
+  if (items_.empty()) return std::string(kNoVariants);
+  if (selected_ < 0) return {};
+  return items_[static_cast<std::size_t>(selected_)];
+}
+
+}  // namespace dorvantel

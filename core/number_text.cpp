@@ -1,0 +1,282 @@
+#include "core/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace dorvantel {
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kPow10[20] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1000ULL,
+    10000ULL,
+    100000ULL,
+    1000000ULL,
+    10000000ULL,
+    100000000ULL,
+    1000000000ULL,
+    10000000000ULL,
+    100000000000ULL,
+    1000000000000ULL,
+    10000000000000ULL,
+    100000000000000ULL,
+    1000000000000000ULL,
+    10000000000000000ULL,
+    100000000000000000ULL,
+    1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+constexpr std::uint64_t kLow18 = kPow10[17];   // smallest 18-digit integer
+constexpr std::uint64_t kHigh18 = kPow10[18];  // one past the largest
+
+// glibc's printf converts the exact binary value, rounding ties to even; it
+// serves the values that the 128-bit path below cannot hold.
+SignificantDigits PrintfDigits(Extended ax) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", ax);
+  std::uint64_t digits = 0;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits = digits * 10 + static_cast<unsigned>(*p - '0');
+  }
+  return {digits, std::atoi(p + 1) + 1};
+}
+
+// The digits kept under a budget: without trailing zeros, empty for zero.
+struct KeptDigits {
+  std::string digits;
+  int exponent = 0;
+};
+
+KeptDigits Keep(SignificantDigits sd, int budget) {
+  if (budget < 0) return {};
+  std::uint64_t kept = sd.digits;
+  int exponent = sd.exponent;
+  if (budget < 18) {
+    kept = sd.digits / kPow10[18 - budget];
+    const std::uint64_t next = (sd.digits / kPow10[17 - budget]) % 10;
+    if (next >= 5) {
+      ++kept;
+      if (kept == kPow10[budget]) {  // carry out of the first place
+        kept = 1;
+        ++exponent;
+      }
+    }
+  }
+  if (kept == 0) return {};
+  std::string text = std::to_string(kept);
+  while (text.back() == '0') text.pop_back();
+  return {std::move(text), exponent};
+}
+
+void RequireFinite(Extended x) {
+  if (std::isnan(x)) throw FloatingPointError("Invalid floating point operation");
+  if (std::isinf(x)) throw FloatingPointError("Floating point overflow");
+}
+
+// Steps 2 to 6 of the general form, for a non-zero value's kept digits.
+std::string GeneralForm(const KeptDigits& kept, bool negative, char separator) {
+  std::string out;
+  if (negative) out += '-';
+  const std::string& d = kept.digits;
+  const int e = kept.exponent;
+  if (e > 15 || e < -3) {
+    out += d[0];
+    if (d.size() > 1) {
+      out += separator;
+      out.append(d, 1);
+    }
+    out += 'E';
+    out += std::to_string(e - 1);
+  } else if (e <= 0) {
+    out += '0';
+    out += separator;
+    out.append(static_cast<std::size_t>(-e), '0');
+    out += d;
+  } else {
+    for (int i = 0; i < e; ++i) out += i < static_cast<int>(d.size()) ? d[i] : '0';
+    if (static_cast<int>(d.size()) > e) {
+      out += separator;
+      out.append(d, static_cast<std::size_t>(e));
+    }
+  }
+  return out;
+}
+
+[[noreturn]] void NotAFloat(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+[[noreturn]] void NotAnInteger(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+Extended PowerOfTen(long k) {
+  static const Extended kTable[32] = {
+      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+      1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+      1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+  if (k < 32) return kTable[k];
+  return std::pow(10.0L, static_cast<Extended>(k));
+}
+
+}  // namespace
+
+SignificantDigits EighteenDigits(Extended x) {
+  const Extended ax = std::fabs(x);
+  int binaryExponent = 0;
+  const Extended fraction = std::frexp(ax, &binaryExponent);
+  // ax = m * 2^s exactly, m a 64-bit integer.
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const int shift = 64 - binaryExponent;
+  int e = static_cast<int>(std::floor(std::log10(ax))) + 1;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 18 - e;
+    if (k < 0 || k > 19 || shift <= 0 || shift >= 128) break;
+    const Wide product = static_cast<Wide>(m) * kPow10[k];
+    Wide truncated = product >> shift;
+    if (truncated >= kHigh18) {
+      ++e;
+      continue;
+    }
+    if (truncated < kLow18) {
+      --e;
+      continue;
+    }
+    const Wide remainder = product - (truncated << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (remainder > half || (remainder == half && (truncated & 1) != 0)) ++truncated;
+    if (truncated == kHigh18) {
+      truncated = kLow18;
+      ++e;
+    }
+    return {static_cast<std::uint64_t>(truncated), e};
+  }
+  return PrintfDigits(ax);
+}
+
+std::string FixedText(Extended x, int decimals, char separator) {
+  RequireFinite(x);
+  KeptDigits kept;
+  if (x != 0) {
+    const SignificantDigits sd = EighteenDigits(x);
+    kept = Keep(sd, std::min(sd.exponent + decimals, 10));
+    if (!kept.digits.empty() && kept.exponent > 10) {
+      return GeneralForm(Keep(sd, 10), x < 0, separator);
+    }
+  }
+  const std::string& d = kept.digits;
+  const int e = kept.exponent;
+  std::string out;
+  if (x < 0 && !d.empty()) out += '-';
+  if (d.empty() || e <= 0) {
+    out += '0';
+  } else {
+    for (int i = 0; i < e; ++i) out += i < static_cast<int>(d.size()) ? d[i] : '0';
+  }
+  if (decimals <= 0) return out;
+  out += separator;
+  std::string fraction;
+  if (!d.empty()) {
+    if (e <= 0) {
+      fraction.assign(static_cast<std::size_t>(-e), '0');
+      fraction += d;
+    } else if (static_cast<int>(d.size()) > e) {
+      fraction.assign(d, static_cast<std::size_t>(e));
+    }
+  }
+  fraction.resize(static_cast<std::size_t>(decimals), '0');
+  return out + fraction;
+}
+
+std::string GeneralText(double x, char separator) {
+  RequireFinite(x);
+  if (x == 0) return "0";
+  return GeneralForm(Keep(EighteenDigits(x), 15), x < 0, separator);
+}
+
+std::string IntegerText(std::int32_t n) { return std::to_string(n); }
+
+Extended ParseNumber(std::string_view text, char separator) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  // All digits form one integer: exact in 64 bits, then accumulated in the
+  // number type like a running product.
+  std::uint64_t exact = 0;
+  Extended wide = 0;
+  bool overflowed = false;
+  int digitCount = 0;
+  long fractionDigits = 0;
+  auto addDigit = [&](unsigned digit) {
+    if (!overflowed) {
+      if (exact <= (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+        exact = exact * 10 + digit;
+        return;
+      }
+      overflowed = true;
+      wide = static_cast<Extended>(exact);
+    }
+    wide = wide * 10 + static_cast<Extended>(digit);
+  };
+  for (; i < n && IsDigit(text[i]); ++i, ++digitCount) addDigit(static_cast<unsigned>(text[i] - '0'));
+  if (i < n && text[i] == separator) {
+    for (++i; i < n && IsDigit(text[i]); ++i, ++digitCount, ++fractionDigits) {
+      addDigit(static_cast<unsigned>(text[i] - '0'));
+    }
+  }
+  if (digitCount == 0) NotAFloat(text);
+
+  long exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    int exponentDigits = 0;
+    for (; i < n && IsDigit(text[i]); ++i, ++exponentDigits) {
+      if (exponent < 1000000) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (exponentDigits == 0) NotAFloat(text);
+    if (negativeExponent) exponent = -exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) NotAFloat(text);
+
+  Extended value = overflowed ? wide : static_cast<Extended>(exact);
+  const long k = exponent - fractionDigits;
+  if (value != 0 && k > 0) value = value * PowerOfTen(k);
+  if (value != 0 && k < 0) value = value / PowerOfTen(-k);
+  if (!std::isfinite(value)) NotAFloat(text);
+  return negative ? -value : value;
+}
+
+std::int32_t ParseInteger(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == n) NotAnInteger(text);
+  std::int64_t value = 0;
+  for (; i < n; ++i) {
+    if (!IsDigit(text[i])) NotAnInteger(text);
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1) NotAnInteger(text);
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<std::int32_t>::max()) NotAnInteger(text);
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace dorvantel
