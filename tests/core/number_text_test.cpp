@@ -1,0 +1,165 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+namespace dorvantel {
+namespace {
+
+const Extended kRoot2 = std::sqrt(2.0L);
+
+struct FixedCase {
+  Extended value;
+  int decimals;
+  char separator;
+  const char* expected;
+};
+
+void PrintTo(const FixedCase& c, std::ostream* os) { *os << '"' << c.expected << '"'; }
+
+class FixedTextTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedTextTest, Formats) {
+  const FixedCase& c = GetParam();
+  EXPECT_EQ(FixedText(c.value, c.decimals, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedTextTest,
+    ::testing::Values(
+        FixedCase{0.125L, 2, '.', "0.13"},           // a binary half rounds away from zero
+        FixedCase{15.625L, 2, '.', "15.63"},
+        FixedCase{53.805L, 2, '.', "53.81"},          // the nearest extended lies just below the half
+        FixedCase{4, 1, '.', "4.0"},
+        FixedCase{0.004L, 2, '.', "0.00"},
+        FixedCase{-0.004L, 2, '.', "0.00"},           // a zero has no sign
+        FixedCase{-0.005L, 2, '.', "-0.01"},
+        FixedCase{0, 2, ',', "0,00"},
+        FixedCase{50000, 2, '.', "50000.00"},         // never grouped
+        FixedCase{16 * (Decimal(3.141592) / (kRoot2 * 2)), 2, ',', "17,77"},
+        FixedCase{0.05L, 2, '.', "0.05"},
+        FixedCase{0.995L, 2, '.', "1.00"},            // a carry out of the first place
+        FixedCase{9.96L, 1, '.', "10.0"},
+        FixedCase{99999.999L, 2, '.', "100000.00"},
+        FixedCase{1233.99L, 2, '.', "1233.99"},
+        FixedCase{0.0049L, 2, '.', "0.00"},
+        FixedCase{0.5L, 0, '.', "1"},
+        FixedCase{123456789.126L, 2, '.', "123456789.10"},  // at most 10 significant digits
+        FixedCase{12345678901.0L, 2, '.', "12345678900"}));
+
+struct GeneralCase {
+  double value;
+  char separator;
+  const char* expected;
+};
+
+void PrintTo(const GeneralCase& c, std::ostream* os) { *os << '"' << c.expected << '"'; }
+
+class GeneralTextTest : public ::testing::TestWithParam<GeneralCase> {};
+
+TEST_P(GeneralTextTest, Formats) {
+  const GeneralCase& c = GetParam();
+  EXPECT_EQ(GeneralText(c.value, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneralTextTest,
+                         ::testing::Values(GeneralCase{4.7, '.', "4.7"}, GeneralCase{4.7, ',', "4,7"},
+                                           GeneralCase{22000, '.', "22000"}, GeneralCase{0.00005, '.', "5E-5"},
+                                           GeneralCase{0.0001, '.', "0.0001"}, GeneralCase{0.0003, ',', "0,0003"},
+                                           GeneralCase{1e15, '.', "1E15"}, GeneralCase{1.5e20, ',', "1,5E20"},
+                                           GeneralCase{999999999999999, '.', "999999999999999"},
+                                           GeneralCase{1.0 / 3, '.', "0.333333333333333"},
+                                           GeneralCase{0.85, ',', "0,85"}, GeneralCase{-1, '.', "-1"},
+                                           GeneralCase{0, '.', "0"}, GeneralCase{-0.0, '.', "0"},
+                                           GeneralCase{0.1 + 0.2, '.', "0.3"}, GeneralCase{1.1, ',', "1,1"},
+                                           GeneralCase{1e-300, '.', "1E-300"}, GeneralCase{2.5e-7, '.', "2.5E-7"}));
+
+TEST(GeneralText, UsesTheSeparatorInScientificForm) { EXPECT_EQ(GeneralText(2.5e-7, ','), "2,5E-7"); }
+
+TEST(NumberText, NonFiniteValuesAreFloatingPointFailures) {
+  EXPECT_THROW(FixedText(std::numeric_limits<Extended>::infinity(), 2, '.'), FloatingPointError);
+  EXPECT_THROW(FixedText(std::nanl(""), 2, '.'), FloatingPointError);
+  EXPECT_THROW(GeneralText(-std::numeric_limits<double>::infinity(), '.'), FloatingPointError);
+}
+
+TEST(IntegerText, WritesPlainDigits) {
+  EXPECT_EQ(IntegerText(6), "6");
+  EXPECT_EQ(IntegerText(-1), "-1");
+  EXPECT_EQ(IntegerText(10000), "10000");
+  EXPECT_EQ(IntegerText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
+
+// The fast path must give what the exact conversion of the C library gives.
+TEST(EighteenDigits, AgreesWithExactConversionOnRandomValues) {
+  std::mt19937_64 random(20261217);
+  std::uniform_real_distribution<double> exponent(-12, 22);
+  for (int i = 0; i < 200000; ++i) {
+    const Extended x = std::pow(10.0L, static_cast<Extended>(exponent(random))) *
+                       (1 + static_cast<Extended>(random() % 1000003) / 1000003.0L);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", x);
+    std::uint64_t digits = 0;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+      if (*p != '.') digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    }
+    const SignificantDigits sd = EighteenDigits(x);
+    ASSERT_EQ(sd.digits, digits) << buffer;
+    ASSERT_EQ(sd.exponent, std::atoi(p + 1) + 1) << buffer;
+  }
+}
+
+TEST(EighteenDigits, RoundsUpToTheNextPowerOfTen) {
+  const Extended justBelow = std::nextafter(1000.0L, 0.0L);
+  const SignificantDigits sd = EighteenDigits(justBelow);
+  EXPECT_EQ(sd.digits, 100000000000000000ULL);
+  EXPECT_EQ(sd.exponent, 4);
+  EXPECT_EQ(FixedText(justBelow, 2, '.'), "1000.00");
+}
+
+TEST(ParseNumber, ReadsTheExtendedValueNearestTheText) {
+  const Extended parsed = ParseNumber(" 4.70 ", '.');
+  EXPECT_EQ(parsed, 470.0L / 100.0L);
+  // The extended 4.7 lies below the double 4.7; the capacitor choice relies on it.
+  EXPECT_LT(parsed, static_cast<Extended>(4.7));
+  EXPECT_EQ(ParseNumber("1E3", '.'), 1000.0L);
+  EXPECT_EQ(ParseNumber("-2,5e-1", ','), -0.25L);
+  EXPECT_EQ(ParseNumber("+7", '.'), 7.0L);
+  EXPECT_EQ(ParseNumber(".5", '.'), 0.5L);
+  EXPECT_EQ(ParseNumber("5.", '.'), 5.0L);
+  EXPECT_EQ(ParseNumber("18446744073709551615", '.'), 18446744073709551615.0L);
+  EXPECT_EQ(ParseNumber("17.77", '.'), 1777.0L / 100.0L);
+}
+
+TEST(ParseNumber, RejectsWhatIsNotANumber) {
+  for (const char* text : {"", " ", "?", "4,70", "1 000", "1E", "e5", "-", ".", "1.2.3", "12a", "\t1", "1e99999",
+                           "Нет вариантов", "0x10", "inf", "nan"}) {
+    try {
+      ParseNumber(text, '.');
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("'") + text + "' is not a valid floating point value");
+    }
+  }
+  EXPECT_THROW(ParseNumber("4.70", ','), ConversionError);
+}
+
+TEST(ParseInteger, ReadsOnlyWholeNumbers) {
+  EXPECT_EQ(ParseInteger("16"), 16);
+  EXPECT_EQ(ParseInteger("  -2147483648"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(ParseInteger("+2147483647"), std::numeric_limits<std::int32_t>::max());
+  for (const char* text : {"16.0", "", "-", "2147483648", "-2147483649", "16 ", "1e3", "99999999999999999999"}) {
+    try {
+      ParseInteger(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("'") + text + "' is not a valid integer value");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dorvantel
