@@ -2,7 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "core/cp1251.h"
@@ -18,9 +19,11 @@ constexpr int kEnd = -1;
 constexpr char kEndOfText = '\x1A';
 
 // The file as a text stream: carriage returns vanish and 0x1A ends it.
+// C stdio rather than iostreams, because only ferror tells a read error from
+// the end of the file.
 class TextReader {
  public:
-  explicit TextReader(std::ifstream& file) : file_(file) {}
+  explicit TextReader(std::FILE* file) : file_(file) {}
 
   int peek() {
     if (!pending_) pending_ = fetch();
@@ -33,14 +36,14 @@ class TextReader {
     return c;
   }
   int line() const { return line_; }
-  bool failed() const { return file_.bad(); }
+  bool failed() const { return std::ferror(file_) != 0; }
 
  private:
   int fetch() {
     if (ended_) return kEnd;
     for (;;) {
-      const int c = file_.get();
-      if (c == std::char_traits<char>::eof() || c == static_cast<unsigned char>(kEndOfText)) {
+      const int c = std::getc(file_);
+      if (c == EOF || c == static_cast<unsigned char>(kEndOfText)) {
         ended_ = true;
         return kEnd;
       }
@@ -48,10 +51,14 @@ class TextReader {
     }
   }
 
-  std::ifstream& file_;
+  std::FILE* file_;
   std::optional<int> pending_;
   bool ended_ = false;
   int line_ = 1;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -119,14 +126,16 @@ void Refuse(CatalogHost& host, const std::string& message) {
 
 void LoadDiodeBase(DiodeBase& base, const std::filesystem::path& file, char separator, CatalogHost& host) {
   host.hideMainWindow();
-  std::ifstream stream(file, std::ios::binary);
+  std::error_code error;
+  std::unique_ptr<std::FILE, FileCloser> stream;
+  if (!std::filesystem::is_directory(file, error)) stream.reset(std::fopen(file.c_str(), "rb"));
   if (!stream) {
     host.showCatalogError(kMissingFile);
     host.requestEnd();
     return;
   }
 
-  TextReader reader(stream);
+  TextReader reader(stream.get());
   bool refused = false;
   bool endMet = false;
   while (!endMet) {
@@ -136,7 +145,7 @@ void LoadDiodeBase(DiodeBase& base, const std::filesystem::path& file, char sepa
     const int line = reader.line();
     const std::string name = ReadToken(reader, sizeof(DiodeRecord::name) - 1);
     if (name.size() >= sizeof(DiodeRecord::name)) {
-      Refuse(host, kBadData + RecordPlace(recordNumber, line) + ": имя типа диода «" + DecodeCp1251(name) +
+      Refuse(host, kBadData + RecordPlace(recordNumber, line) + ": имя типа диода «" + DecodeCp1251(name.substr(0, sizeof(DiodeRecord::name) - 1)) +
                        "…» длиннее 15 байт.");
       refused = true;
       break;
@@ -186,7 +195,7 @@ void LoadDiodeBase(DiodeBase& base, const std::filesystem::path& file, char sepa
     Refuse(host, "Ошибка чтения файла Diode_Base.diod: файл прочитан не полностью.");
     refused = true;
   }
-  stream.close();
+  stream.reset();
 
   if (!refused && base.count() < DiodeBase::kMinimumCount) {
     host.showCatalogError("Файл Diod_Base.diod  был изменен.\nМинимальное количество типов диодов должно быть не менее " +
