@@ -1,0 +1,235 @@
+#include "cli/arguments.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "cli/usage_error.h"
+
+namespace dorvantel::cli {
+namespace {
+
+constexpr const char* kInputsGroup = "Аргументы";
+constexpr const char* kOptionsGroup = "Параметры";
+
+constexpr const char* kDescription =
+    "Расчёт выпрямителя с мостом и сглаживающим конденсатором: те же расчёты, что в окне\n"
+    "программы, для заданных выходного напряжения, тока нагрузки и амплитуды пульсаций.";
+
+constexpr const char* kFooter =
+    "Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —\n"
+    "допустимые значения); значения берутся с шагом аргумента.\n"
+    "\n"
+    "Вывод:\n"
+    "  без --json   отчёт — текст в кодировке Windows-1251 с переводами строк CR LF, байт в байт\n"
+    "               такой, каким его сохраняет окно программы;\n"
+    "  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей\n"
+    "               в порядке окна, \"diodsel\" — объект {\"items\": [...], \"text\": \"...\"};\n"
+    "  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей\n"
+    "               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число\n"
+    "               подходящих типов); по строке на каждое сочетание: VOLTS меняется медленнее\n"
+    "               всех, MILLIVOLTS — быстрее всех. С --json — массив JSON из таких объектов\n"
+    "               в том же порядке. --pick с диапазонами не задаётся.\n"
+    "\n"
+    "Коды завершения: 0 — готово; 1 — каталог отклонён или результат не записан;\n"
+    "2 — ошибка в аргументах.";
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The option name that CLI11 puts before the colon of its messages.
+std::string OptionOfMessage(const std::string& what) {
+  const std::size_t colon = what.find(':');
+  return colon == std::string::npos ? std::string() : what.substr(0, colon);
+}
+
+// CLI11 itself describes the few mistakes it catches in English.
+[[noreturn]] void TranslateParseError(const CLI::ParseError& error) {
+  const std::string what = error.what();
+  const std::string option = OptionOfMessage(what);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && !option.empty()) {
+    throw UsageError(option + ": не задано значение параметра");
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+    // "Could not convert: --json = x": a value given to a flag.
+    const std::string prefix = "Could not convert: ";
+    const std::string rest = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+    const std::size_t equals = rest.find(" = ");
+    if (equals != std::string::npos) {
+      throw UsageError(rest.substr(0, equals) + ": " + Quoted(rest.substr(equals + 3)) +
+                       " — этот параметр задаётся без значения");
+    }
+  }
+  throw UsageError("командная строка не разобрана (" + what + ")");
+}
+
+struct Parser {
+  CLI::App app{kDescription, kProgramName};
+
+  std::string inputs[3];
+  CLI::Option* inputOptions[3] = {};
+  std::string catalog = "Diode_Base.diod";
+  std::string separator;
+  std::string output;
+  std::string pick;
+  bool json = false;
+  bool checkCatalog = false;
+  CLI::Option* separatorOption = nullptr;
+  CLI::Option* outputOption = nullptr;
+  CLI::Option* pickOption = nullptr;
+
+  Parser() {
+    app.allow_extras();
+    auto formatter = app.get_formatter();
+    formatter->label("Usage", "Использование");
+    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
+    formatter->label("Positionals", kInputsGroup);
+    formatter->column_width(24);
+    app.footer(kFooter);
+    app.set_help_flag("-h,--help", "показать эту справку и завершиться")->group(kOptionsGroup);
+
+    const InputLimits* limits[3] = {&kVoltsLimits, &kMilliampsLimits, &kMillivoltsLimits};
+    const char* roles[3] = {"выходное напряжение, В: от 1 до 100", "ток нагрузки, мА: от 100 до 10000, кратно 100",
+                            "амплитуда пульсаций, мВ: от 1 до 1000"};
+    for (int i = 0; i < 3; ++i) {
+      inputOptions[i] = app.add_option(std::string(limits[i]->argument), inputs[i], roles[i])
+                            ->type_name("")
+                            ->group(kInputsGroup);
+    }
+
+    auto single = [](CLI::Option* option) {
+      return option->type_name("")->group(kOptionsGroup)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    };
+    single(app.add_option("-c,--catalog", catalog,
+                          "каталог диодов FILE (по умолчанию Diode_Base.diod в текущей папке)"))
+        ->type_name("FILE");
+    separatorOption = single(app.add_option("-s,--separator", separator,
+                                            "десятичный разделитель SEP, \".\" или \",\" (по умолчанию —\n"
+                                            "из региональных настроек: LC_ALL, LC_NUMERIC, LANG)"))
+                          ->type_name("SEP");
+    outputOption = single(app.add_option("-o,--output", output,
+                                         "записать результат в FILE вместо стандартного вывода;\n"
+                                         "файл заменяется целиком или не меняется вовсе"))
+                       ->type_name("FILE");
+    app.add_flag("--json", json, "все поля главного окна объектом JSON вместо отчёта")->group(kOptionsGroup);
+    pickOption = single(app.add_option("--pick", pick,
+                                       "выбрать N-й (с 1) тип диода в списке подходящих, как это\n"
+                                       "сделал бы пользователь, и вывести результат после выбора"))
+                     ->type_name("N");
+    app.add_flag("--check-catalog", checkCatalog,
+                 "только загрузить и проверить каталог и вывести сообщения,\n"
+                 "которые показало бы окно; аргументы не нужны")
+        ->group(kOptionsGroup);
+  }
+};
+
+// --pick takes a positive decimal integer; whether the list holds that many
+// items is known only after the calculation.
+int ReadPick(const std::string& text) {
+  const bool digitsOnly = !text.empty() && text.size() <= 9 &&
+                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  int value = 0;
+  if (digitsOnly) std::from_chars(text.data(), text.data() + text.size(), value);
+  if (value < 1) {
+    throw UsageError("--pick: " + Quoted(text) + " — номер типа диода в списке задаётся целым числом от 1");
+  }
+  return value;
+}
+
+char ReadSeparator(const std::string& text) {
+  if (text != "." && text != ",") {
+    throw UsageError("--separator: " + Quoted(text) + " — десятичный разделитель задаётся как \".\" или \",\"");
+  }
+  return text[0];
+}
+
+void CheckExtras(const std::vector<std::string>& extras) {
+  for (const std::string& extra : extras) {
+    if (extra == "--") continue;
+    if (extra.size() > 1 && extra[0] == '-') {
+      throw UsageError(Quoted(extra) +
+                       ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
+                       "--pick, --check-catalog, -h/--help");
+    }
+    throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
+  }
+}
+
+}  // namespace
+
+bool Arguments::sweep() const {
+  return volts.writtenAsRange || milliamps.writtenAsRange || millivolts.writtenAsRange;
+}
+
+Arguments ParseArguments(const std::vector<std::string>& args, char regionalSeparator) {
+  Parser parser;
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  Arguments result;
+  try {
+    parser.app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    result.helpRequested = true;
+    return result;
+  } catch (const CLI::ParseError& error) {
+    TranslateParseError(error);
+  }
+
+  CheckExtras(parser.app.remaining());
+  result.catalog = parser.catalog;
+  result.separator = parser.separatorOption->count() > 0 ? ReadSeparator(parser.separator) : regionalSeparator;
+  if (parser.outputOption->count() > 0) result.output = parser.output;
+  result.json = parser.json;
+  result.checkCatalog = parser.checkCatalog;
+  if (parser.pickOption->count() > 0) {
+    result.pickText = parser.pick;
+    result.pick = ReadPick(parser.pick);
+  }
+
+  const bool anyInput = std::any_of(std::begin(parser.inputOptions), std::end(parser.inputOptions),
+                                    [](const CLI::Option* option) { return option->count() > 0; });
+  if (result.checkCatalog) {
+    if (anyInput) {
+      throw UsageError("--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются");
+    }
+    if (result.json || result.pick || result.output) {
+      throw UsageError("--check-catalog: только проверяет каталог; --json, --pick и --output с ним не задаются");
+    }
+    return result;
+  }
+
+  const InputLimits* limits[3] = {&kVoltsLimits, &kMilliampsLimits, &kMillivoltsLimits};
+  std::string missing;
+  for (int i = 0; i < 3; ++i) {
+    if (parser.inputOptions[i]->count() == 0) missing += (missing.empty() ? "" : ", ") + std::string(limits[i]->argument);
+  }
+  if (!missing.empty()) {
+    throw UsageError(
+        "VOLTS MILLIAMPS MILLIVOLTS: не хватает аргументов (нет " + missing +
+        "); задаются напряжение (от 1 до 100 В), ток (от 100 до 10000 мА с шагом 100) и амплитуда пульсаций "
+        "(от 1 до 1000 мВ), или только --check-catalog");
+  }
+  result.volts = ParseInputRange(parser.inputs[0], kVoltsLimits);
+  result.milliamps = ParseInputRange(parser.inputs[1], kMilliampsLimits);
+  result.millivolts = ParseInputRange(parser.inputs[2], kMillivoltsLimits);
+
+  if (result.pick && result.sweep()) {
+    throw UsageError("--pick: " + Quoted(result.pickText) +
+                     " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO");
+  }
+  return result;
+}
+
+std::string HelpText() {
+  Parser parser;
+  return parser.app.help();
+}
+
+std::string PickOutOfRangeMessage(const std::string& pickText, int itemCount) {
+  if (itemCount == 0) {
+    return "--pick: " + Quoted(pickText) + " — ни один тип диода не подходит, выбрать нечего";
+  }
+  return "--pick: " + Quoted(pickText) + " — подходящих типов диодов " + std::to_string(itemCount) +
+         ", номер задаётся от 1 до " + std::to_string(itemCount);
+}
+
+}  // namespace dorvantel::cli

@@ -1,0 +1,47 @@
+#pragma once
+// The command line of dorvantel-report.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/input_range.h"
+
+namespace dorvantel::cli {
+
+inline constexpr const char* kProgramName = "dorvantel-report";
+
+struct Arguments {
+  bool helpRequested = false;
+
+  std::string catalog = "Diode_Base.diod";  // as given, relative to the current directory
+  char separator = '.';
+  std::optional<std::string> output;  // a file instead of standard output
+  bool json = false;
+  bool checkCatalog = false;
+
+  // The 1-based item of the diode list to choose, and its text for messages.
+  std::optional<int> pick;
+  std::string pickText;
+
+  // Not set with --check-catalog.
+  InputRange volts;
+  InputRange milliamps;
+  InputRange millivolts;
+
+  // Any input written as FROM:TO: the output is one row or object per
+  // combination of inputs.
+  bool sweep() const;
+};
+
+// `args` without the program name. `regionalSeparator` is the default of
+// --separator. Throws UsageError for anything the program cannot run; with
+// --help anywhere returns helpRequested and nothing else checked.
+Arguments ParseArguments(const std::vector<std::string>& args, char regionalSeparator);
+
+// The text that --help prints.
+std::string HelpText();
+
+// The message for a --pick beyond the list that the calculation produced.
+std::string PickOutOfRangeMessage(const std::string& pickText, int itemCount);
+
+}  // namespace dorvantel::cli

@@ -1,0 +1,23 @@
+#include "cli/calculation.h"
+
+#include "catalog/diode_matching.h"
+#include "core/number_text.h"
+#include "core/recalculate.h"
+
+namespace dorvantel::cli {
+
+FieldRecord Calculate(const DiodeBase& base, char separator, int volts, int milliamps, int millivolts) {
+  FieldRecord fields(separator);
+  fields.setText(Field::Edit1, IntegerText(volts));
+  fields.setText(Field::Edit2, IntegerText(milliamps));
+  fields.setText(Field::Edit3, IntegerText(millivolts));
+  Recalculate(fields, base);
+  return fields;
+}
+
+void PickDiode(FieldRecord& fields, const DiodeBase& base, int index) {
+  fields.selectItem(index);
+  DiodeChoiceChanged(fields, base);
+}
+
+}  // namespace dorvantel::cli

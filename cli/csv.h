@@ -1,0 +1,24 @@
+#pragma once
+// The fields as CSV (RFC 4180): one row per calculation.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/field_set.h"
+
+namespace dorvantel::cli {
+
+// The field quoted when it holds a comma, a quote, CR or LF; quotes doubled.
+std::string CsvField(std::string_view text);
+
+// The fields joined by commas, ended by CR LF.
+std::string CsvLine(const std::vector<std::string>& fields);
+
+// The column names: every field in window order, then "diodsel" (the list's
+// shown text) and "diodsel_count" (the number of fitting types).
+std::vector<std::string> FieldColumns();
+
+// The values of one calculation, in the order of FieldColumns().
+std::vector<std::string> FieldValues(const FieldSet& fields);
+
+}  // namespace dorvantel::cli

@@ -1,0 +1,62 @@
+#include "cli/input_range.h"
+
+#include <charconv>
+
+#include "cli/usage_error.h"
+
+namespace dorvantel::cli {
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+[[noreturn]] void Refuse(const InputLimits& limits, std::string_view text, std::string_view problem = {}) {
+  std::string message = std::string(limits.argument) + ": " + Quoted(text) + " — ";
+  if (!problem.empty()) message += std::string(problem) + "; ";
+  throw UsageError(message + std::string(limits.rule));
+}
+
+// A plain decimal integer within the limits and on the step, or nothing.
+bool ReadValue(std::string_view text, const InputLimits& limits, int& value) {
+  if (text.empty() || text.size() > 9) return false;  // 9 digits cannot overflow int
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value >= limits.minimum && value <= limits.maximum && (value - limits.minimum) % limits.step == 0;
+}
+
+}  // namespace
+
+std::vector<int> InputRange::values() const {
+  std::vector<int> all;
+  for (int v = from; v <= to; v += step) all.push_back(v);
+  return all;
+}
+
+InputRange ParseInputRange(std::string_view text, const InputLimits& limits) {
+  InputRange range;
+  range.step = limits.step;
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) {
+    if (!ReadValue(text, limits, range.from)) Refuse(limits, text);
+    range.to = range.from;
+    return range;
+  }
+
+  range.writtenAsRange = true;
+  const std::string_view from = text.substr(0, colon);
+  const std::string_view to = text.substr(colon + 1);
+  if (to.find(':') != std::string_view::npos) {
+    Refuse(limits, text, "ожидается одно значение или диапазон FROM:TO с одним двоеточием");
+  }
+  if (!ReadValue(from, limits, range.from)) {
+    Refuse(limits, text, "начало диапазона " + Quoted(from) + " не подходит");
+  }
+  if (!ReadValue(to, limits, range.to)) Refuse(limits, text, "конец диапазона " + Quoted(to) + " не подходит");
+  if (range.from > range.to) {
+    Refuse(limits, text, "начало диапазона больше его конца (FROM:TO, FROM не больше TO)");
+  }
+  return range;
+}
+
+}  // namespace dorvantel::cli
