@@ -1,0 +1,29 @@
+#pragma once
+
+// The program's pictures: a JPEG decoder on libjpeg and loaders for the pictures and the icon
+// packed into the program's resources under :/pictures/.
+
+#include <QByteArray>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace dorvantel {
+
+// Decodes a baseline or progressive JPEG (colour or grayscale) into a Format_RGB32 image.
+// Damaged, truncated or unsupported data gives a null image; nothing is printed.
+QImage DecodeJpeg(const QByteArray& jpegBytes);
+
+// Loads the picture :/pictures/<resourceBase>.jpg. On a screen with a device pixel ratio
+// above 1 it takes :/pictures/<resourceBase>@2x.jpg instead when there is one, marked with a
+// device pixel ratio of 2 so that it takes the same logical size but is drawn sharp.
+// A missing or undecodable picture gives a null pixmap. Needs a QGuiApplication.
+QPixmap LoadPicture(const QString& resourceBase);
+// The same for a given device pixel ratio instead of the primary screen's.
+QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio);
+
+// The program's icon at 16, 32, 48, 64, 128 and 256 pixels.
+QIcon ProgramIcon();
+
+}  // namespace dorvantel
