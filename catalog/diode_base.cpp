@@ -7,16 +7,6 @@
 
 namespace dorvantel {
 
-const DiodeRecord& DiodeBase::record(int index) const {
-  if (index < 0 || index >= count_) throw std::out_of_range("diode table index");
-  return slots_[static_cast<std::size_t>(index)];
-}
-
-const std::string& DiodeBase::nameText(int index) const {
-  if (index < 0 || index >= count_) throw std::out_of_range("diode table index");
-  return nameTexts_[static_cast<std::size_t>(index)];
-}
-
 void DiodeBase::append(std::string_view nameBytes, double Upad, double Ipr, double Iobr, double Uobr) {
   if (full()) throw std::length_error("the diode table is full");
   if (nameBytes.empty() || nameBytes.size() >= sizeof(DiodeRecord::name)) {

@@ -2,6 +2,7 @@
 // The diode table: every diode type the program knows, as read from the
 // catalog at start-up and never changed afterwards.
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,16 +29,22 @@ class DiodeBase {
 
   int count() const { return count_; }
   bool full() const { return count_ == kSlots; }
-  const DiodeRecord& record(int index) const;
+  // Slots 0 to count() - 1.
+  const DiodeRecord& record(int index) const { return slots_[checked(index)]; }
   // The record's name as UTF-8, the form in which the window lists it. The
   // conversion is one to one, so comparing these compares the bytes.
-  const std::string& nameText(int index) const;
+  const std::string& nameText(int index) const { return nameTexts_[checked(index)]; }
 
   // Adds a record in the next free slot. The name must be 1 to 15 bytes and
   // the table not full (the loader checks both first).
   void append(std::string_view nameBytes, double Upad, double Ipr, double Iobr, double Uobr);
 
  private:
+  std::size_t checked(int index) const {
+    if (index < 0 || index >= count_) throw std::out_of_range("diode table index");
+    return static_cast<std::size_t>(index);
+  }
+
   std::array<DiodeRecord, kSlots> slots_{};
   std::array<std::string, kSlots> nameTexts_;
   int count_ = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace dorvantel {
@@ -70,9 +71,12 @@ KeptDigits Keep(SignificantDigits sd, int budget) {
     }
   }
   if (kept == 0) return {};
-  std::string text = std::to_string(kept);
-  while (text.back() == '0') text.pop_back();
-  return {std::move(text), exponent};
+  while (kept % 10 == 0) kept /= 10;
+  char buffer[20];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  for (; kept != 0; kept /= 10) *--p = static_cast<char>('0' + kept % 10);
+  return {std::string(p, end), exponent};
 }
 
 void RequireFinite(Extended x) {
@@ -132,12 +136,20 @@ Extended PowerOfTen(long k) {
 
 SignificantDigits EighteenDigits(Extended x) {
   const Extended ax = std::fabs(x);
-  int binaryExponent = 0;
-  const Extended fraction = std::frexp(ax, &binaryExponent);
-  // ax = m * 2^s exactly, m a 64-bit integer.
-  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  const int shift = 64 - binaryExponent;
-  int e = static_cast<int>(std::floor(std::log10(ax))) + 1;
+  // The x87 format: a 64-bit significand with an explicit leading bit and a
+  // 15-bit biased exponent, so ax = m * 2^-shift exactly.
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &ax, sizeof bytes);
+  std::uint64_t m = 0;
+  std::uint16_t biased = 0;
+  std::memcpy(&m, bytes, sizeof m);
+  std::memcpy(&biased, bytes + 8, sizeof biased);
+  biased &= 0x7FFF;
+  if (biased == 0 || m == 0) return PrintfDigits(ax);  // subnormal
+  const int shift = 16383 + 63 - biased;
+  // log10(2) = 0.30103; the estimate may be one off, which the loop mends.
+  const int binaryExponent = biased - 16383;
+  int e = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120)) + 1;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 18 - e;
     if (k < 0 || k > 19 || shift <= 0 || shift >= 128) break;

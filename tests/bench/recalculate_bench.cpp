@@ -1,0 +1,77 @@
+// Cost of one recalculation (an input change) and of the number texts.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "catalog/load_diode_base.h"
+#include "core/number_text.h"
+#include "core/recalculate.h"
+#include "report/write_report.h"
+
+namespace dorvantel {
+namespace {
+
+// The shipped catalog, filled up to the 400 slots with variants of its types.
+const DiodeBase& FullCatalog() {
+  static const DiodeBase base = [] {
+    DiodeBase shipped;
+    CatalogLog log;
+    LoadDiodeBase(shipped, std::string(DORVANTEL_DATA) + "/Diode_Base.diod", '.', log);
+    DiodeBase full;
+    for (int i = 0; !full.full(); ++i) {
+      const DiodeRecord& r = shipped.record(i % shipped.count());
+      char name[16];
+      std::snprintf(name, sizeof name, "V%03d", i);
+      full.append(i < shipped.count() ? r.nameBytes() : std::string_view(name), r.Upad, r.Ipr, r.Iobr, r.Uobr);
+    }
+    return full;
+  }();
+  return base;
+}
+
+void BM_Recalculate(benchmark::State& state) {
+  const DiodeBase& base = FullCatalog();
+  FieldRecord fields(',');
+  int step = 0;
+  for (auto _ : state) {
+    // Like holding the current's spin button: a new input every time.
+    fields.setText(Field::Edit2, IntegerText(100 + 100 * (step++ % 100)));
+    Recalculate(fields, base);
+    benchmark::DoNotOptimize(fields);
+  }
+}
+BENCHMARK(BM_Recalculate);
+
+void BM_FixedText(benchmark::State& state) {
+  Extended x = 17.7654321L;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FixedText(x, 2, ','));
+    x += 0.01L;
+  }
+}
+BENCHMARK(BM_FixedText);
+
+void BM_GeneralText(benchmark::State& state) {
+  double x = 0.7;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GeneralText(x, ','));
+    x += 0.1;
+  }
+}
+BENCHMARK(BM_GeneralText);
+
+void BM_ParseNumber(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ParseNumber("1233,99", ','));
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_ReportBytes(benchmark::State& state) {
+  const DiodeBase& base = FullCatalog();
+  FieldRecord fields(',');
+  Recalculate(fields, base);
+  for (auto _ : state) benchmark::DoNotOptimize(ReportBytes(fields, base));
+}
+BENCHMARK(BM_ReportBytes);
+
+}  // namespace
+}  // namespace dorvantel
