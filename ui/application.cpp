@@ -1,0 +1,32 @@
+#include "ui/application.h"
+
+#include "ui/failure_report.h"
+#include "ui/window_font.h"
+#include "ui/window_style.h"
+
+namespace dorvantel {
+
+DorvantelApplication::DorvantelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Dorvantel"));
+  setApplicationDisplayName(kApplicationTitle);
+  setStyle(new WindowStyle);
+  RegisterWindowFonts();
+  setFont(WindowFont());
+  // Typing into the diode list searches on while the keys come less than
+  // 500 ms apart.
+  setKeyboardInputInterval(500);
+  // Only an end request ends the program: Exit, closing the main window, or a
+  // fatal catalog error.
+  setQuitOnLastWindowClosed(false);
+}
+
+bool DorvantelApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ShowFailure(std::current_exception());
+    return false;
+  }
+}
+
+}  // namespace dorvantel

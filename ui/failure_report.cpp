@@ -1,0 +1,30 @@
+#include "ui/failure_report.h"
+
+#include <stdexcept>
+
+#include "ui/application.h"
+#include "ui/message_box.h"
+
+namespace dorvantel {
+
+QString FailureBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+  return message;
+}
+
+void ShowFailure(std::exception_ptr failure) noexcept {
+  QString message;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    message = QString::fromUtf8(error.what());
+  } catch (...) {
+  }
+  try {
+    ShowStopBox(kApplicationTitle, FailureBoxText(message));
+  } catch (...) {
+    // Showing the box failed itself (out of memory): nothing more can be told.
+  }
+}
+
+}  // namespace dorvantel

@@ -1,0 +1,151 @@
+#include "ui/unit1.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QToolTip>
+
+#include "catalog/diode_matching.h"
+#include "core/recalculate.h"
+#include "core/regional_settings.h"
+#include "report/write_report.h"
+#include "ui/application.h"
+#include "ui/failure_report.h"
+#include "ui/message_box.h"
+#include "ui/pictures/jpeg_image.h"
+#include "ui/program_end.h"
+#include "ui/report_file.h"
+#include "ui/shell_open.h"
+#include "ui_unit1.h"
+#include "ui/widgets/up_down.h"
+
+namespace dorvantel {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 592;
+constexpr int kClientHeight = 437;
+constexpr int kToolTipHidePauseMs = 10000;
+const QString kCatalogCaption = QStringLiteral("Dorvantel");
+const QString kHelpFile = QStringLiteral("Help/Help.chm");
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TForm1>()),
+      SaveDialog1(this) {
+  Form1 = this;
+  ui_->setupUi(this);
+  setWindowIcon(ProgramIcon());
+  ui_->Image1->setPixmap(LoadPicture(QStringLiteral("schematic")));
+  for (TUpDown* spinButton : findChildren<TUpDown*>()) spinButton->attach();
+  fields_ = std::make_unique<WindowFields>(*this, RegionalDecimalSeparator());
+
+  ui_->Edit1->setChangeHandler([this] { Edit1Change(); });
+  ui_->Edit2->setChangeHandler([this] { Edit2Change(); });
+  ui_->Edit3->setChangeHandler([this] { Edit3Change(); });
+  ui_->diodsel->setChoiceHandler([this] { diodselChange(); });
+  connect(ui_->N9, &QAction::triggered, this, &TForm1::N9Click);
+  connect(ui_->N3, &QAction::triggered, this, &TForm1::N3Click);
+  connect(ui_->N5, &QAction::triggered, this, &TForm1::N5Click);
+  connect(ui_->N6, &QAction::triggered, this, &TForm1::N6Click);
+  connect(ui_->N7, &QAction::triggered, this, &TForm1::N7Click);
+
+  fixWindowSize();
+  ui_->Edit1->setFocus();
+  RunHandler([this] { FormCreate(); });
+  ui_->Edit1->selectAll();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::fixWindowSize() {
+  // The client area below the menu bar is fixed; the window cannot be
+  // resized or maximised, and opens centred on the desktop.
+  centralWidget()->setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+void TForm1::FormCreate() {
+  hide();
+  QPalette toolTipColours = QToolTip::palette();
+  toolTipColours.setColor(QPalette::ToolTipBase, Qt::white);
+  toolTipColours.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(toolTipColours);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (!control->toolTip().isEmpty()) control->setToolTipDuration(kToolTipHidePauseMs);
+  }
+  LoadDiodeBase(base_, kCatalogFileName, fields_->decimalSeparator(), *this);
+  recalculate();
+}
+
+void TForm1::recalculate() {
+  ++recalculations_;
+  Recalculate(*fields_, base_);
+}
+
+void TForm1::Edit1Change() { recalculate(); }
+void TForm1::Edit2Change() { recalculate(); }
+void TForm1::Edit3Change() { recalculate(); }
+
+void TForm1::diodselChange() { DiodeChoiceChanged(*fields_, base_); }
+
+void TForm1::N9Click() {
+  RunHandler([this] {
+    fields_->setText(Field::Edit1, "16");
+    fields_->setText(Field::Edit2, "4000");
+    fields_->setText(Field::Edit3, "10");
+  });
+}
+
+void TForm1::N3Click() {
+  RunHandler([this] {
+    if (!SaveDialog1.execute()) return;
+    if (const auto failure = WriteReportFile(SaveDialog1.fileName(), ReportBytes(*fields_, base_))) {
+      ShowStopBox(kApplicationTitle, *failure);
+    }
+  });
+}
+
+void TForm1::N5Click() { RequestProgramEnd(); }
+
+void TForm1::N6Click() {
+  RunHandler([] { OpenWithDesktop(kHelpFile); });
+}
+
+void TForm1::N7Click() {
+  RunHandler([this] {
+    if (aboutHook_) aboutHook_();
+  });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  // The user's regional settings changed: later texts take the new separator.
+  if (event->type() == QEvent::LocaleChange) fields_->setDecimalSeparator(RegionalDecimalSeparator());
+  QMainWindow::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  RequestProgramEnd();
+  event->accept();
+}
+
+void TForm1::showCatalogError(const std::string& message) {
+  ShowStopBox(kCatalogCaption, QString::fromStdString(message));
+}
+
+void TForm1::requestEnd() { RequestProgramEnd(); }
+
+void TForm1::hideMainWindow() { hide(); }
+
+void TForm1::showMainWindow() { show(); }
+
+}  // namespace dorvantel

@@ -1,0 +1,78 @@
+#pragma once
+// Unit1: the main window TForm1 and its event handlers. The layout is the
+// designer form unit1.ui; the handlers only hand over to the calculation,
+// the catalog and the report, which reach the window through WindowFields.
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "catalog/diode_base.h"
+#include "catalog/load_diode_base.h"
+#include "ui/save_dialog.h"
+#include "ui/window_fields.h"
+
+namespace Ui {
+class TForm1;
+}
+
+namespace dorvantel {
+
+class TForm1 : public QMainWindow, private CatalogHost {
+  Q_OBJECT
+
+ public:
+  // Creates the window hidden, from its layout, and runs FormCreate.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The controls, by their names in the layout.
+  const Ui::TForm1& controls() const { return *ui_; }
+  FieldSet& fields() { return *fields_; }
+  const DiodeBase& diodeBase() const { return base_; }
+  TSaveDialog& saveDialog() { return SaveDialog1; }
+
+  // The About command's box comes with its own unit; until then N7Click calls
+  // this hook, which is empty.
+  void setAboutHook(std::function<void()> hook) { aboutHook_ = std::move(hook); }
+
+  // How many recalculations the inputs' changes have run so far.
+  int recalculationCount() const { return recalculations_; }
+
+ public slots:
+  void FormCreate();
+  void Edit1Change();
+  void Edit2Change();
+  void Edit3Change();
+  void diodselChange();
+  void N9Click();  // Reset
+  void N3Click();  // Save
+  void N5Click();  // Exit
+  void N6Click();  // Help
+  void N7Click();  // About
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // CatalogHost
+  void showCatalogError(const std::string& message) override;
+  void requestEnd() override;
+  void hideMainWindow() override;
+  void showMainWindow() override;
+
+  void recalculate();
+  void fixWindowSize();
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  DiodeBase base_;
+  std::unique_ptr<WindowFields> fields_;
+  TSaveDialog SaveDialog1;
+  std::function<void()> aboutHook_;
+  int recalculations_ = 0;
+};
+
+// The one main window while it exists.
+extern TForm1* Form1;
+
+}  // namespace dorvantel

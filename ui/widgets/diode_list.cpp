@@ -1,0 +1,77 @@
+#include "ui/widgets/diode_list.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "ui/failure_report.h"
+
+namespace dorvantel {
+
+TDiodeList::TDiodeList(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  setFocusPolicy(Qt::StrongFocus);
+  // The open list hands typed characters to the same search.
+  view()->installEventFilter(this);
+  connect(this, &QComboBox::activated, this, [this](int) {
+    RunHandler([this] {
+      if (choiceHandler_) choiceHandler_();
+    });
+  });
+}
+
+QColor TDiodeList::textColor() const { return palette().color(QPalette::Text); }
+
+void TDiodeList::setTextColor(const QColor& color) {
+  QPalette colours = palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+    colours.setColor(role, color);
+  }
+  setPalette(colours);
+  view()->setPalette(colours);
+}
+
+void TDiodeList::keyPressEvent(QKeyEvent* event) {
+  if (searchByTyping(*event)) {
+    event->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+bool TDiodeList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view() && event->type() == QEvent::KeyPress && searchByTyping(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+bool TDiodeList::searchByTyping(const QKeyEvent& key) {
+  const QString text = key.text();
+  if (text.isEmpty() || !text.at(0).isPrint() || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return false;
+  }
+  if (!sinceLastKey_.isValid() || sinceLastKey_.elapsed() > QApplication::keyboardInputInterval()) typed_.clear();
+  typed_ += text;
+  sinceLastKey_.start();
+
+  if (!view()->isVisible()) showPopup();
+  for (int i = 0; i < count(); ++i) {
+    if (itemText(i).startsWith(typed_, Qt::CaseInsensitive)) {
+      chooseByUser(i);
+      break;
+    }
+  }
+  return true;
+}
+
+void TDiodeList::chooseByUser(int index) {
+  view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+  if (index == currentIndex()) return;
+  setCurrentIndex(index);
+  RunHandler([this] {
+    if (choiceHandler_) choiceHandler_();
+  });
+}
+
+}  // namespace dorvantel

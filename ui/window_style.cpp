@@ -1,0 +1,15 @@
+#include "ui/window_style.h"
+
+#include <QStyleFactory>
+
+namespace dorvantel {
+
+WindowStyle::WindowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int WindowStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* returnData) const {
+  if (hint == SH_ToolTip_WakeUpDelay) return 500;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+}  // namespace dorvantel
