@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
   xvfb xauth x11-utils xdotool imagemagick
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-wine
 )
 
 if [ "$(id -u)" -eq 0 ]; then
