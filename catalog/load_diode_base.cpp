@@ -150,6 +150,11 @@ void LoadDiodeBase(DiodeBase& base, const std::filesystem::path& file, char sepa
       refused = true;
       break;
     }
+    if (name.find('\0') != std::string::npos) {
+      Refuse(host, kBadData + RecordPlace(recordNumber, line) + ": имя типа диода содержит нулевой байт.");
+      refused = true;
+      break;
+    }
     if (base.full()) {
       Refuse(host, kBadData + "Типов диодов больше " + std::to_string(DiodeBase::kSlots) + ": запись " +
                        std::to_string(recordNumber) + " (" + DecodeCp1251(name) + ", строка " + std::to_string(line) +

@@ -203,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kBadData + "Запись 2 (строка 3): имя типа диода «NAME_OF_16_BYTE…» длиннее 15 байт.", 1},
         RefusalCase{"\xCA\xC4\xCA\xC4\xCA\xC4\xCA\xC4\xCA\xC4\xCA\xC4\xCA\xC4\xCA\xC4 1 1 1 1\n",
                     kBadData + "Запись 1 (строка 1): имя типа диода «КДКДКДКДКДКДКДК…» длиннее 15 байт.", 0},
+        RefusalCase{std::string("GOOD 1 1 1 1\nNU\0L 1 1 1 1\n", 26),
+                    kBadData + "Запись 2 (строка 2): имя типа диода содержит нулевой байт.", 1},
         RefusalCase{"GOOD 1 1 1 1\nKD226 0,7 1.7 0.05 400\n",
                     kBadData + "Запись 2 (строка 2), KD226: «0,7» на месте прямого падения напряжения не является числом.", 1},
         RefusalCase{"A 1 2 3 4\nB 1 2 3 4x\n",
