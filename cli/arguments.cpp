@@ -47,8 +47,13 @@ std::string OptionOfMessage(const std::string& what) {
 [[noreturn]] void TranslateParseError(const CLI::ParseError& error) {
   const std::string what = error.what();
   const std::string option = OptionOfMessage(what);
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && !option.empty()) {
-    throw UsageError(option + ": не задано значение параметра");
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    // "json was given a disallowed flag override": --json=no and the like.
+    const std::size_t overridden = what.find(" was given a disallowed flag override");
+    if (overridden != std::string::npos) {
+      throw UsageError("--" + what.substr(0, overridden) + ": этот параметр задаётся без значения");
+    }
+    if (!option.empty()) throw UsageError(option + ": не задано значение параметра");
   }
   if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
     // "Could not convert: --json = x": a value given to a flag.
@@ -62,6 +67,16 @@ std::string OptionOfMessage(const std::string& what) {
   }
   throw UsageError("командная строка не разобрана (" + what + ")");
 }
+
+// CLI11 would show the inputs as optional, since --check-catalog does
+// without them; the two ways to call the program say it better.
+class ReportFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App*, std::string name) const override {
+    return "\n" + get_label("Usage") + ":\n  " + name + " [ПАРАМЕТРЫ] VOLTS MILLIAMPS MILLIVOLTS\n  " + name +
+           " --check-catalog [-c FILE] [-s SEP]\n";
+  }
+};
 
 struct Parser {
   CLI::App app{kDescription, kProgramName};
@@ -80,7 +95,8 @@ struct Parser {
 
   Parser() {
     app.allow_extras();
-    auto formatter = app.get_formatter();
+    auto formatter = std::make_shared<ReportFormatter>();
+    app.formatter(formatter);
     formatter->label("Usage", "Использование");
     formatter->label("OPTIONS", "ПАРАМЕТРЫ");
     formatter->label("Positionals", kInputsGroup);
@@ -111,7 +127,9 @@ struct Parser {
                                          "записать результат в FILE вместо стандартного вывода;\n"
                                          "файл заменяется целиком или не меняется вовсе"))
                        ->type_name("FILE");
-    app.add_flag("--json", json, "все поля главного окна объектом JSON вместо отчёта")->group(kOptionsGroup);
+    app.add_flag("--json", json, "все поля главного окна объектом JSON вместо отчёта")
+        ->disable_flag_override()
+        ->group(kOptionsGroup);
     pickOption = single(app.add_option("--pick", pick,
                                        "выбрать N-й (с 1) тип диода в списке подходящих, как это\n"
                                        "сделал бы пользователь, и вывести результат после выбора"))
@@ -119,6 +137,7 @@ struct Parser {
     app.add_flag("--check-catalog", checkCatalog,
                  "только загрузить и проверить каталог и вывести сообщения,\n"
                  "которые показало бы окно; аргументы не нужны")
+        ->disable_flag_override()
         ->group(kOptionsGroup);
   }
 };

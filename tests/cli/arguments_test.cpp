@@ -1,0 +1,121 @@
+#include "cli/arguments.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/usage_error.h"
+
+namespace dorvantel::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct BadCommandLine {
+  Args args;
+  const char* named;  // the argument the message must name
+};
+
+void PrintTo(const BadCommandLine& bad, std::ostream* out) {
+  for (const std::string& arg : bad.args) *out << '"' << arg << "\" ";
+}
+
+class BadCommandLineTest : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(BadCommandLineTest, IsRefusedNamingTheArgument) {
+  const BadCommandLine& bad = GetParam();
+  try {
+    ParseArguments(bad.args, '.');
+    FAIL() << "accepted a command line that should name " << bad.named;
+  } catch (const UsageError& error) {
+    EXPECT_NE(std::string(error.what()).find(bad.named), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCommandLineTest,
+    ::testing::Values(
+        BadCommandLine{{"16", "4050", "10"}, "MILLIAMPS"}, BadCommandLine{{"0", "4000", "10"}, "VOLTS"},
+        BadCommandLine{{"16", "4000", "0"}, "MILLIVOLTS"}, BadCommandLine{{"16", "4000"}, "MILLIVOLTS"},
+        BadCommandLine{{}, "VOLTS MILLIAMPS MILLIVOLTS"}, BadCommandLine{{"16", "4000", "10", "7"}, "\"7\""},
+        BadCommandLine{{"--frobnicate", "16", "4000", "10"}, "--frobnicate"},
+        BadCommandLine{{"-x", "16", "4000", "10"}, "-x"},
+        BadCommandLine{{"-s", ";", "16", "4000", "10"}, "--separator"},
+        BadCommandLine{{"-s", "", "16", "4000", "10"}, "--separator"},
+        BadCommandLine{{"--separator", "..", "16", "4000", "10"}, "--separator"},
+        BadCommandLine{{"--pick", "0", "16", "4000", "10"}, "--pick"},
+        BadCommandLine{{"--pick", "-1", "16", "4000", "10"}, "--pick"},
+        BadCommandLine{{"--pick", "1.5", "16", "4000", "10"}, "--pick"},
+        BadCommandLine{{"--pick", "x", "16", "4000", "10"}, "--pick"},
+        BadCommandLine{{"--pick", "1", "1:3", "4000", "10"}, "--pick"},
+        BadCommandLine{{"16", "4000", "10", "--catalog"}, "--catalog"},
+        BadCommandLine{{"16", "4000", "10", "-o"}, "--output"},
+        BadCommandLine{{"--json=yes", "16", "4000", "10"}, "--json"},
+        BadCommandLine{{"--check-catalog", "16", "4000", "10"}, "--check-catalog"},
+        BadCommandLine{{"--check-catalog", "--json"}, "--check-catalog"},
+        BadCommandLine{{"--check-catalog", "-o", "x.txt"}, "--check-catalog"}),
+    [](const ::testing::TestParamInfo<BadCommandLine>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ArgumentsTest, DefaultsAreTheCurrentFolderCatalogAndTheRegionalSeparator) {
+  const Arguments a = ParseArguments({"16", "4000", "10"}, ',');
+  EXPECT_EQ(a.catalog, "Diode_Base.diod");
+  EXPECT_EQ(a.separator, ',');
+  EXPECT_FALSE(a.output);
+  EXPECT_FALSE(a.json);
+  EXPECT_FALSE(a.pick);
+  EXPECT_FALSE(a.sweep());
+  EXPECT_EQ(a.volts.from, 16);
+  EXPECT_EQ(a.milliamps.from, 4000);
+  EXPECT_EQ(a.millivolts.from, 10);
+}
+
+TEST(ArgumentsTest, OptionsOverrideTheDefaults) {
+  const Arguments a = ParseArguments(
+      {"-c", "other.diod", "--separator", ".", "-o", "out.txt", "--json", "--pick", "3", "16", "4000", "10"}, ',');
+  EXPECT_EQ(a.catalog, "other.diod");
+  EXPECT_EQ(a.separator, '.');
+  EXPECT_EQ(a.output, "out.txt");
+  EXPECT_TRUE(a.json);
+  EXPECT_EQ(a.pick, 3);
+}
+
+TEST(ArgumentsTest, AnyRangeMakesASweep) {
+  EXPECT_TRUE(ParseArguments({"16", "100:300", "10"}, '.').sweep());
+  EXPECT_TRUE(ParseArguments({"16", "4000", "10:10"}, '.').sweep());
+  EXPECT_TRUE(ParseArguments({"--json", "1:3", "4000", "10"}, '.').sweep());
+}
+
+TEST(ArgumentsTest, InputsAfterDoubleDashMayLookLikeOptions) {
+  try {
+    ParseArguments({"--", "16", "-4000", "10"}, '.');
+    FAIL();
+  } catch (const UsageError& error) {
+    EXPECT_NE(std::string(error.what()).find("MILLIAMPS: \"-4000\""), std::string::npos) << error.what();
+  }
+}
+
+TEST(ArgumentsTest, CheckCatalogNeedsNoInputs) {
+  const Arguments a = ParseArguments({"--check-catalog", "-c", "x.diod", "-s", ","}, '.');
+  EXPECT_TRUE(a.checkCatalog);
+  EXPECT_EQ(a.catalog, "x.diod");
+  EXPECT_EQ(a.separator, ',');
+}
+
+TEST(ArgumentsTest, HelpWinsOverEveryOtherMistake) {
+  EXPECT_TRUE(ParseArguments({"--help"}, '.').helpRequested);
+  EXPECT_TRUE(ParseArguments({"0", "0", "0", "-h"}, '.').helpRequested);
+}
+
+TEST(ArgumentsTest, HelpDescribesEveryOptionAndTheReportEncoding) {
+  const std::string help = HelpText();
+  for (const char* word : {"VOLTS", "MILLIAMPS", "MILLIVOLTS", "--catalog", "--separator", "--output", "--json",
+                           "--pick", "--check-catalog", "Windows-1251", "FROM:TO", "CSV", "diodsel_count"}) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
+}
+
+TEST(ArgumentsTest, PickBeyondTheListNamesTheAllowedRange) {
+  EXPECT_EQ(PickOutOfRangeMessage("7", 6), "--pick: \"7\" — подходящих типов диодов 6, номер задаётся от 1 до 6");
+  EXPECT_NE(PickOutOfRangeMessage("1", 0).find("ни один тип диода не подходит"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dorvantel::cli

@@ -1,0 +1,52 @@
+#include "cli/json_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace dorvantel::cli {
+namespace {
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+TEST(JsonFieldsTest, KeysAreTheControlNamesInWindowOrder) {
+  const std::vector<std::string> expected = {"Edit1", "Edit2",  "Edit3", "Uent",  "Ient", "Ptr",   "Urev",
+                                             "Idir",  "diodsel", "Upad", "Uobr",  "Ipr",  "Iobr",  "Pras",
+                                             "Ppoter", "Cool",  "Ccond", "Ucond", "U2",   "I2",    "Un",
+                                             "In",    "Diodes", "Cond"};
+  EXPECT_EQ(Keys(FieldsJson(FieldRecord('.'))), expected);
+}
+
+TEST(JsonFieldsTest, ListIsItsItemsAndShownText) {
+  FieldRecord fields(',');
+  nlohmann::ordered_json empty = FieldsJson(fields)["diodsel"];
+  EXPECT_EQ(Keys(empty), (std::vector<std::string>{"items", "text"}));
+  EXPECT_TRUE(empty["items"].is_array());
+  EXPECT_TRUE(empty["items"].empty());
+  EXPECT_EQ(empty["text"], "Нет вариантов");
+
+  fields.appendItem("DUP");
+  fields.appendItem("КД1");
+  fields.appendItem("DUP");
+  fields.selectItem(1);
+  const nlohmann::ordered_json list = FieldsJson(fields)["diodsel"];
+  EXPECT_EQ(list["items"], (nlohmann::ordered_json{"DUP", "КД1", "DUP"}));
+  EXPECT_EQ(list["text"], "КД1");
+}
+
+TEST(JsonFieldsTest, TextIsUnescapedUtf8EndingInALineBreak) {
+  FieldRecord fields(',');
+  fields.setText(Field::Cond, "2200 мкФ х 35 В");
+  fields.setText(Field::Diodes, "Q\"X");
+  const std::string text = JsonText(FieldsJson(fields));
+  EXPECT_NE(text.find("\"Cond\": \"2200 мкФ х 35 В\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"Diodes\": \"Q\\\"X\""), std::string::npos) << text;
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(nlohmann::ordered_json::parse(text), FieldsJson(fields));
+}
+
+}  // namespace
+}  // namespace dorvantel::cli
