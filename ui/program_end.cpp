@@ -1,7 +1,6 @@
 #include "ui/program_end.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 namespace dorvantel {
 namespace {
@@ -20,7 +19,12 @@ void RequestProgramEnd() {
 bool ProgramEndPending() { return endPending; }
 
 int RunEventLoop() {
-  if (endPending) QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  // An end requested during start-up is taken up as the loop starts, before
+  // it has handled a single event.
+  if (endPending) {
+    endPending = false;
+    return 0;
+  }
   ++loopDepth;
   QCoreApplication::exec();
   --loopDepth;

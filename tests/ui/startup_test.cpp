@@ -1,0 +1,182 @@
+// Start-up on good and faulty catalogs: the loader's boxes, the end request,
+// the first calculation, the end of the program and its exit code.
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui/program.h"
+#include "ui/program_end.h"
+#include "ui_unit1.h"
+
+using namespace dorvantel;
+using namespace dorvantel::test;
+
+namespace {
+
+const QString kMissing = QStringLiteral("Файл Diode_Base.diod не найден");
+const QString kShort = QStringLiteral(
+    "Файл Diod_Base.diod  был изменен.\nМинимальное количество типов диодов должно быть не менее 100.");
+const QString kBadXD9 = QStringLiteral("Файл Diod_Base.diod содержит неправильные данные.\nXD9 60 1 0.5 400");
+const QString kBadYD7 = QStringLiteral("Файл Diod_Base.diod содержит неправильные данные.\nYD7 1 101 0.5 400");
+
+using Flags = QList<bool>;
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void catalogMessages_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<Flags>("closeAtOnce");
+    QTest::addColumn<bool>("shownByLoader");
+    QTest::newRow("good") << "good.diod" << QStringList{} << Flags{} << true;
+    QTest::newRow("missing") << "" << QStringList{kMissing} << Flags{false} << false;
+    QTest::newRow("short") << "short.diod" << QStringList{kShort} << Flags{false} << true;
+    QTest::newRow("one bad record") << "one_bad.diod" << QStringList{kBadXD9} << Flags{false} << true;
+    QTest::newRow("two bad records") << "two_bad.diod" << QStringList{kBadXD9, kBadYD7} << Flags{false, true} << true;
+  }
+
+  // The loader's boxes during the window's creation: exact texts, caption
+  // "Dorvantel"; once the end is requested, later boxes close at once.
+  void catalogMessages() {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, messages);
+    QFETCH(Flags, closeAtOnce);
+    QFETCH(bool, shownByLoader);
+
+    StartedWindow started(fixture);
+    QCOMPARE(started.boxes.texts(), messages);
+    Flags flags;
+    for (const StopBox& box : started.boxes.boxes()) {
+      QCOMPARE(box.caption, QStringLiteral("Dorvantel"));
+      flags << box.closesAtOnce;
+    }
+    QCOMPARE(flags, closeAtOnce);
+    QCOMPARE(ProgramEndPending(), !messages.isEmpty());
+    QCOMPARE(started.window->isVisible(), shownByLoader);
+    // The first calculation runs whatever the catalog did.
+    QCOMPARE(started.text(Field::Uent), QStringLiteral("17.77"));
+    QCOMPARE(started.text(Field::Ptr), QStringLiteral("78.90"));
+    QCOMPARE(started.window->recalculationCount(), 1);
+  }
+
+  void fatalCatalogEndsRightAfterStartUp_data() { catalogMessages_data(); }
+
+  // The whole run: a fatal catalog error ends the program as soon as the
+  // loop has started, without a user event; the result is always 0.
+  void fatalCatalogEndsRightAfterStartUp() {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, messages);
+    if (messages.isEmpty()) QSKIP("a good catalog runs until the user ends it (see endingTheProgram)");
+
+    CatalogDirectory directory(fixture);
+    BoxRecorder boxes;
+    bool loopHandledAnEvent = false;
+    QTimer probe;  // an event waiting when the loop starts
+    probe.setSingleShot(true);
+    probe.callOnTimeout([&] { loopHandledAnEvent = true; });
+    probe.start(0);
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
+    watchdog.start(10000);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(RunProgram(), 0);
+    QVERIFY2(clock.elapsed() < 5000, "the loop did not stop at once");
+    watchdog.stop();
+    QCOMPARE(boxes.texts(), messages);
+    QVERIFY(Form1 == nullptr);
+    QVERIFY(!ProgramEndPending());
+    QVERIFY(!loopHandledAnEvent);  // the end came before the loop handled anything
+  }
+
+  void endingTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+E") << "key";
+    QTest::newRow("menu Exit") << "menu";
+    QTest::newRow("closing the window") << "close";
+  }
+
+  // With a good catalog the program runs until Exit, Ctrl+E or closing the
+  // main window, then returns 0 with nothing shown.
+  void endingTheProgram() {
+    QFETCH(QString, how);
+    CatalogDirectory directory(QStringLiteral("good.diod"));
+    BoxRecorder boxes;
+    bool sawRunningWindow = false;
+    QTimer::singleShot(50, [&] {
+      QVERIFY(Form1 != nullptr);
+      Form1->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(Form1));
+      sawRunningWindow = Form1->isVisible() && Form1->controls().Uent->text() == QStringLiteral("17.77");
+      if (how == "key") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+      } else if (how == "menu") {
+        Form1->controls().N5->trigger();
+      } else {
+        Form1->close();
+      }
+    });
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
+    watchdog.start(10000);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(RunProgram(), 0);
+    QVERIFY2(clock.elapsed() < 5000, "the program did not end");
+    QVERIFY(sawRunningWindow);
+    QVERIFY(boxes.boxes().empty());
+    QVERIFY(Form1 == nullptr);
+  }
+
+  // The real box: while an end request is pending it does not wait for the
+  // user.
+  void realBoxClosesAtOnceWhileEndIsPending() {
+    const StopBoxPresenter previous = SetStopBoxPresenter({});
+    QTimer rescue;  // closes a box that wrongly waits, so that the test fails instead of hanging
+    bool hadToRescue = false;
+    rescue.callOnTimeout([&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        hadToRescue = true;
+        modal->close();
+      }
+    });
+    rescue.start(200);
+    RequestProgramEnd();
+    ShowStopBox(QStringLiteral("Dorvantel"), QStringLiteral("Файл Diode_Base.diod не найден"));
+    rescue.stop();
+    ConsumeEndRequest();
+    SetStopBoxPresenter(previous);
+    QVERIFY(!hadToRescue);
+  }
+
+  // Without an end request the real box waits: it is a modal box with the
+  // stop icon, the caption and the text, and one OK button.
+  void realBoxWaitsForTheUser() {
+    const StopBoxPresenter previous = SetStopBoxPresenter({});
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = static_cast<int>(box->buttons().size());
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowStopBox(QStringLiteral("Dorvantel"), QStringLiteral("Файл Diode_Base.diod не найден"));
+    SetStopBoxPresenter(previous);
+    QCOMPARE(caption, QStringLiteral("Dorvantel"));
+    QCOMPARE(text, QStringLiteral("Файл Diode_Base.diod не найден"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+  }
+};
+
+DORVANTEL_UI_TEST_MAIN(StartupTest)
+#include "startup_test.moc"

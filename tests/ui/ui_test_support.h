@@ -1,0 +1,70 @@
+#pragma once
+// What the window tests share: a current directory holding a chosen catalog,
+// a recorder of the stop boxes, and the test program's entry.
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/message_box.h"
+#include "ui/unit1.h"
+
+namespace dorvantel::test {
+
+// Makes a fresh directory current, with tests/ui/fixtures/<fixture> copied in
+// as Diode_Base.diod (none when the fixture name is empty); restores the
+// previous current directory when it goes.
+class CatalogDirectory {
+ public:
+  explicit CatalogDirectory(const QString& fixture);
+  ~CatalogDirectory();
+  QString path() const { return directory_.path(); }
+
+ private:
+  QTemporaryDir directory_;
+  QString previous_;
+};
+
+// Records every stop box instead of showing it.
+class BoxRecorder {
+ public:
+  BoxRecorder();
+  ~BoxRecorder();
+  const std::vector<StopBox>& boxes() const { return boxes_; }
+  QStringList texts() const;
+  void clear() { boxes_.clear(); }
+
+ private:
+  std::vector<StopBox> boxes_;
+  StopBoxPresenter previous_;
+};
+
+// A main window started on a catalog fixture, with the boxes recorded. Any
+// end request left pending by the start-up is consumed on destruction.
+struct StartedWindow {
+  explicit StartedWindow(const QString& fixture = QStringLiteral("good.diod"));
+  ~StartedWindow();
+
+  CatalogDirectory directory;
+  BoxRecorder boxes;
+  std::unique_ptr<TForm1> window;
+
+  const Ui::TForm1& ui() const { return window->controls(); }
+  QString text(Field field) const;
+};
+
+// Runs the event loop once to take up (and so clear) a pending end request.
+void ConsumeEndRequest();
+
+}  // namespace dorvantel::test
+
+// The test program's entry, with the program's own application object.
+#define DORVANTEL_UI_TEST_MAIN(TestClass)                   \
+  int main(int argc, char** argv) {                         \
+    dorvantel::DorvantelApplication application(argc, argv); \
+    TestClass test;                                         \
+    return QTest::qExec(&test, argc, argv);                 \
+  }
