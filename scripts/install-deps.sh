@@ -11,7 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
   xvfb xauth x11-utils xdotool imagemagick
-  fonts-dejavu-core fonts-wine
+  fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev fonts-wine
 )
 
 if [ "$(id -u)" -eq 0 ]; then
