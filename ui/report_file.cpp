@@ -45,15 +45,27 @@ std::optional<QString> WriteReportFile(const QString& path, const std::string& b
   if (target.isDir()) return Failure(path, SystemReason(EISDIR));
   if (!target.dir().exists()) return Failure(path, SystemReason(ENOENT));
 
+  // Unbuffered, so that every write reports its own failure: a buffered
+  // QSaveFile can commit a file that a failed flush left cut short.
   QSaveFile file(path);
   errno = 0;
-  bool written = file.open(QIODevice::WriteOnly);
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  int error = errno;
+  qint64 done = 0;
+  const auto total = static_cast<qint64>(bytes.size());
+  while (written && done < total) {
+    errno = 0;
+    const qint64 count = file.write(bytes.data() + done, total - done);
+    error = errno;
+    written = count > 0;
+    if (written) done += count;
+  }
   if (written) {
-    written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-    written = written && file.commit();  // replaces the old file only now
+    errno = 0;
+    written = file.commit();  // replaces the old file only now
+    error = errno;
   }
   if (written) return std::nullopt;
-  const int error = errno;
   const QString errorText = file.errorString();
   file.cancelWriting();
   QString reason = SystemReason(error);

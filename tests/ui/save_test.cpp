@@ -1,0 +1,217 @@
+// Save: the dialog, the byte-exact report, cancelling, remembering the path,
+// and a file that cannot be written.
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "catalog/load_diode_base.h"
+#include "core/recalculate.h"
+#include "report/write_report.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/save_dialog.h"
+#include "ui/widgets/up_down.h"
+#include "ui_unit1.h"
+
+using namespace dorvantel;
+using namespace dorvantel::test;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The report that the headless calculation gives for these inputs on the
+// same catalog: what the window must have written.
+QByteArray ExpectedReport(const QString& catalog, const char* edit1, const char* edit2, const char* edit3) {
+  DiodeBase base;
+  CatalogLog log;
+  LoadDiodeBase(base, catalog.toStdString(), '.', log);
+  FieldRecord record('.');
+  record.setText(Field::Edit1, edit1);
+  record.setText(Field::Edit2, edit2);
+  record.setText(Field::Edit3, edit3);
+  Recalculate(record, base);
+  return QByteArray::fromStdString(ReportBytes(record, base));
+}
+
+// Lowers the largest file this process may write, so that writing the
+// report fails even for root; restores it afterwards.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = previous_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class SaveTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The file holds exactly the report of what the window shows, byte for
+  // byte: Windows-1251, CR LF, the figures of the current inputs.
+  void savesTheByteExactReport() {
+    StartedWindow started;
+    started.ui().TokUD->step(1);  // 4100 mA
+    started.ui().diodsel->setCurrentIndex(2);
+    emit started.ui().diodsel->activated(2);  // the choice does not enter the report
+    const QString path = started.directory.path() + "/report.txt";
+    started.window->saveDialog().setChooser([&](QWidget*, const QString&) { return path; });
+    started.ui().N3->trigger();
+    const QByteArray written = ReadAll(path);
+    QCOMPARE(written, ExpectedReport(started.directory.path() + "/Diode_Base.diod", "16", "4100", "10"));
+    QVERIFY(written.contains("\r\nAlpha10\t1\t100\t10\t0.5\t1.37\t5.48\t54.80\r\n"));
+    QVERIFY(written.endsWith(QByteArray(65, '-')));
+    QVERIFY(started.boxes.boxes().empty());
+  }
+
+  // Cancelling creates, truncates and changes nothing.
+  void cancelChangesNothing() {
+    StartedWindow started;
+    const QString path = started.directory.path() + "/old.txt";
+    WriteAll(path, "old contents");
+    int asked = 0;
+    started.window->saveDialog().setChooser([&](QWidget*, const QString&) {
+      ++asked;
+      return QString();
+    });
+    started.ui().N3->trigger();
+    QCOMPARE(asked, 1);
+    QCOMPARE(ReadAll(path), QByteArray("old contents"));
+    QCOMPARE(QDir(started.directory.path()).entryList(QDir::Files).size(), 2);  // the catalog and old.txt
+    QVERIFY(started.boxes.boxes().empty());
+  }
+
+  // The dialog offers nothing at the first Save and the last chosen path at
+  // the next one; an existing file is replaced as a whole.
+  void remembersThePathAndReplacesTheFile() {
+    StartedWindow started;
+    const QString path = started.directory.path() + "/report.txt";
+    WriteAll(path, QByteArray(10000, 'x'));
+    QStringList offered;
+    QList<QWidget*> owners;
+    started.window->saveDialog().setChooser([&](QWidget* owner, const QString& previous) {
+      owners << owner;
+      offered << previous;
+      return path;
+    });
+    started.ui().N3->trigger();
+    started.ui().Edit3->setFieldText(QStringLiteral("20"));
+    started.ui().N3->trigger();
+    QCOMPARE(offered, (QStringList{QString(), path}));
+    QCOMPARE(owners, (QList<QWidget*>{started.window.get(), started.window.get()}));
+    QCOMPARE(ReadAll(path), ExpectedReport(started.directory.path() + "/Diode_Base.diod", "16", "4000", "20"));
+  }
+
+  void unwritablePath_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("limitFileSize");
+    QTest::newRow("missing folder") << "no-such-folder/report.txt" << "папка не существует" << false;
+    QTest::newRow("a folder") << "folder" << "по этому пути находится папка, а не файл" << false;
+    QTest::newRow("write fails") << "old.txt" << "файл превысил допустимый размер" << true;
+  }
+
+  // A report that cannot be written: a box names the path and the reason,
+  // and an existing file keeps its contents.
+  void unwritablePath() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QFETCH(bool, limitFileSize);
+    StartedWindow started;
+    QDir(started.directory.path()).mkdir(QStringLiteral("folder"));
+    const QString old = started.directory.path() + "/old.txt";
+    WriteAll(old, "old contents");
+    const QString path = started.directory.path() + "/" + name;
+    started.window->saveDialog().setChooser([&](QWidget*, const QString&) { return path; });
+    {
+      std::unique_ptr<FileSizeLimit> limit;
+      if (limitFileSize) limit = std::make_unique<FileSizeLimit>(100);
+      started.ui().N3->trigger();
+    }
+    QCOMPARE(started.boxes.boxes().size(), std::size_t{1});
+    const StopBox& box = started.boxes.boxes().front();
+    QCOMPARE(box.caption, QStringLiteral("Dorvantel 1.0"));
+    QCOMPARE(box.text, QStringLiteral("Не удалось сохранить отчет в файл\n%1\nПричина: %2.").arg(path, reason));
+    QCOMPARE(ReadAll(old), QByteArray("old contents"));
+    QCOMPARE(QDir(started.directory.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+  }
+
+  void dialogSettings() {
+    QFileDialog dialog;
+    ConfigureSaveDialog(dialog);
+    QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
+    QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Текстовый файл (*.txt)")});
+    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    QVERIFY(!dialog.testOption(QFileDialog::ReadOnly));
+    QVERIFY(dialog.isSizeGripEnabled());
+  }
+
+  // The real dialog: a name typed without extension gets ".txt"; at the next
+  // Save the dialog offers that file, and replacing it asks first.
+  void realDialog() {
+    StartedWindow started;
+    started.window->show();
+    bool confirmationAsked = false;
+    auto typeNameAndAccept = [&](const QString& typed) {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(nameBox != nullptr);
+      if (!typed.isEmpty()) {
+        nameBox->clear();
+        QTest::keyClicks(nameBox, typed);
+      } else {
+        QCOMPARE(nameBox->text(), QStringLiteral("report.txt"));
+        QTimer::singleShot(200, [&] {
+          auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          QVERIFY(question != nullptr);
+          confirmationAsked = true;
+          question->button(QMessageBox::Yes)->click();
+        });
+      }
+      QTest::keyClick(nameBox, Qt::Key_Return);
+    };
+    const QString path = QDir(started.directory.path()).absoluteFilePath(QStringLiteral("report.txt"));
+    QTimer::singleShot(300, [&] { typeNameAndAccept(started.directory.path() + "/report"); });
+    started.ui().N3->trigger();
+    QCOMPARE(started.window->saveDialog().fileName(), path);
+    const QByteArray first = ReadAll(path);
+    QVERIFY(first.startsWith(QByteArray(65, '*') + "\r\n"));
+
+    started.ui().Edit1->setFieldText(QStringLiteral("20"));
+    QTimer::singleShot(300, [&] { typeNameAndAccept(QString()); });
+    started.ui().N3->trigger();
+    QVERIFY(confirmationAsked);
+    QCOMPARE(ReadAll(path), ExpectedReport(started.directory.path() + "/Diode_Base.diod", "20", "4000", "10"));
+  }
+};
+
+DORVANTEL_UI_TEST_MAIN(SaveTest)
+#include "save_test.moc"
