@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
   xvfb xauth x11-utils xdotool imagemagick
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev fonts-wine
 )
 
