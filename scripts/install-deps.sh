@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev fonts-wine
+  fp-utils libchm-bin xchm xdg-utils
 )
 
 if [ "$(id -u)" -eq 0 ]; then
