@@ -55,16 +55,6 @@ std::string OptionOfMessage(const std::string& what) {
     }
     if (!option.empty()) throw UsageError(option + ": не задано значение параметра");
   }
-  if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
-    // "Could not convert: --json = x": a value given to a flag.
-    const std::string prefix = "Could not convert: ";
-    const std::string rest = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
-    const std::size_t equals = rest.find(" = ");
-    if (equals != std::string::npos) {
-      throw UsageError(rest.substr(0, equals) + ": " + Quoted(rest.substr(equals + 3)) +
-                       " — этот параметр задаётся без значения");
-    }
-  }
   throw UsageError("командная строка не разобрана (" + what + ")");
 }
 
