@@ -69,9 +69,22 @@ void TForm1::fixWindowSize() {
   // resized or maximised, and opens centred on the desktop.
   centralWidget()->setFixedSize(kClientWidth, kClientHeight);
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  centre();
+}
+
+void TForm1::centre() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
   }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // The frame's size is known once the window exists on screen.
+  if (!centred_) centre();
+  centred_ = true;
+  QMainWindow::showEvent(event);
 }
 
 void TForm1::FormCreate() {

@@ -53,6 +53,7 @@ class TForm1 : public QMainWindow, private CatalogHost {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // CatalogHost
@@ -63,6 +64,7 @@ class TForm1 : public QMainWindow, private CatalogHost {
 
   void recalculate();
   void fixWindowSize();
+  void centre();
 
   std::unique_ptr<Ui::TForm1> ui_;
   DiodeBase base_;
@@ -70,6 +72,7 @@ class TForm1 : public QMainWindow, private CatalogHost {
   TSaveDialog SaveDialog1;
   std::function<void()> aboutHook_;
   int recalculations_ = 0;
+  bool centred_ = false;  // placed in the middle of the desktop at the first show
 };
 
 // The one main window while it exists.

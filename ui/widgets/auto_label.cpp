@@ -18,8 +18,9 @@ void TAutoLabel::setText(const QString& text) {
 }
 
 void TAutoLabel::setAutoSize(bool on) {
+  // Takes effect at the next text: the designer's code sets the alignment,
+  // which decides the edge that stays, only after this.
   autoSize_ = on;
-  fitToText();
 }
 
 QColor TAutoLabel::textColor() const { return palette().color(QPalette::WindowText); }
