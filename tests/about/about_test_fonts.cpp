@@ -5,8 +5,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "ui/about/about_fonts.h"
-
 namespace dorvantel::test {
 namespace {
 
@@ -18,7 +16,6 @@ const QString kBitmapFaceFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_se
 void RegisterTestFonts() {
   if (QFile::exists(kBitmapFaceFile)) QFontDatabase::addApplicationFont(kBitmapFaceFile);
   QFont::insertSubstitution(kSansSerif, QStringLiteral("DejaVu Sans"));
-  RegisterAboutFonts();
 }
 
 bool BitmapSansSerifInUse() {

@@ -5,7 +5,7 @@
 namespace dorvantel::test {
 
 // "MS Sans Serif" from fonts-wine when installed, otherwise DejaVu Sans under
-// that name; "Arial" as Liberation Sans. Needs a QGuiApplication.
+// that name. (The box registers its "Arial" itself.) Needs a QGuiApplication.
 void RegisterTestFonts();
 
 // Whether the bitmap "MS Sans Serif" face is the one in use.

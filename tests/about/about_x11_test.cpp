@@ -75,7 +75,8 @@ class AboutX11Test : public QObject {
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty()) qInfo("xdotool not installed: the X server's routing of clicks is not checked");
     bool closedByClick = false;
-    QTimer::singleShot(0, &box, [&] {
+    // Inspects the box while it shows; a failed check returns early.
+    const auto inspect = [&] {
       QVERIFY(QTest::qWaitForWindowExposed(&box));
       QTest::qWait(300);  // let the X server draw both windows
       corner = box.geometry().topLeft();
@@ -94,6 +95,9 @@ class AboutX11Test : public QObject {
         QTest::mouseClick(box.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(170, 100));
       }
       closedByClick = !box.isVisible();
+    };
+    QTimer::singleShot(0, &box, [&] {
+      inspect();
       if (box.isVisible()) box.reject();
     });
     box.ShowAbout(&behind, 150);
