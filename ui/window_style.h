@@ -1,6 +1,7 @@
 #pragma once
 // The program's widget style: Fusion everywhere, so the window looks the same
-// on every desktop, with tool-tips that appear after 500 ms.
+// on every desktop, with tool-tips that appear after 500 ms and drop-down
+// lists that open below their box.
 #include <QProxyStyle>
 
 namespace dorvantel {

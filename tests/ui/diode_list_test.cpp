@@ -2,6 +2,7 @@
 // chosen type's figures and puts its name on the schematic; the program's
 // own choice after every input change takes the first item again.
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "tests/ui/ui_test_support.h"
@@ -68,6 +69,24 @@ class DiodeListTest : public QObject {
     CompareFigures(Shown(started), kAlpha);
     QCOMPARE(list.maxVisibleItems(), 8);
     QVERIFY(!list.isEditable());
+  }
+
+  // The open list drops below its box and shows 8 items of 13 pixels, with
+  // a scroll bar for the rest.
+  void openListShowsEightItems() {
+    StartedWindow started;
+    Activate(*started.window);
+    started.ui().Edit2->setFieldText(QStringLiteral("600"));  // every filler type fits
+    QComboBox& list = *started.ui().diodsel;
+    QVERIFY(list.count() > 100);
+    list.showPopup();
+    QAbstractItemView* view = list.view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QCOMPARE(view->sizeHintForRow(0), 13);
+    QCOMPARE(view->viewport()->height() / 13, 8);
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    QVERIFY(view->window()->geometry().top() >= list.mapToGlobal(list.rect().bottomLeft()).y());
+    list.hidePopup();
   }
 
   // A click on the third item of the open list.

@@ -3,14 +3,30 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include "ui/failure_report.h"
 
 namespace dorvantel {
+namespace {
+
+// Items one line of text high (13 pixels in the window's face).
+class OneLineItems : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(option.fontMetrics.height());
+    return size;
+  }
+};
+
+}  // namespace
 
 TDiodeList::TDiodeList(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   setFocusPolicy(Qt::StrongFocus);
+  setItemDelegate(new OneLineItems(this));
   // The open list hands typed characters to the same search.
   view()->installEventFilter(this);
   connect(this, &QComboBox::activated, this, [this](int) {
