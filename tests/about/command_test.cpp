@@ -307,4 +307,4 @@ class AboutCommandTest : public QObject {
 };
 
 QTEST_MAIN(AboutCommandTest)
-#include "about_command_test.moc"
+#include "command_test.moc"

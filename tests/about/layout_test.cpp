@@ -316,4 +316,4 @@ class AboutLayoutTest : public QObject {
 };
 
 QTEST_MAIN(AboutLayoutTest)
-#include "about_layout_test.moc"
+#include "layout_test.moc"

@@ -125,4 +125,4 @@ class AboutX11Test : public QObject {
 };
 
 QTEST_MAIN(AboutX11Test)
-#include "about_x11_test.moc"
+#include "x11_test.moc"
