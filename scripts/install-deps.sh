@@ -12,7 +12,7 @@ packages=(
   locales
   xvfb xauth x11-utils xdotool imagemagick
   fonts-dejavu-core fonts-liberation2
-  desktop-file-utils appstream dpkg-dev fonts-wine
+  desktop-file-utils appstream dpkg-dev python3-xlib fonts-wine
   fp-utils libchm-bin xchm xdg-utils
 )
 

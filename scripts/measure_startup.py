@@ -1,0 +1,76 @@
+#!/usr/bin/python3
+"""Start-up time and peak memory of the calculator against a minimal Qt window.
+
+Starts each program in turn on the X server in DISPLAY, times from the start
+of the process until the server maps its main window, then reads the peak
+resident memory (VmHWM) one second later and ends it. Prints the medians and
+the ratios.
+
+Usage: measure_startup.py BUILD_DIR [RUNS]   (run under xvfb-run)
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import shutil
+
+from Xlib import X, display
+
+
+def mapped_after(command, title, cwd):
+    d = display.Display()
+    root = d.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+    start = time.monotonic()
+    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = None
+    deadline = start + 20
+    while time.monotonic() < deadline:
+        event = d.next_event()
+        if event.type == X.MapNotify:
+            name = event.window.get_wm_name()
+            if name == title:
+                elapsed = time.monotonic() - start
+                break
+    time.sleep(1)
+    with open(f"/proc/{process.pid}/status") as status:
+        peak_kib = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+    process.terminate()
+    process.wait()
+    d.close()
+    if elapsed is None:
+        raise SystemExit(f"{command[0]}: no window {title!r} was mapped")
+    return elapsed, peak_kib
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    work = tempfile.mkdtemp()
+    shutil.copy(os.path.join(build, "Diode_Base.diod"), work)
+    programs = {
+        "dorvantel": ([os.path.join(build, "dorvantel")], "Dorvantel 1.0"),
+        "minimal": ([os.path.join(build, "tests", "e2e", "minimal_window")], "Minimal 1.0"),
+    }
+    results = {name: [] for name in programs}
+    for _ in range(runs):
+        for name, (command, title) in programs.items():
+            results[name].append(mapped_after(command, title, work))
+    shutil.rmtree(work)
+    medians = {}
+    for name, samples in results.items():
+        times = [s[0] * 1000 for s in samples]
+        peaks = [s[1] / 1024 for s in samples]
+        medians[name] = (statistics.median(times), statistics.median(peaks))
+        print(f"{name:10s} start to mapped: median {medians[name][0]:7.1f} ms "
+              f"(min {min(times):.1f}, max {max(times):.1f}); peak memory median {medians[name][1]:6.1f} MiB")
+    t = medians["dorvantel"][0] / medians["minimal"][0]
+    m = medians["dorvantel"][1] / medians["minimal"][1]
+    print(f"ratio: start-up {t:.2f}x, peak memory {m:.2f}x  ({runs} runs each, alternating)")
+
+
+if __name__ == "__main__":
+    main()
