@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev python3-xlib fonts-wine
   fp-utils libchm-bin xchm xdg-utils
+  qt6-translations-l10n
 )
 
 if [ "$(id -u)" -eq 0 ]; then
