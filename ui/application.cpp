@@ -1,5 +1,9 @@
 #include "ui/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "ui/failure_report.h"
 #include "ui/window_font.h"
 #include "ui/window_style.h"
@@ -9,6 +13,14 @@ namespace dorvantel {
 DorvantelApplication::DorvantelApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Dorvantel"));
   setApplicationDisplayName(kApplicationTitle);
+  // The program speaks Russian whatever the desktop's language: Qt's own
+  // texts too (the save dialog, the buttons of the message boxes).
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  auto* qtTexts = new QTranslator(this);
+  if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(qtTexts);
+  }
   setStyle(new WindowStyle);
   RegisterWindowFonts();
   setFont(WindowFont());

@@ -1,5 +1,6 @@
 // Start-up on good and faulty catalogs: the loader's boxes, the end request,
 // the first calculation, the end of the program and its exit code.
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
 
@@ -160,6 +161,7 @@ class StartupTest : public QObject {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QString buttonText;
     QTimer::singleShot(100, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box != nullptr);
@@ -167,6 +169,7 @@ class StartupTest : public QObject {
       text = box->text();
       icon = box->icon();
       buttons = static_cast<int>(box->buttons().size());
+      buttonText = box->buttons().value(0) != nullptr ? box->buttons().value(0)->text() : QString();
       QTest::keyClick(box, Qt::Key_Return);
     });
     ShowStopBox(QStringLiteral("Dorvantel"), QStringLiteral("Файл Diode_Base.diod не найден"));
@@ -175,6 +178,14 @@ class StartupTest : public QObject {
     QCOMPARE(text, QStringLiteral("Файл Diode_Base.diod не найден"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
+    QCOMPARE(buttonText, QCoreApplication::translate("QPlatformTheme", "OK"));
+  }
+
+  // Qt's own texts (the save dialog, the buttons of the boxes) are Russian
+  // whatever the desktop's language.
+  void qtTextsAreRussian() {
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Сохранить"));
   }
 };
 
