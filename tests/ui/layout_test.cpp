@@ -385,6 +385,31 @@ class LayoutTest : public QObject {
                                  "Справка F1", "-", "О программе "}));
   }
 
+  // A fixed caption keeps its box: a wider text is centred and cut off at
+  // both edges, a narrow one stays clear of them.
+  void fixedCaptionClipsAtBothEdges() {
+    auto& caption = control<TSchematicCaption>(QStringLiteral("U2"));
+    auto limeInColumns = [&](int from, int to) {
+      const QImage image = caption.grab().toImage();
+      for (int x = from; x <= to; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+          const QColor pixel = image.pixelColor(x, y);
+          if (pixel.green() > 150 && pixel.red() < 100 && pixel.blue() < 100) return true;
+        }
+      }
+      return false;
+    };
+    caption.setText(QStringLiteral("1.0 В"));
+    QCOMPARE(caption.geometry(), QRect(100, 71, 50, 16));
+    QVERIFY(!limeInColumns(0, 4));
+    QVERIFY(!limeInColumns(45, 49));
+    QVERIFY(limeInColumns(20, 29));
+    caption.setText(QStringLiteral("123456,78 В"));
+    QCOMPARE(caption.geometry(), QRect(100, 71, 50, 16));
+    QVERIFY(limeInColumns(0, 1));
+    QVERIFY(limeInColumns(48, 49));
+  }
+
   // `In` grows to the left when its text gets longer, its right edge staying
   // at 153 beside the red cross.
   void inKeepsItsRightEdge() {
