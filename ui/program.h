@@ -6,6 +6,12 @@
 
 namespace dorvantel {
 
+class TAboutBox;
+class TForm1;
+
 int RunProgram();
+
+// The About command of `window` shows `box` with the window's diode count.
+void ConnectAboutBox(TForm1& window, TAboutBox& box);
 
 }  // namespace dorvantel
