@@ -18,6 +18,9 @@ run_suite() {
 echo "== optimised build =="
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+echo "== the .deb: install it, start the installed program =="
+bash scripts/check-package.sh build
+
 echo "== sanitizer build (address, undefined) =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
