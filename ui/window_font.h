@@ -7,7 +7,8 @@
 // label exactly its designed width, so it is registered under its own name.
 // Qt reaches only that one strike of the file, so the 13-pixel captions take
 // DejaVu Sans, the closest in width at that size; without fonts-wine the
-// window falls back to DejaVu Sans as well.
+// window falls back to DejaVu Sans as well. On a scaled screen the bitmap
+// face cannot grow, and Liberation Sans takes its place.
 #include <QFont>
 
 namespace dorvantel {
