@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target dorvantel
+cmake --build build -j "$(nproc)" --target dorvantel dorvantel-report dorvantel_help
 cd build
 exec ./dorvantel
