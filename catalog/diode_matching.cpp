@@ -52,8 +52,13 @@ void SelectDiodes(FieldSet& fields, const DiodeBase& base) {
   UpdateDiodeLosses(fields);
 }
 
-std::string DiodePowerText(Extended currentMilliamps, Extended forwardDrop, char separator) {
-  return FixedText(((currentMilliamps * kMilli) * forwardDrop) * kThird, 2, separator);
+DiodeLossTexts DiodeLosses(Extended currentMilliamps, Extended forwardDrop, char separator) {
+  DiodeLossTexts texts;
+  texts.power = FixedText(((currentMilliamps * kMilli) * forwardDrop) * kThird, 2, separator);
+  const Extended power = ParseNumber(texts.power, separator);
+  texts.loss = FixedText(power * 4, 2, separator);
+  texts.area = FixedText(power * 40, 2, separator);
+  return texts;
 }
 
 void UpdateDiodeLosses(FieldSet& fields) {
@@ -67,11 +72,10 @@ void UpdateDiodeLosses(FieldSet& fields) {
     WriteUnknownFigures(fields);
     return;
   }
-  fields.setText(Field::Pras,
-                 DiodePowerText(ParseNumber(fields.text(Field::Edit2), separator), forwardDrop, separator));
-  const Extended power = ParseNumber(fields.text(Field::Pras), separator);
-  fields.setText(Field::Ppoter, FixedText(power * 4, 2, separator));
-  fields.setText(Field::Cool, FixedText(power * 40, 2, separator));
+  const DiodeLossTexts losses = DiodeLosses(ParseNumber(fields.text(Field::Edit2), separator), forwardDrop, separator);
+  fields.setText(Field::Pras, losses.power);
+  fields.setText(Field::Ppoter, losses.loss);
+  fields.setText(Field::Cool, losses.area);
 }
 
 void DiodeChoiceChanged(FieldSet& fields, const DiodeBase& base) {

@@ -28,8 +28,15 @@ void UpdateDiodeLosses(FieldSet& fields);
 // schematic.
 void DiodeChoiceChanged(FieldSet& fields, const DiodeBase& base);
 
-// Power dissipated per diode, as text: ((current mA x 0.001) x Upad) x 1/3.
-// The report uses the same formula for every listed type.
-std::string DiodePowerText(Extended currentMilliamps, Extended forwardDrop, char separator);
+// The three loss figures of a type, as texts: the power dissipated per diode
+// ((current mA x 0.001) x Upad) x 1/3, and from that 2-decimal text the loss
+// power of the bridge (x 4) and the heat-sink area per diode (x 40). The
+// report computes them the same way for every listed type.
+struct DiodeLossTexts {
+  std::string power;
+  std::string loss;
+  std::string area;
+};
+DiodeLossTexts DiodeLosses(Extended currentMilliamps, Extended forwardDrop, char separator);
 
 }  // namespace dorvantel

@@ -1,5 +1,6 @@
 #include "core/cp1251.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -47,36 +48,29 @@ class Converter {
   iconv_t handle_;
 };
 
+// Converts `text` piece by piece around each `gap`, which iconv cannot take,
+// writing `standIn` in its place.
+std::string ConvertAround(std::string_view text, std::string_view gap, std::string_view standIn, Converter& convert) {
+  std::string result;
+  for (std::size_t start = 0;;) {
+    const std::size_t stop = std::min(text.find(gap, start), text.size());
+    result += convert(text.substr(start, stop - start));
+    if (stop == text.size()) return result;
+    result += standIn;
+    start = stop + gap.size();
+  }
+}
+
 }  // namespace
 
 std::string DecodeCp1251(std::string_view bytes) {
   static Converter decode("UTF-8", "CP1251");
-  std::string result;
-  std::size_t start = 0;
-  while (start <= bytes.size()) {
-    std::size_t stop = bytes.find(kUnassigned, start);
-    if (stop == std::string_view::npos) stop = bytes.size();
-    result += decode(bytes.substr(start, stop - start));
-    if (stop == bytes.size()) break;
-    result += kUnassignedUtf8;
-    start = stop + 1;
-  }
-  return result;
+  return ConvertAround(bytes, std::string_view(&kUnassigned, 1), kUnassignedUtf8, decode);
 }
 
 std::string EncodeCp1251(std::string_view utf8) {
   static Converter encode("CP1251", "UTF-8");
-  std::string result;
-  std::size_t start = 0;
-  while (start <= utf8.size()) {
-    std::size_t stop = utf8.find(kUnassignedUtf8, start);
-    if (stop == std::string_view::npos) stop = utf8.size();
-    result += encode(utf8.substr(start, stop - start));
-    if (stop == utf8.size()) break;
-    result += kUnassigned;
-    start = stop + kUnassignedUtf8.size();
-  }
-  return result;
+  return ConvertAround(utf8, kUnassignedUtf8, std::string_view(&kUnassigned, 1), encode);
 }
 
 }  // namespace dorvantel

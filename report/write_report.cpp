@@ -24,11 +24,10 @@ void AppendDiodeValues(std::string& out, const DiodeRecord& r, Extended currentM
   if (r.Upad == kNotGiven) {
     for (int i = 0; i < 3; ++i) cell(kNotGivenMark);
   } else {
-    const std::string power = DiodePowerText(currentMilliamps, r.Upad, sep);
-    const Extended parsed = ParseNumber(power, sep);
-    cell(power);
-    cell(FixedText(parsed * 4, 2, sep));
-    cell(FixedText(parsed * 40, 2, sep));
+    const DiodeLossTexts losses = DiodeLosses(currentMilliamps, r.Upad, sep);
+    cell(losses.power);
+    cell(losses.loss);
+    cell(losses.area);
   }
   out += '\n';
 }

@@ -113,9 +113,8 @@ void TForm1::diodselChange() { DiodeChoiceChanged(*fields_, base_); }
 
 void TForm1::N9Click() {
   RunHandler([this] {
-    fields_->setText(Field::Edit1, "16");
-    fields_->setText(Field::Edit2, "4000");
-    fields_->setText(Field::Edit3, "10");
+    // The inputs the window starts with.
+    for (Field input : {Field::Edit1, Field::Edit2, Field::Edit3}) fields_->setText(input, InitialText(input));
   });
 }
 
