@@ -16,11 +16,19 @@ void WriteUnknownFigures(FieldSet& fields) {
   fields.setText(Field::Cool, kUnknown);
 }
 
+// The products of the fitting window, formed once for a whole table.
+struct FittingWindow {
+  FittingWindow(Extended I, Extended U)
+      : lowCurrent(I * 1.0L), highCurrent(I * 3.5L), lowVoltage(U * 2.0L), highVoltage(U * 70.0L) {}
+  bool holds(const DiodeRecord& r) const {
+    return lowCurrent <= r.Ipr && r.Ipr <= highCurrent && lowVoltage < r.Uobr && r.Uobr <= highVoltage;
+  }
+  Extended lowCurrent, highCurrent, lowVoltage, highVoltage;
+};
+
 }  // namespace
 
-bool DiodeFits(const DiodeRecord& r, Extended I, Extended U) {
-  return I * 1.0L <= r.Ipr && r.Ipr <= I * 3.5L && U * 2.0L < r.Uobr && r.Uobr <= U * 70.0L;
-}
+bool DiodeFits(const DiodeRecord& r, Extended I, Extended U) { return FittingWindow(I, U).holds(r); }
 
 void ShowChosenDiode(FieldSet& fields, const DiodeBase& base, const std::string& name) {
   const char separator = fields.decimalSeparator();
@@ -36,11 +44,11 @@ void ShowChosenDiode(FieldSet& fields, const DiodeBase& base, const std::string&
 
 void SelectDiodes(FieldSet& fields, const DiodeBase& base) {
   const char separator = fields.decimalSeparator();
-  const Extended requiredCurrent = ParseNumber(fields.text(Field::Idir), separator);
-  const Extended requiredVoltage = ParseNumber(fields.text(Field::Urev), separator);
+  const FittingWindow window(ParseNumber(fields.text(Field::Idir), separator),
+                             ParseNumber(fields.text(Field::Urev), separator));
   fields.clearItems();
   for (int i = 0; i < base.count(); ++i) {
-    if (DiodeFits(base.record(i), requiredCurrent, requiredVoltage)) fields.appendItem(base.nameText(i));
+    if (window.holds(base.record(i))) fields.appendItem(base.nameText(i));
   }
   if (fields.itemCount() > 0) {
     fields.selectItem(0);
