@@ -35,8 +35,6 @@ constexpr const char* kFooter =
     "Коды завершения: 0 — готово; 1 — каталог отклонён или результат не записан;\n"
     "2 — ошибка в аргументах.";
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // The option name that CLI11 puts before the colon of its messages.
 std::string OptionOfMessage(const std::string& what) {
   const std::size_t colon = what.find(':');

@@ -7,8 +7,6 @@
 namespace dorvantel::cli {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 [[noreturn]] void Refuse(const InputLimits& limits, std::string_view text, std::string_view problem = {}) {
   std::string message = std::string(limits.argument) + ": " + Quoted(text) + " — ";
   if (!problem.empty()) message += std::string(problem) + "; ";
