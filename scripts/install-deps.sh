@@ -32,8 +32,10 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  "${SUDO[@]}" apt-get update -qq
-  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another package run (an update, a second build) may hold dpkg's lock: wait for it.
+  apt_options=(-o DPkg::Lock::Timeout=600)
+  "${SUDO[@]}" apt-get "${apt_options[@]}" update -qq
+  "${SUDO[@]}" apt-get "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The tests read numbers in a Russian and an English locale.
