@@ -36,6 +36,10 @@ constexpr std::uint64_t kPow10[20] = {
 constexpr std::uint64_t kLow18 = kPow10[17];   // smallest 18-digit integer
 constexpr std::uint64_t kHigh18 = kPow10[18];  // one past the largest
 
+// Significant digits kept by FixedText and by GeneralText.
+constexpr int kFixedDigits = 10;
+constexpr int kGeneralDigits = 15;
+
 // glibc's printf converts the exact binary value, rounding ties to even; it
 // serves the values that the 128-bit path below cannot hold.
 SignificantDigits PrintfDigits(Extended ax) {
@@ -84,13 +88,15 @@ void RequireFinite(Extended x) {
   if (std::isinf(x)) throw FloatingPointError("Floating point overflow");
 }
 
-// Steps 2 to 6 of the general form, for a non-zero value's kept digits.
-std::string GeneralForm(const KeptDigits& kept, bool negative, char separator) {
+// The general form of a non-zero value's digits kept under `budget`: a value
+// with more digits before the separator than the budget can keep is written
+// in scientific form.
+std::string GeneralForm(const KeptDigits& kept, int budget, bool negative, char separator) {
   std::string out;
   if (negative) out += '-';
   const std::string& d = kept.digits;
   const int e = kept.exponent;
-  if (e > 15 || e < -3) {
+  if (e > budget || e < -3) {
     out += d[0];
     if (d.size() > 1) {
       out += separator;
@@ -180,9 +186,9 @@ std::string FixedText(Extended x, int decimals, char separator) {
   KeptDigits kept;
   if (x != 0) {
     const SignificantDigits sd = EighteenDigits(x);
-    kept = Keep(sd, std::min(sd.exponent + decimals, 10));
-    if (!kept.digits.empty() && kept.exponent > 10) {
-      return GeneralForm(Keep(sd, 10), x < 0, separator);
+    kept = Keep(sd, std::min(sd.exponent + decimals, kFixedDigits));
+    if (!kept.digits.empty() && kept.exponent > kFixedDigits) {
+      return GeneralForm(Keep(sd, kFixedDigits), kFixedDigits, x < 0, separator);
     }
   }
   const std::string& d = kept.digits;
@@ -212,7 +218,7 @@ std::string FixedText(Extended x, int decimals, char separator) {
 std::string GeneralText(double x, char separator) {
   RequireFinite(x);
   if (x == 0) return "0";
-  return GeneralForm(Keep(EighteenDigits(x), 15), x < 0, separator);
+  return GeneralForm(Keep(EighteenDigits(x), kGeneralDigits), kGeneralDigits, x < 0, separator);
 }
 
 std::string IntegerText(std::int32_t n) { return std::to_string(n); }

@@ -13,6 +13,7 @@
 //   FixedText(4, 1, '.')              -> "4.0"
 //   FixedText(-0.004L, 2, '.')        -> "0.00"      (a zero has no sign)
 //   FixedText(50000, 2, '.')          -> "50000.00"  (never grouped)
+//   FixedText(-65843620800, 2, ',')   -> "-6,58436208E10"  (11 digits before the separator)
 //   GeneralText(4.7, ',')             -> "4,7"       (15 significant digits)
 //   GeneralText(0.00005, '.')         -> "5E-5"
 //   GeneralText(1e15, '.')            -> "1E15"
@@ -46,7 +47,8 @@ class FloatingPointError : public std::runtime_error {
 
 // Fixed point with exactly `decimals` digits after the separator. At most 10
 // significant digits are kept; a value with more than 10 digits before the
-// separator is written in the general form with 10 significant digits.
+// separator is written like GeneralText with 10 significant digits, which for
+// such a value is always the scientific form ("1,23456789E10").
 std::string FixedText(Extended x, int decimals, char separator);
 
 // The shortest text that gives x to 15 significant digits: no trailing zeros,

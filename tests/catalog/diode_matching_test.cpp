@@ -98,6 +98,14 @@ TEST_F(MatchingTest, UnknownForwardDropLeavesTheLossesUnknown) {
   ExpectFigures("-1", "100", "10", "0,1", "?", "?", "?");
 }
 
+TEST_F(MatchingTest, AHeatSinkAreaOfElevenDigitsIsWrittenInScientificForm) {
+  // The catalog sets no lower limit: a forward drop of -1234567890 V gives a
+  // heat-sink area of -65843620800, more digits than the fixed form keeps.
+  base.append("HUGE", -1234567890, 10, 0.1, 100);
+  SelectDiodes(fields, base);
+  ExpectFigures("-1234567890", "100", "10", "0,1", "-1646090520,00", "-6584362080,00", "-6,58436208E10");
+}
+
 TEST_F(MatchingTest, NothingFitsMarksEveryFigure) {
   base.append("SMALL", 1, 6, 0.1, 100);
   SelectDiodes(fields, base);

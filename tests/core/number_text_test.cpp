@@ -48,7 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{0.0049L, 2, '.', "0.00"},
         FixedCase{0.5L, 0, '.', "1"},
         FixedCase{123456789.126L, 2, '.', "123456789.10"},  // at most 10 significant digits
-        FixedCase{12345678901.0L, 2, '.', "12345678900"}));
+        // More than 10 digits before the separator: 10 significant digits in
+        // scientific form, never a whole number of 11 to 15 digits.
+        FixedCase{12345678901.0L, 2, '.', "1.23456789E10"},
+        FixedCase{-65843620800.0L, 2, ',', "-6,58436208E10"},  // heat-sink area of a forward drop of -1234567890
+        FixedCase{999999999999999.0L, 2, '.', "1E15"},           // 15 nines round up to the next power of ten
+        FixedCase{123456789912345.0L, 1, ',', "1,234567899E14"},  // rounded to the tenth digit
+        FixedCase{9999999999.5L, 2, '.', "1E10"},               // a carry past 10 integer digits
+        FixedCase{9999999999.4L, 2, '.', "9999999999.00"},      // 10 integer digits stay fixed point
+        FixedCase{1e20L, 2, '.', "1E20"}));
 
 struct GeneralCase {
   double value;
