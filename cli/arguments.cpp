@@ -2,9 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
 #include <memory>
+#include <thread>
 
+#include "cli/field_numbers.h"
 #include "cli/usage_error.h"
 
 namespace dorvantel::cli {
@@ -17,23 +18,43 @@ constexpr const char* kDescription =
     "Расчёт выпрямителя с мостом и сглаживающим конденсатором: те же расчёты, что в окне\n"
     "программы, для заданных выходного напряжения, тока нагрузки и амплитуды пульсаций.";
 
-constexpr const char* kFooter =
-    "Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —\n"
-    "допустимые значения); значения берутся с шагом аргумента.\n"
-    "\n"
-    "Вывод:\n"
-    "  без --json   отчёт — текст в кодировке Windows-1251 с переводами строк CR LF, байт в байт\n"
-    "               такой, каким его сохраняет окно программы;\n"
-    "  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей\n"
-    "               в порядке окна, \"diodsel\" — объект {\"items\": [...], \"text\": \"...\"};\n"
-    "  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей\n"
-    "               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число\n"
-    "               подходящих типов); по строке на каждое сочетание: VOLTS меняется медленнее\n"
-    "               всех, MILLIVOLTS — быстрее всех. С --json — массив JSON из таких объектов\n"
-    "               в том же порядке. --pick с диапазонами не задаётся.\n"
-    "\n"
-    "Коды завершения: 0 — готово; 1 — каталог отклонён или результат не записан;\n"
-    "2 — ошибка в аргументах.";
+std::string Footer() {
+  return "Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —\n"
+         "допустимые значения); значения берутся с шагом аргумента. Ведущие нули допустимы\n"
+         "в любом числе (\"0100\" — то же, что \"100\").\n"
+         "\n"
+         "Вывод:\n"
+         "  без --json   отчёт. В файл (-o), в канал или в файл через перенаправление — текст\n"
+         "               в кодировке Windows-1251 с переводами строк CR LF, байт в байт такой,\n"
+         "               каким его сохраняет окно программы; на терминал — тот же текст в UTF-8\n"
+         "               с переводами строк LF. --encoding выбирает кодировку явно;\n"
+         "  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей\n"
+         "               в порядке окна, значения — тексты, как их показывает окно; \"diodsel\" —\n"
+         "               объект {\"items\": [...], \"text\": \"...\"}; последним — объект \"values\"\n"
+         "               (см. ниже);\n"
+         "  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей\n"
+         "               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число\n"
+         "               подходящих типов), с --values — ещё столбцы с именами ключей \"values\";\n"
+         "               по строке на каждое сочетание: VOLTS меняется медленнее всех, MILLIVOLTS —\n"
+         "               быстрее всех. С --json — массив JSON из таких объектов в том же порядке.\n"
+         "               Строки выводятся по мере расчёта; если стандартный поток ошибок —\n"
+         "               терминал, на нём виден ход расчёта. --pick с диапазонами не задаётся.\n"
+         "\n"
+         "Объект \"values\" (и столбцы --values): результаты числами JSON — десятичная точка,\n"
+         "без единиц и слов; целые — без дробной части. null (в CSV — пустое поле) там, где\n"
+         "окно показывает \"?\" или \"Нет вариантов\". Единица — в конце имени ключа\n"
+         "(V — В, A — А, mA — мА, mV — мВ, W — Вт, uF — мкФ, cm2 — кв. см):\n" +
+         NumberKeysHelp() +
+         "\n"
+         "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
+         "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
+         "называют файл, заданный -c.\n"
+         "\n"
+         "Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило\n"
+         "памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода\n"
+         "закрыл канал (например, \"| head\"), программа завершается молча сигналом SIGPIPE, как\n"
+         "cat и другие программы Unix (оболочка показывает код 141).";
+}
 
 // The option name that CLI11 puts before the colon of its messages.
 std::string OptionOfMessage(const std::string& what) {
@@ -77,7 +98,12 @@ struct Parser {
   std::string pick;
   bool json = false;
   bool checkCatalog = false;
+  std::string jobs;
+  std::string encoding;
+  bool numbers = false;
   CLI::Option* separatorOption = nullptr;
+  CLI::Option* jobsOption = nullptr;
+  CLI::Option* encodingOption = nullptr;
   CLI::Option* outputOption = nullptr;
   CLI::Option* pickOption = nullptr;
 
@@ -89,7 +115,7 @@ struct Parser {
     formatter->label("OPTIONS", "ПАРАМЕТРЫ");
     formatter->label("Positionals", kInputsGroup);
     formatter->column_width(24);
-    app.footer(kFooter);
+    app.footer(Footer());
     app.set_help_flag("-h,--help", "показать эту справку и завершиться")->group(kOptionsGroup);
 
     const InputLimits* limits[3] = {&kVoltsLimits, &kMilliampsLimits, &kMillivoltsLimits};
@@ -127,20 +153,48 @@ struct Parser {
                  "которые показало бы окно; аргументы не нужны")
         ->disable_flag_override()
         ->group(kOptionsGroup);
+    encodingOption = single(app.add_option("--encoding", encoding,
+                                           "кодировка отчёта ENC: cp1251 (байты файла окна, строки через\n"
+                                           "CR LF) или utf-8 (строки через LF); по умолчанию utf-8, если\n"
+                                           "стандартный вывод — терминал, иначе cp1251"))
+                         ->type_name("ENC");
+    app.add_flag("--values", numbers,
+                 "добавить к таблице CSV диапазона числовые столбцы — те же\n"
+                 "числа, что в объекте \"values\" JSON (см. ниже)")
+        ->disable_flag_override()
+        ->group(kOptionsGroup);
+    jobsOption = single(app.add_option("-j,--jobs", jobs,
+                                       "считать диапазон в N потоков, от 1 до " + std::to_string(kMaxJobs) +
+                                           " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит"))
+                     ->type_name("N");
   }
 };
 
 // --pick takes a positive decimal integer; whether the list holds that many
 // items is known only after the calculation.
 int ReadPick(const std::string& text) {
-  const bool digitsOnly = !text.empty() && text.size() <= 9 &&
-                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  int value = 0;
-  if (digitsOnly) std::from_chars(text.data(), text.data() + text.size(), value);
+  const int value = ReadDecimal(text).value_or(0);
   if (value < 1) {
     throw UsageError("--pick: " + Quoted(text) + " — номер типа диода в списке задаётся целым числом от 1");
   }
   return value;
+}
+
+int ReadJobs(const std::string& text) {
+  const int value = ReadDecimal(text).value_or(0);
+  if (value < 1 || value > kMaxJobs) {
+    throw UsageError("--jobs: " + Quoted(text) + " — число потоков задаётся целым числом от 1 до " +
+                     std::to_string(kMaxJobs));
+  }
+  return value;
+}
+
+int DefaultJobs() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxJobs); }
+
+Encoding ReadEncoding(const std::string& text) {
+  if (text == "cp1251") return Encoding::Cp1251;
+  if (text == "utf-8") return Encoding::Utf8;
+  throw UsageError("--encoding: " + Quoted(text) + " — кодировка отчёта задаётся как cp1251 или utf-8");
 }
 
 char ReadSeparator(const std::string& text) {
@@ -191,6 +245,9 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     result.pickText = parser.pick;
     result.pick = ReadPick(parser.pick);
   }
+  if (parser.encodingOption->count() > 0) result.encoding = ReadEncoding(parser.encoding);
+  result.numbers = parser.numbers;
+  result.jobs = parser.jobsOption->count() > 0 ? ReadJobs(parser.jobs) : DefaultJobs();
 
   const bool anyInput = std::any_of(std::begin(parser.inputOptions), std::end(parser.inputOptions),
                                     [](const CLI::Option* option) { return option->count() > 0; });
@@ -198,8 +255,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     if (anyInput) {
       throw UsageError("--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются");
     }
-    if (result.json || result.pick || result.output) {
-      throw UsageError("--check-catalog: только проверяет каталог; --json, --pick и --output с ним не задаются");
+    if (result.json || result.pick || result.output || result.encoding || result.numbers) {
+      throw UsageError(
+          "--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding и --values с ним не "
+          "задаются");
     }
     return result;
   }
@@ -222,6 +281,15 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   if (result.pick && result.sweep()) {
     throw UsageError("--pick: " + Quoted(result.pickText) +
                      " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO");
+  }
+  if (result.encoding && (result.json || result.sweep())) {
+    throw UsageError("--encoding: " + Quoted(parser.encoding) +
+                     " — кодировка выбирается только для отчёта; JSON и CSV всегда в UTF-8");
+  }
+  if (result.numbers && !result.json && !result.sweep()) {
+    throw UsageError(
+        "--values: числовые столбцы добавляются к таблице CSV диапазона FROM:TO; отчёт одного расчёта их не "
+        "содержит (числа одного расчёта — в \"values\" вывода --json)");
   }
   return result;
 }

@@ -10,6 +10,13 @@ namespace dorvantel::cli {
 
 inline constexpr const char* kProgramName = "dorvantel-report";
 
+// The text of the report: the window's file bytes, or readable on a terminal.
+enum class Encoding { Cp1251, Utf8 };
+
+// The most threads --jobs takes: more would only queue more pieces of
+// output in memory.
+inline constexpr int kMaxJobs = 64;
+
 struct Arguments {
   bool helpRequested = false;
 
@@ -18,6 +25,12 @@ struct Arguments {
   std::optional<std::string> output;  // a file instead of standard output
   bool json = false;
   bool checkCatalog = false;
+  // --encoding; without it, UTF-8 on a terminal and Windows-1251 elsewhere.
+  std::optional<Encoding> encoding;
+  // --values: the CSV of a sweep gets the numeric columns too.
+  bool numbers = false;
+  // Threads that compute a sweep: --jobs, or the number of cores.
+  int jobs = 1;
 
   // The 1-based item of the diode list to choose, and its text for messages.
   std::optional<int> pick;

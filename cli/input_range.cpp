@@ -15,15 +15,26 @@ namespace {
 
 // A plain decimal integer within the limits and on the step, or nothing.
 bool ReadValue(std::string_view text, const InputLimits& limits, int& value) {
-  if (text.empty() || text.size() > 9) return false;  // 9 digits cannot overflow int
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  const std::optional<int> read = ReadDecimal(text);
+  if (!read) return false;
+  value = *read;
   return value >= limits.minimum && value <= limits.maximum && (value - limits.minimum) % limits.step == 0;
 }
 
 }  // namespace
+
+std::optional<int> ReadDecimal(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  const std::size_t firstSignificant = text.find_first_not_of('0');
+  text = firstSignificant == std::string_view::npos ? text.substr(text.size() - 1) : text.substr(firstSignificant);
+  if (text.size() > 9) return std::nullopt;  // 9 digits cannot overflow int
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 std::vector<int> InputRange::values() const {
   std::vector<int> all;

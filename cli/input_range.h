@@ -1,6 +1,7 @@
 #pragma once
 // The three inputs on the command line: a value or a range FROM:TO, within
 // the limits and steps of the window's spin buttons.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct InputRange {
 
   std::vector<int> values() const;
 };
+
+// A plain decimal integer: digits only, leading zeros allowed in any number.
+// Nothing for any other text or a value above 999 999 999.
+std::optional<int> ReadDecimal(std::string_view text);
 
 // "16" or "1:100". Throws UsageError naming the argument and its rule for a
 // text that is not a plain decimal integer (no sign, point, exponent or

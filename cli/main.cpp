@@ -1,6 +1,11 @@
 // dorvantel-report: the calculation of the window from the command line.
+#include <unistd.h>
+
+#include <csignal>
+#include <exception>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "catalog/load_diode_base.h"
 #include "cli/arguments.h"
@@ -21,6 +26,37 @@ constexpr int kBadArguments = 2;
 
 void Complain(const std::string& message) { std::cerr << kProgramName << ": " << message << '\n' << std::flush; }
 
+// The last resort for an error that nothing caught (one thrown where no
+// exception may pass): the program's own message and status, not an abort.
+[[noreturn]] void EndOnUncaughtError() {
+  static constexpr char kMessage[] = "dorvantel-report: внутренняя ошибка, расчёт прерван\n";
+  const ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  static_cast<void>(ignored);
+  _exit(kNotDelivered);
+}
+
+// The reader of standard output is gone: end as the signal would have ended
+// us had it not been set aside to let the progress bar leave the terminal.
+[[noreturn]] void EndAsClosedPipeDoes() {
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+  _exit(128 + SIGPIPE);
+}
+
+int CheckCatalog(const Arguments& arguments, const DiodeBase& base, const CatalogLog& log) {
+  const std::vector<std::string> messages = NamingThePath(log.messages, arguments.catalog);
+  if (!messages.empty()) {
+    const std::string lead = std::string(kProgramName) + ": каталог";
+    std::cerr << RefusalText(lead, arguments.catalog, messages) << std::flush;
+  }
+  if (log.endRequested) {
+    WriteStandardOutput(RefusalSummary(arguments.catalog, static_cast<int>(messages.size())));
+    return kNotDelivered;
+  }
+  WriteStandardOutput(CatalogSummary(arguments.catalog, base.count()));
+  return kDone;
+}
+
 int Run(const std::vector<std::string>& args) {
   const Arguments arguments = ParseArguments(args, RegionalDecimalSeparator());
   if (arguments.helpRequested) {
@@ -32,24 +68,23 @@ int Run(const std::vector<std::string>& args) {
   CatalogLog log;
   LoadDiodeBase(*base, arguments.catalog, arguments.separator, log);
 
-  if (arguments.checkCatalog) {
-    if (log.endRequested) {
-      WriteStandardOutput(RefusalText("Каталог", arguments.catalog, log.messages));
-      return kNotDelivered;
-    }
-    WriteStandardOutput(CatalogSummary(arguments.catalog, base->count()));
-    return kDone;
-  }
+  if (arguments.checkCatalog) return CheckCatalog(arguments, *base, log);
   if (log.endRequested) {
-    std::cerr << RefusalText(std::string(kProgramName) + ": каталог", arguments.catalog, log.messages) << std::flush;
+    std::cerr << RefusalText(std::string(kProgramName) + ": каталог", arguments.catalog,
+                             NamingThePath(log.messages, arguments.catalog))
+              << std::flush;
     return kNotDelivered;
   }
 
-  const std::string bytes = RenderOutput(arguments, *base);
-  if (arguments.output) {
-    WriteFileAtomically(*arguments.output, bytes);
+  const bool toTerminal = !arguments.output && isatty(STDOUT_FILENO) == 1;
+  const std::unique_ptr<OutputStream> out =
+      arguments.output ? OpenFileAtomically(*arguments.output) : OpenStandardOutput();
+  if (arguments.sweep()) {
+    StreamSweep(arguments, *base, *out, STDERR_FILENO, toTerminal);
   } else {
-    WriteStandardOutput(bytes);
+    const Encoding encoding = arguments.encoding.value_or(toTerminal ? Encoding::Utf8 : Encoding::Cp1251);
+    out->write(RenderSingle(arguments, *base, encoding));
+    out->commit();
   }
   return kDone;
 }
@@ -57,9 +92,15 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::set_terminate(EndOnUncaughtError);
+  // A closed pipe shows as EPIPE, so that the run can tidy the terminal
+  // before it ends.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     return Run(args);
+  } catch (const OutputClosed&) {
+    EndAsClosedPipeDoes();
   } catch (const UsageError& error) {
     Complain(error.what());
     std::cerr << "Справка: " << kProgramName << " --help\n";
@@ -67,8 +108,14 @@ int main(int argc, char** argv) {
   } catch (const RunError& error) {
     Complain(error.what());
     return kNotDelivered;
+  } catch (const std::bad_alloc&) {
+    Complain("не хватило памяти, расчёт прерван");
+    return kNotDelivered;
   } catch (const std::exception& error) {
     Complain(std::string("расчёт прерван: ") + error.what());
+    return kNotDelivered;
+  } catch (...) {
+    Complain("внутренняя ошибка, расчёт прерван");
     return kNotDelivered;
   }
 }

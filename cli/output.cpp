@@ -1,8 +1,11 @@
 #include "cli/output.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "cli/usage_error.h"
@@ -35,29 +38,65 @@ std::string FailureReason(const std::string& path, QFileDevice::FileError error,
   }
 }
 
-[[noreturn]] void Fail(const std::string& path, const QSaveFile& file) {
-  throw RunError("не удалось записать \"" + path + "\": " + FailureReason(path, file.error(), file.errorString()) +
-                 ". Ничего не записано.");
-}
+class StandardOutput final : public OutputStream {
+ public:
+  void write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+      if (written >= 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        continue;
+      }
+      if (errno == EINTR) continue;
+      if (errno == EPIPE) throw OutputClosed{};
+      throw RunError(std::string("не удалось вывести результат в стандартный вывод: ") + std::strerror(errno));
+    }
+  }
+  void commit() override {}
+};
+
+class AtomicFile final : public OutputStream {
+ public:
+  explicit AtomicFile(const std::string& path) : path_(path), file_(QFile::decodeName(QByteArray::fromStdString(path))) {
+    if (!file_.open(QIODevice::WriteOnly)) fail();
+  }
+  ~AtomicFile() override {
+    if (file_.isOpen()) file_.cancelWriting();
+  }
+
+  void write(std::string_view bytes) override {
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file_.write(bytes.data(), size) != size) {
+      file_.cancelWriting();
+      fail();
+    }
+  }
+  void commit() override {
+    if (!file_.commit()) fail();
+  }
+
+ private:
+  [[noreturn]] void fail() const {
+    throw RunError("не удалось записать \"" + path_ + "\": " + FailureReason(path_, file_.error(), file_.errorString()) +
+                   ". Ничего не записано.");
+  }
+
+  std::string path_;
+  QSaveFile file_;
+};
 
 }  // namespace
 
+std::unique_ptr<OutputStream> OpenStandardOutput() { return std::make_unique<StandardOutput>(); }
+
+std::unique_ptr<OutputStream> OpenFileAtomically(const std::string& path) { return std::make_unique<AtomicFile>(path); }
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::WriteOnly)) Fail(path, file);
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
-    file.cancelWriting();
-    Fail(path, file);
-  }
-  if (!file.commit()) Fail(path, file);
+  const std::unique_ptr<OutputStream> file = OpenFileAtomically(path);
+  file->write(bytes);
+  file->commit();
 }
 
-void WriteStandardOutput(std::string_view bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
-  if (!written || std::fflush(stdout) != 0) {
-    throw RunError("не удалось вывести результат в стандартный вывод");
-  }
-}
+void WriteStandardOutput(std::string_view bytes) { OpenStandardOutput()->write(bytes); }
 
 }  // namespace dorvantel::cli

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/field_numbers.h"
 #include "cli/usage_error.h"
 
 namespace dorvantel::cli {
@@ -51,7 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--json=yes", "16", "4000", "10"}, "--json"},
         BadCommandLine{{"--check-catalog", "16", "4000", "10"}, "--check-catalog"},
         BadCommandLine{{"--check-catalog", "--json"}, "--check-catalog"},
-        BadCommandLine{{"--check-catalog", "-o", "x.txt"}, "--check-catalog"}),
+        BadCommandLine{{"--check-catalog", "-o", "x.txt"}, "--check-catalog"},
+        BadCommandLine{{"--check-catalog", "--values"}, "--check-catalog"},
+        BadCommandLine{{"--jobs", "0", "1:3", "4000", "10"}, "--jobs"},
+        BadCommandLine{{"-j", "65", "1:3", "4000", "10"}, "--jobs"},
+        BadCommandLine{{"-j", "x", "1:3", "4000", "10"}, "--jobs"},
+        BadCommandLine{{"--encoding", "koi8-r", "16", "4000", "10"}, "--encoding"},
+        BadCommandLine{{"--encoding", "utf-8", "--json", "16", "4000", "10"}, "--encoding"},
+        BadCommandLine{{"--encoding", "cp1251", "1:2", "4000", "10"}, "--encoding"},
+        BadCommandLine{{"--values", "16", "4000", "10"}, "--values"}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ArgumentsTest, DefaultsAreTheCurrentFolderCatalogAndTheRegionalSeparator) {
@@ -99,6 +108,17 @@ TEST(ArgumentsTest, CheckCatalogNeedsNoInputs) {
   EXPECT_EQ(a.separator, ',');
 }
 
+TEST(ArgumentsTest, ScriptOptions) {
+  const Arguments a = ParseArguments({"--jobs", "03", "--values", "1:2", "4000", "10"}, '.');
+  EXPECT_EQ(a.jobs, 3);
+  EXPECT_TRUE(a.numbers);
+  EXPECT_FALSE(a.encoding);
+  EXPECT_GE(ParseArguments({"1:2", "4000", "10"}, '.').jobs, 1);  // the number of cores
+  EXPECT_EQ(ParseArguments({"--encoding", "utf-8", "16", "4000", "10"}, '.').encoding, Encoding::Utf8);
+  EXPECT_EQ(ParseArguments({"--encoding", "cp1251", "16", "4000", "10"}, '.').encoding, Encoding::Cp1251);
+  EXPECT_EQ(ParseArguments({"--pick", "0002", "16", "4000", "10"}, '.').pick, 2);
+}
+
 TEST(ArgumentsTest, HelpWinsOverEveryOtherMistake) {
   EXPECT_TRUE(ParseArguments({"--help"}, '.').helpRequested);
   EXPECT_TRUE(ParseArguments({"0", "0", "0", "-h"}, '.').helpRequested);
@@ -107,8 +127,13 @@ TEST(ArgumentsTest, HelpWinsOverEveryOtherMistake) {
 TEST(ArgumentsTest, HelpDescribesEveryOptionAndTheReportEncoding) {
   const std::string help = HelpText();
   for (const char* word : {"VOLTS", "MILLIAMPS", "MILLIVOLTS", "--catalog", "--separator", "--output", "--json",
-                           "--pick", "--check-catalog", "Windows-1251", "FROM:TO", "CSV", "diodsel_count"}) {
+                           "--pick", "--check-catalog", "Windows-1251", "FROM:TO", "CSV", "diodsel_count",
+                           "--encoding", "--values", "--jobs", "\"values\"", "secondary_voltage_V", "null",
+                           "SIGPIPE"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
+  }
+  for (const NumberKey& key : NumberKeys()) {
+    EXPECT_NE(help.find("  " + std::string(key.name) + " "), std::string::npos) << key.name;
   }
 }
 

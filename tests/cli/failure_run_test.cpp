@@ -64,8 +64,8 @@ TEST(FailureRunTest, RefusedCatalogWritesNothingAndNamesThePath) {
   const ReportRun run = RunReport({"-c", bad, "-s", ",", "16", "4000", "10"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "dorvantel-report: каталог \"" + bad.toStdString() +
-                         "\" отклонён:\nФайл Diod_Base.diod содержит неправильные данные.\nXD9 60 1 0,5 400\n");
+  EXPECT_EQ(run.err, "dorvantel-report: каталог \"" + bad.toStdString() + "\" отклонён:\nФайл " + bad.toStdString() +
+                         " содержит неправильные данные.\nXD9 60 1 0,5 400\n");
 }
 
 TEST(FailureRunTest, MissingAndShortCatalogsAreRefused) {
@@ -81,7 +81,7 @@ TEST(FailureRunTest, MissingAndShortCatalogsAreRefused) {
   const ReportRun run = RunReport({"-c", shortCatalog, "--json", "16", "4000", "10"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("Файл Diod_Base.diod  был изменен.\nМинимальное количество типов диодов должно быть не менее "
+  EXPECT_NE(run.err.find("Файл " + shortCatalog.toStdString() + "  был изменен.\nМинимальное количество типов диодов должно быть не менее "
                          "100."),
             std::string::npos)
       << run.err;
@@ -91,21 +91,31 @@ TEST(FailureRunTest, CheckCatalogReportsTheCountOrEveryMessage) {
   const ReportRun good = RunReport({"--check-catalog", "-c", kCatalog});
   EXPECT_EQ(good.exitCode, 0);
   EXPECT_EQ(good.out, "Каталог \"" + kCatalog.toStdString() + "\": 100 типов диодов, ошибок нет.\n");
+  EXPECT_EQ(good.err, "");
 
   QTemporaryDir folder;
   const QString bad = folder.filePath("two_bad.diod");
   WriteBytes(bad, CatalogWith("XD9 60 1 0.5 400\r\nXD8 1 1 200.5 400"));
   const ReportRun refused = RunReport({"--check-catalog", "-c", bad, "-s", "."});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.out, "Каталог \"" + bad.toStdString() +
+  EXPECT_EQ(refused.out, "Каталог \"" + bad.toStdString() + "\" отклонён: 2 ошибки.\n");
+  // The messages name the file that was read, not the default one.
+  EXPECT_EQ(refused.err, "dorvantel-report: каталог \"" + bad.toStdString() +
                              "\" отклонён:\n"
-                             "Файл Diod_Base.diod содержит неправильные данные.\nXD9 60 1 0.5 400\n"
+                             "Файл " + bad.toStdString() + " содержит неправильные данные.\nXD9 60 1 0.5 400\n"
                              "\n"
-                             "Файл Diod_Base.diod содержит неправильные данные.\nXD8 1 1 200.5 400\n");
+                             "Файл " + bad.toStdString() + " содержит неправильные данные.\nXD8 1 1 200.5 400\n");
 
   const ReportRun missing = RunReport({"--check-catalog"}, folder.path());
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.out, "Каталог \"Diode_Base.diod\" отклонён:\nФайл Diode_Base.diod не найден\n");
+  EXPECT_EQ(missing.out, "Каталог \"Diode_Base.diod\" отклонён: 1 ошибка.\n");
+  EXPECT_EQ(missing.err, "dorvantel-report: каталог \"Diode_Base.diod\" отклонён:\nФайл Diode_Base.diod не найден\n");
+
+  const QString elsewhere = folder.filePath("elsewhere.diod");
+  const ReportRun missingElsewhere = RunReport({"--check-catalog", "-c", elsewhere});
+  EXPECT_EQ(missingElsewhere.exitCode, 1);
+  EXPECT_EQ(missingElsewhere.err, "dorvantel-report: каталог \"" + elsewhere.toStdString() + "\" отклонён:\nФайл " +
+                                      elsewhere.toStdString() + " не найден\n");
 }
 
 TEST(FailureRunTest, OutputFileGetsExactlyWhatStandardOutputWould) {

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{&kVoltsLimits, "99999999999999999999"}, BadInput{&kMilliampsLimits, "4050"},
                       BadInput{&kMilliampsLimits, "0"}, BadInput{&kMilliampsLimits, "10100"},
                       BadInput{&kMilliampsLimits, "50"}, BadInput{&kMillivoltsLimits, "0"},
-                      BadInput{&kMillivoltsLimits, "1001"},
+                      BadInput{&kMillivoltsLimits, "1001"}, BadInput{&kVoltsLimits, "0000000000"},
+                      BadInput{&kMilliampsLimits, "00000000010100"},
                       // ranges
                       BadInput{&kVoltsLimits, "5:3"}, BadInput{&kVoltsLimits, "1:200"},
                       BadInput{&kVoltsLimits, "0:5"}, BadInput{&kVoltsLimits, ":5"}, BadInput{&kVoltsLimits, "5:"},
@@ -64,6 +65,20 @@ TEST(InputRangeTest, SingleValueAtEachLimitIsOneValue) {
     EXPECT_FALSE(range.writtenAsRange) << c.text;
     EXPECT_EQ(range.values(), std::vector<int>{c.value}) << c.text;
   }
+}
+
+// Leading zeros change nothing, however many there are: "000000100" and
+// "0000000100" were once told apart by their length.
+TEST(InputRangeTest, LeadingZerosAreAcceptedInAnyNumber) {
+  for (const char* text : {"100", "0100", "000000100", "0000000100", "00000000000000000000100"}) {
+    EXPECT_EQ(ParseInputRange(text, kMilliampsLimits).values(), std::vector<int>{100}) << text;
+  }
+  EXPECT_EQ(ParseInputRange("0001:00000000003", kVoltsLimits).values(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ReadDecimal("0000000000"), 0);
+  EXPECT_EQ(ReadDecimal("000999999999"), 999999999);
+  EXPECT_EQ(ReadDecimal("1000000000"), std::nullopt);  // beyond int's safe digits, not cut
+  EXPECT_EQ(ReadDecimal(""), std::nullopt);
+  EXPECT_EQ(ReadDecimal("0x10"), std::nullopt);
 }
 
 TEST(InputRangeTest, RangeStepsByTheSpinButtonStep) {

@@ -48,5 +48,37 @@ TEST(JsonFieldsTest, TextIsUnescapedUtf8EndingInALineBreak) {
   EXPECT_EQ(nlohmann::ordered_json::parse(text), FieldsJson(fields));
 }
 
+TEST(JsonFieldsTest, ResultIsTheFieldsAndLastTheValues) {
+  FieldRecord fields(',');
+  std::vector<std::string> expected = Keys(FieldsJson(fields));
+  expected.push_back("values");
+  const nlohmann::ordered_json result = ResultJson(fields);
+  EXPECT_EQ(Keys(result), expected);
+  EXPECT_TRUE(result["values"].is_object());
+}
+
+// A sweep writes its array one element at a time; put together, the pieces
+// must be the array that JsonText prints whole.
+TEST(JsonFieldsTest, ArrayWrittenByElementsIsTheWholeArray) {
+  FieldRecord first(',');
+  first.setText(Field::Cond, "2200 мкФ х 35 В");
+  first.setText(Field::Diodes, "line\nbreak and \"quotes\"");
+  FieldRecord second('.');
+  second.appendItem("DA1");
+  second.appendItem("КД1");
+  for (int count : {1, 2, 3}) {
+    nlohmann::ordered_json whole = nlohmann::ordered_json::array();
+    std::string pieces = "[\n";
+    for (int i = 0; i < count; ++i) {
+      const nlohmann::ordered_json element = ResultJson(i % 2 == 0 ? first : second);
+      whole.push_back(element);
+      if (i > 0) pieces += ",\n";
+      AppendJsonArrayElement(pieces, element);
+    }
+    pieces += "\n]\n";
+    EXPECT_EQ(pieces, JsonText(whole)) << count << " elements";
+  }
+}
+
 }  // namespace
 }  // namespace dorvantel::cli

@@ -2,6 +2,7 @@
 // after the user's choice in the diode list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "run_report.h"
@@ -52,6 +53,29 @@ TEST(JsonRunTest, DefaultInputsGiveEveryFieldInWindowOrder) {
       {"In", "4,0 А"},
       {"Diodes", "DA1"},
       {"Cond", "2200 мкФ х 35 В"},
+      {"values",
+       {
+           {"output_voltage_V", 16},
+           {"output_current_mA", 4000},
+           {"ripple_mV", 10},
+           {"secondary_voltage_V", 17.77},
+           {"secondary_current_A", 4.44},
+           {"transformer_power_W", 78.9},
+           {"required_reverse_voltage_V", 25.13},
+           {"required_forward_current_A", 6.28},
+           {"fitting_diode_count", 6},
+           {"diode_forward_voltage_V", 1.1},
+           {"diode_reverse_voltage_V", 400},
+           {"diode_forward_current_A", 10},
+           {"diode_reverse_current_mA", nullptr},  // "?"
+           {"diode_power_W", 1.47},
+           {"diodes_power_loss_W", 5.88},
+           {"heatsink_area_cm2", 58.8},
+           {"required_capacitance_uF", 2000.0},
+           {"required_capacitor_voltage_V", 25.13},
+           {"capacitor_capacitance_uF", 2200},
+           {"capacitor_voltage_V", 35},
+       }},
   };
   EXPECT_EQ(fields, expected) << fields.dump(2);  // ordered_json compares the key order too
 }
@@ -63,6 +87,15 @@ TEST(JsonRunTest, NoFittingTypeShowsTheMarkers) {
   EXPECT_EQ(fields["Diodes"], "Нет вариантов");
   EXPECT_EQ(fields["Cond"], "Нет вариантов");
   EXPECT_EQ(fields["Ccond"], "50000,00");
+  // The markers are null among the numbers.
+  const Json& values = fields["values"];
+  EXPECT_EQ(values["fitting_diode_count"], 0);
+  for (const char* name : {"diode_forward_voltage_V", "diode_reverse_voltage_V", "diode_forward_current_A",
+                           "diode_reverse_current_mA", "diode_power_W", "diodes_power_loss_W", "heatsink_area_cm2",
+                           "capacitor_capacitance_uF", "capacitor_voltage_V"}) {
+    EXPECT_TRUE(values[name].is_null()) << name;
+  }
+  EXPECT_EQ(values["required_capacitance_uF"], 50000.0);
 }
 
 struct Pick {
@@ -76,6 +109,14 @@ struct Pick {
   const char* Ppoter;
   const char* Cool;
 };
+
+// The number a field text shows, as "values" gives it.
+Json Number(const char* text) {
+  if (std::string(text) == "?") return nullptr;
+  std::string number = text;
+  std::replace(number.begin(), number.end(), ',', '.');
+  return Json::parse(number);
+}
 
 void PrintTo(const Pick& pick, std::ostream* out) { *out << "--pick " << pick.number; }
 
@@ -97,6 +138,14 @@ TEST_P(PickTest, ShowsTheChosenTypeAndChangesNothingElse) {
   expected["Pras"] = p.Pras;
   expected["Ppoter"] = p.Ppoter;
   expected["Cool"] = p.Cool;
+  Json& values = expected["values"];
+  values["diode_forward_voltage_V"] = Number(p.Upad);
+  values["diode_reverse_voltage_V"] = Number(p.Uobr);
+  values["diode_forward_current_A"] = Number(p.Ipr);
+  values["diode_reverse_current_mA"] = Number(p.Iobr);
+  values["diode_power_W"] = Number(p.Pras);
+  values["diodes_power_loss_W"] = Number(p.Ppoter);
+  values["heatsink_area_cm2"] = Number(p.Cool);
   EXPECT_EQ(picked, expected) << picked.dump(2);
 }
 
