@@ -141,28 +141,23 @@ struct Parser {
                                          "записать результат в FILE вместо стандартного вывода;\n"
                                          "файл заменяется целиком или не меняется вовсе"))
                        ->type_name("FILE");
-    app.add_flag("--json", json, "все поля главного окна объектом JSON вместо отчёта")
-        ->disable_flag_override()
-        ->group(kOptionsGroup);
+    auto flag = [](CLI::Option* option) { return option->disable_flag_override()->group(kOptionsGroup); };
+    flag(app.add_flag("--json", json, "все поля главного окна объектом JSON вместо отчёта"));
     pickOption = single(app.add_option("--pick", pick,
                                        "выбрать N-й (с 1) тип диода в списке подходящих, как это\n"
                                        "сделал бы пользователь, и вывести результат после выбора"))
                      ->type_name("N");
-    app.add_flag("--check-catalog", checkCatalog,
-                 "только загрузить и проверить каталог и вывести сообщения,\n"
-                 "которые показало бы окно; аргументы не нужны")
-        ->disable_flag_override()
-        ->group(kOptionsGroup);
+    flag(app.add_flag("--check-catalog", checkCatalog,
+                      "только загрузить и проверить каталог и вывести сообщения,\n"
+                      "которые показало бы окно; аргументы не нужны"));
     encodingOption = single(app.add_option("--encoding", encoding,
                                            "кодировка отчёта ENC: cp1251 (байты файла окна, строки через\n"
                                            "CR LF) или utf-8 (строки через LF); по умолчанию utf-8, если\n"
                                            "стандартный вывод — терминал, иначе cp1251"))
                          ->type_name("ENC");
-    app.add_flag("--values", numbers,
-                 "добавить к таблице CSV диапазона числовые столбцы — те же\n"
-                 "числа, что в объекте \"values\" JSON (см. ниже)")
-        ->disable_flag_override()
-        ->group(kOptionsGroup);
+    flag(app.add_flag("--values", numbers,
+                      "добавить к таблице CSV диапазона числовые столбцы — те же\n"
+                      "числа, что в объекте \"values\" JSON (см. ниже)"));
     jobsOption = single(app.add_option("-j,--jobs", jobs,
                                        "считать диапазон в N потоков, от 1 до " + std::to_string(kMaxJobs) +
                                            " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит"))
