@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <thread>
 
@@ -45,6 +46,15 @@ std::string Footer() {
          "окно показывает \"?\" или \"Нет вариантов\". Единица — в конце имени ключа\n"
          "(V — В, A — А, mA — мА, mV — мВ, W — Вт, uF — мкФ, cm2 — кв. см):\n" +
          NumberKeysHelp() +
+         "\n"
+         "Моделирование (один расчёт, не диапазон):\n"
+         "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
+         "               с расчётными; с --json — объект с ключами mean_output_V, ripple_pp_V,\n"
+         "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
+         "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
+         "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
+         "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings;\n"
+         "  --netlist    та же схема для SPICE: узел выхода out, земля 0, с .tran и .meas.\n"
          "\n"
          "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
          "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
@@ -106,6 +116,28 @@ struct Parser {
   CLI::Option* encodingOption = nullptr;
   CLI::Option* outputOption = nullptr;
   CLI::Option* pickOption = nullptr;
+  bool simulate = false;
+  bool netlist = false;
+  std::string waveform;
+  CLI::Option* waveformOption = nullptr;
+  // The model's figures, each as text: --mains-hz and the estimates' overrides.
+  struct ModelOption {
+    const char* name;
+    const char* help;
+    std::optional<double> simulation::DesignOverrides::*member;
+    std::string text = {};
+    CLI::Option* option = nullptr;
+  };
+  ModelOption modelOptions[6] = {
+      {"--mains-hz", "частота сети, Гц (по умолчанию 50)", &simulation::DesignOverrides::mains_hz},
+      {"--winding-ohm", "сопротивление обмотки, Ом (вместо оценки по мощности)",
+       &simulation::DesignOverrides::winding_resistance_ohm},
+      {"--esr-ohm", "ESR конденсатора, Ом (вместо оценки по ёмкости)", &simulation::DesignOverrides::esr_ohm},
+      {"--capacitance-uf", "ёмкость, мкФ (вместо выбранной в расчёте)", &simulation::DesignOverrides::capacitance_uF},
+      {"--diode-n", "коэффициент неидеальности диода (вместо 1,8)", &simulation::DesignOverrides::diode_emission},
+      {"--diode-rs-ohm", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr)",
+       &simulation::DesignOverrides::diode_series_ohm},
+  };
 
   Parser() {
     app.allow_extras();
@@ -162,8 +194,36 @@ struct Parser {
                                        "считать диапазон в N потоков, от 1 до " + std::to_string(kMaxJobs) +
                                            " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит"))
                      ->type_name("N");
+    flag(app.add_flag("--simulate", simulate,
+                      "проверить расчёт моделированием во времени: установившиеся\n"
+                      "напряжение, пульсации и токи (с --json — объектом JSON)"));
+    flag(app.add_flag("--netlist", netlist, "вывести схему для SPICE (ngspice) вместо отчёта"));
+    waveformOption = single(app.add_option("--waveform", waveform,
+                                           "с --simulate или --netlist: записать в FILE форму\n"
+                                           "напряжений и токов за три периода сети (CSV)"))
+                         ->type_name("FILE");
+    for (ModelOption& model : modelOptions) {
+      model.option = single(app.add_option(model.name, model.text, model.help))->type_name("X");
+    }
   }
 };
+
+// A model figure: a positive decimal number ("." or ","); zero is allowed
+// for the resistances.
+double ReadModelNumber(const std::string& name, const std::string& text) {
+  std::string plain = text;
+  std::replace(plain.begin(), plain.end(), ',', '.');
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  const bool zeroAllowed = name == "--winding-ohm" || name == "--esr-ohm" || name == "--diode-rs-ohm";
+  const bool inRange = zeroAllowed ? value >= 0 : value > 0;
+  if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || !inRange ||
+      !(value < 1e9) || (name == "--mains-hz" && value > 1000)) {
+    throw UsageError(name + ": " + Quoted(text) + " — задаётся " + (zeroAllowed ? "неотрицательным" : "положительным") +
+                     " числом" + (name == "--mains-hz" ? " до 1000" : ""));
+  }
+  return value;
+}
 
 // --pick takes a positive decimal integer; whether the list holds that many
 // items is known only after the calculation.
@@ -205,7 +265,8 @@ void CheckExtras(const std::vector<std::string>& extras) {
     if (extra.size() > 1 && extra[0] == '-') {
       throw UsageError(Quoted(extra) +
                        ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
-                       "--pick, --check-catalog, -h/--help");
+                       "--pick, --check-catalog, --simulate, --netlist, --waveform, --mains-hz, --winding-ohm, "
+                       "--esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, -h/--help");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
   }
@@ -244,6 +305,27 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   result.numbers = parser.numbers;
   result.jobs = parser.jobsOption->count() > 0 ? ReadJobs(parser.jobs) : DefaultJobs();
 
+  result.simulate = parser.simulate;
+  result.netlist = parser.netlist;
+  if (parser.waveformOption->count() > 0) result.waveform = parser.waveform;
+  bool anyModelOption = false;
+  for (const Parser::ModelOption& model : parser.modelOptions) {
+    if (model.option->count() == 0) continue;
+    result.overrides.*model.member = ReadModelNumber(model.name, model.text);
+    anyModelOption = true;
+  }
+  const bool simulation = result.simulate || result.netlist;
+  if (result.simulate && result.netlist) {
+    throw UsageError("--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE");
+  }
+  if (!simulation && (result.waveform || anyModelOption)) {
+    throw UsageError("--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist");
+  }
+  if (simulation && result.checkCatalog) {
+    throw UsageError("--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются");
+  }
+  if (result.netlist && result.json) throw UsageError("--netlist: схема выводится текстом, без --json");
+
   const bool anyInput = std::any_of(std::begin(parser.inputOptions), std::end(parser.inputOptions),
                                     [](const CLI::Option* option) { return option->count() > 0; });
   if (result.checkCatalog) {
@@ -273,6 +355,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   result.milliamps = ParseInputRange(parser.inputs[1], kMilliampsLimits);
   result.millivolts = ParseInputRange(parser.inputs[2], kMillivoltsLimits);
 
+  if (simulation && result.sweep()) {
+    throw UsageError(std::string(result.simulate ? "--simulate" : "--netlist") +
+                     ": моделируется один расчёт, а не диапазон FROM:TO");
+  }
   if (result.pick && result.sweep()) {
     throw UsageError("--pick: " + Quoted(result.pickText) +
                      " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO");

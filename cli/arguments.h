@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/input_range.h"
+#include "simulation/supply_design.h"
 
 namespace dorvantel::cli {
 
@@ -35,6 +36,13 @@ struct Arguments {
   // The 1-based item of the diode list to choose, and its text for messages.
   std::optional<int> pick;
   std::string pickText;
+
+  // The time-domain check instead of the report: --simulate prints the
+  // figures, --netlist the SPICE netlist; --waveform also writes the samples.
+  bool simulate = false;
+  bool netlist = false;
+  std::optional<std::string> waveform;
+  simulation::DesignOverrides overrides;
 
   // Not set with --check-catalog.
   InputRange volts;

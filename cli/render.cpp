@@ -7,6 +7,7 @@
 #include "cli/json_fields.h"
 #include "cli/ordered_chunks.h"
 #include "cli/progress_bar.h"
+#include "cli/simulation_output.h"
 #include "cli/usage_error.h"
 #include "report/write_report.h"
 
@@ -40,6 +41,7 @@ std::string RenderSingle(const Arguments& a, const DiodeBase& base, Encoding enc
     if (*a.pick > fields.itemCount()) throw UsageError(PickOutOfRangeMessage(a.pickText, fields.itemCount()));
     PickDiode(fields, base, *a.pick - 1);
   }
+  if (a.simulate || a.netlist) return RenderSimulation(a, fields);
   if (a.json) return JsonText(ResultJson(fields));
   if (encoding == Encoding::Utf8) return ReportText(fields, base) + "\n";
   return ReportBytes(fields, base);

@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev python3-xlib fonts-wine
   fp-utils libchm-bin xchm xdg-utils
   qt6-translations-l10n
+  libboost-dev ngspice qt6-charts-dev qt6-svg-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then

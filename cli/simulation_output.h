@@ -1,0 +1,19 @@
+#pragma once
+// What --simulate and --netlist deliver for one calculation.
+#include <string>
+
+#include "cli/arguments.h"
+#include "core/field_set.h"
+
+namespace dorvantel::cli {
+
+// --simulate: the simulated figures beside the design's (UTF-8 text), or with
+// --json one object: the figures under the keys of simulation/figures.h at
+// the top level, "model" (the estimates in SI units: secondary_rms_V,
+// winding_resistance_ohm, diode_saturation_A, diode_emission, diode_series_ohm,
+// capacitance_uF, esr_ohm, load_ohm, mains_hz), "asked_ripple_pp_V" and
+// "warnings" (Russian lines). --netlist: the SPICE netlist.
+// With --waveform, also writes the three mains periods' samples as CSV.
+std::string RenderSimulation(const Arguments& arguments, const FieldSet& fields);
+
+}  // namespace dorvantel::cli

@@ -1,0 +1,72 @@
+#include "simulation/capacitor_need.h"
+
+#include <algorithm>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+
+#include "core/capacitor.h"
+#include "simulation/steady_state.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+// The ripple needs far fewer samples than the plots.
+constexpr int kSamples = 400;
+constexpr double kLogTolerance = 1e-3;
+// Beyond this many times the ideal filter's capacitance the search gives up.
+constexpr double kLargestOverIdeal = 1e4;
+// Below the series' smallest entry the search stops: every part is enough.
+constexpr double kSmallest_F = 1e-6;
+
+}  // namespace
+
+double RippleWith(const SupplyDesign& design, double capacitance_F, bool esr_follows_capacitance) {
+  SupplyDesign d = design;
+  d.capacitance_F = capacitance_F;
+  if (esr_follows_capacitance) d.esr_ohm = EstimatedEsr(capacitance_F);
+  return Simulate(d, kSamples).ripple_pp_V;
+}
+
+CapacitorNeed NeededCapacitance(const SupplyDesign& d, bool esr_follows) {
+  CapacitorNeed need;
+  need.asked_ripple_pp_V = 2 * d.asked_ripple_amplitude_V;
+  const double asked = need.asked_ripple_pp_V;
+  const double load_A = std::isinf(d.load_ohm) ? 0.0 : std::sqrt(2.0) * d.secondary_rms_V / d.load_ohm;
+  if (!(asked > 0) || load_A <= 0) return need;
+
+  // Excess ripple over the asked one, as a function of ln C.
+  const auto excess = [&](double log_C) { return RippleWith(d, std::exp(log_C), esr_follows) - asked; };
+  const double ideal_F = load_A / (2 * d.mains_hz * asked);
+  double high = std::log(ideal_F);
+  double at_high = excess(high);
+  const double ceiling = std::log(kLargestOverIdeal * ideal_F);
+  while (at_high > 0) {
+    if (high > ceiling) return need;
+    high += std::log(4.0);
+    at_high = excess(high);
+  }
+  double low = high - std::log(4.0);
+  double at_low = excess(low);
+  while (at_low <= 0) {
+    if (low < std::log(kSmallest_F)) {
+      need.exact_uF = kSmallest_F * 1e6;
+      need.standard_uF = CapacitorSeries.front();
+      return need;
+    }
+    high = low;
+    at_high = at_low;
+    low -= std::log(4.0);
+    at_low = excess(low);
+  }
+  std::uintmax_t iterations = 40;
+  const auto close = [](double a, double b) { return std::abs(a - b) <= kLogTolerance; };
+  const auto [a, b] = boost::math::tools::toms748_solve(excess, low, high, at_low, at_high, close, iterations);
+  // The upper end keeps the ripple within the asked one.
+  need.exact_uF = std::exp(b) * 1e6;
+  const auto standard = std::find_if(CapacitorSeries.begin(), CapacitorSeries.end(),
+                                     [&](double uF) { return uF >= *need.exact_uF; });
+  if (standard != CapacitorSeries.end()) need.standard_uF = *standard;
+  return need;
+}
+
+}  // namespace dorvantel::simulation

@@ -1,0 +1,32 @@
+#pragma once
+// The capacitance that keeps the simulated ripple within what was asked.
+//
+// `Edit3` is the ripple's amplitude, half its peak-to-peak swing, so the
+// asked peak-to-peak ripple is 2 x `Edit3`. The ripple falls as the
+// capacitance grows; the exact value is found by a bracketed root search
+// (TOMS 748) on its logarithm, starting from the ideal capacitor-input
+// filter's I / (2 f C), to 0.1 %. When the ESR was estimated it follows the
+// capacitance by the same rule; an overridden ESR stays as given.
+#include <optional>
+
+#include "simulation/supply_design.h"
+
+namespace dorvantel::simulation {
+
+struct CapacitorNeed {
+  double asked_ripple_pp_V = 0;
+  // 1 when even 1 uF keeps within the ripple asked (every standard part
+  // does); nothing when even 10^4 times the ideal filter's capacitance leaves more
+  // ripple (an ESR set too high).
+  std::optional<double> exact_uF;
+  // The smallest entry of CapacitorSeries not below the exact value; nothing
+  // above the series' end.
+  std::optional<double> standard_uF;
+};
+
+CapacitorNeed NeededCapacitance(const SupplyDesign& design, bool esr_follows_capacitance);
+
+// Peak-to-peak ripple of the design with another capacitance.
+double RippleWith(const SupplyDesign& design, double capacitance_F, bool esr_follows_capacitance);
+
+}  // namespace dorvantel::simulation

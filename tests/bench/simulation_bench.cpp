@@ -1,0 +1,41 @@
+// Cost of one simulated design (what the window does on each spin step) and
+// of the search for the capacitance that meets the asked ripple.
+#include <benchmark/benchmark.h>
+
+#include "simulation/capacitor_need.h"
+#include "simulation/steady_state.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+// The designs of the ngspice table: defaults, small and large C, both ends.
+SupplyDesign Design(double rms_V, double ohm, double load_ohm, double uF) {
+  SupplyDesign d;
+  d.secondary_rms_V = rms_V;
+  d.winding_resistance_ohm = ohm;
+  d.diode = FitDiode(1.0, 10.0, kDiodeEmission, 0.02);
+  d.capacitance_F = uF * 1e-6;
+  d.esr_ohm = EstimatedEsr(d.capacitance_F);
+  d.load_ohm = load_ohm;
+  d.asked_ripple_amplitude_V = 0.01;
+  return d;
+}
+
+const SupplyDesign kDesigns[] = {Design(17.77, 0.43, 4, 2200), Design(111.07, 0.47, 10, 50000),
+                                 Design(111.07, 190, 1000, 4.7), Design(1.11, 3.0, 10, 4.7),
+                                 Design(26.66, 0.3, 5.45, 22000)};
+
+void BM_SimulateDesign(benchmark::State& state) {
+  const SupplyDesign& d = kDesigns[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
+}
+BENCHMARK(BM_SimulateDesign)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_NeededCapacitance(benchmark::State& state) {
+  const SupplyDesign& d = kDesigns[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(NeededCapacitance(d, true));
+}
+BENCHMARK(BM_NeededCapacitance)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dorvantel::simulation

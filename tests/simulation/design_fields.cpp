@@ -1,0 +1,27 @@
+#include "design_fields.h"
+
+#include <string>
+
+#include "catalog/load_diode_base.h"
+#include "core/number_text.h"
+#include "core/recalculate.h"
+
+namespace dorvantel::simulation::testing {
+
+FieldRecord DesignedFields(int volts, int milliamps, int millivolts, bool catalog) {
+  static const DiodeBase shipped = [] {
+    DiodeBase base;
+    CatalogLog log;
+    LoadDiodeBase(base, std::string(DORVANTEL_DATA) + "/Diode_Base.diod", '.', log);
+    return base;
+  }();
+  static const DiodeBase empty;
+  FieldRecord fields('.');
+  fields.setText(Field::Edit1, IntegerText(volts));
+  fields.setText(Field::Edit2, IntegerText(milliamps));
+  fields.setText(Field::Edit3, IntegerText(millivolts));
+  Recalculate(fields, catalog ? shipped : empty);
+  return fields;
+}
+
+}  // namespace dorvantel::simulation::testing

@@ -1,0 +1,40 @@
+// The netlist's text: what a SPICE program needs to run it unchanged.
+#include "simulation/netlist.h"
+
+#include <gtest/gtest.h>
+
+#include "design_fields.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+TEST(Netlist, HoldsTheSimulatedCircuit) {
+  const SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  const std::string n = Netlist(d, 15.5, "16 V 4000 mA");
+  EXPECT_EQ(n.rfind("* 16 V 4000 mA\n", 0), 0u) << "the first line is the title";
+  EXPECT_NE(n.find("V1 emf b SIN(0 25.130575 50)\n"), std::string::npos) << n;
+  EXPECT_NE(n.find("C1 cap 0 0.0022\n"), std::string::npos) << n;
+  EXPECT_NE(n.find(".ic v(cap)=15.5\n"), std::string::npos) << n;
+  EXPECT_NE(n.find("RLOAD out 0 4\n"), std::string::npos) << n;
+  EXPECT_NE(n.find(".tran 1e-05 0.2 0 1e-05\n"), std::string::npos) << n;
+  EXPECT_NE(n.find(" N=1.8 RS="), std::string::npos) << n;
+  EXPECT_TRUE(n.ends_with(".end\n"));
+}
+
+TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {
+  SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  d.esr_ohm = 0;
+  d.winding_resistance_ohm = 0;
+  const std::string n = Netlist(d, 15.5, "t");
+  EXPECT_NE(n.find("RESR out cap 1e-09\n"), std::string::npos) << n;
+  EXPECT_NE(n.find("RW emf a 1e-09\n"), std::string::npos) << n;
+  EXPECT_EQ(n.find(','), std::string::npos);
+}
+
+TEST(Netlist, RefusesATitleThatWouldBreakIntoCircuitLines) {
+  const SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  EXPECT_THROW(Netlist(d, 1, "x\nV9 a 0 1"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace dorvantel::simulation

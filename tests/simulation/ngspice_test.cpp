@@ -1,0 +1,90 @@
+// The simulation against ngspice: the netlist that the program writes for a
+// design, run by Debian's ngspice in batch, must give the same mean output,
+// ripple and diode peak within 2 %.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "design_fields.h"
+#include "simulation/netlist.h"
+#include "simulation/steady_state.h"
+#include "simulation/supply_design.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+struct SpiceCase {
+  const char* why;
+  int volts, milliamps, millivolts;
+  double mains_hz = 50;
+};
+
+void PrintTo(const SpiceCase& c, std::ostream* os) {
+  *os << c.volts << " V " << c.milliamps << " mA " << c.millivolts << " mV " << c.mains_hz << " Hz";
+}
+
+// The .meas results that ngspice prints ("mean_output_v = 1.58e+01 ...").
+std::map<std::string, double> RunNgspice(const std::string& netlist) {
+  char folder[] = "/tmp/dorvantel-spice-XXXXXX";
+  if (mkdtemp(folder) == nullptr) throw std::runtime_error("no temporary folder");
+  const std::filesystem::path file = std::filesystem::path(folder) / "supply.cir";
+  std::ofstream(file) << netlist;
+  const std::string command = std::string(DORVANTEL_NGSPICE) + " -b " + file.string() + " 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  std::array<char, 4096> buffer;
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) output += buffer.data();
+  pipe.reset();
+  std::filesystem::remove_all(folder);
+
+  std::map<std::string, double> measured;
+  const std::regex line(R"(^\s*(\w+)\s*=\s*([-+0-9.eE]+))");
+  std::istringstream lines(output);
+  for (std::string l; std::getline(lines, l);) {
+    std::smatch m;
+    if (std::regex_search(l, m, line)) measured[m[1]] = std::stod(m[2]);
+  }
+  if (measured.count("mean_output_v") == 0) throw std::runtime_error("ngspice measured nothing:\n" + output);
+  return measured;
+}
+
+class NgspiceTest : public ::testing::TestWithParam<SpiceCase> {};
+
+TEST_P(NgspiceTest, AgreesWithinTwoPercent) {
+  const SpiceCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.mains_hz = c.mains_hz;
+  const SupplyDesign d = DesignFromFields(testing::DesignedFields(c.volts, c.milliamps, c.millivolts), overrides);
+  const SimulationResult r = Simulate(d);
+  const auto spice = RunNgspice(Netlist(d, SteadyCapacitorVoltage(d, r), c.why));
+
+  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
+      << "ngspice drifts: the steady state it started from is not its own";
+  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
+  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
+  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, NgspiceTest,
+    ::testing::Values(SpiceCase{"the defaults", 16, 4000, 10}, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
+                      SpiceCase{"smallest everything, 4.7 uF", 1, 100, 1000},
+                      SpiceCase{"1 V at 10 A: the drops exceed the output", 1, 10000, 1},
+                      SpiceCase{"100 V at 100 mA with 4.7 uF: ripple of tens of volts", 100, 100, 1000},
+                      SpiceCase{"largest corner, Нет вариантов: 50000 uF", 100, 10000, 1},
+                      SpiceCase{"100 V 10 A, small C", 100, 10000, 1000},
+                      SpiceCase{"a small supply", 5, 300, 50}, SpiceCase{"22000 uF from the series' end", 24, 4400, 1},
+                      SpiceCase{"mid range", 48, 2000, 100}));
+
+}  // namespace
+}  // namespace dorvantel::simulation
