@@ -7,10 +7,19 @@ namespace {
 
 std::string NumberText(const nlohmann::ordered_json& number) { return number.is_null() ? std::string() : number.dump(); }
 
+bool NeedsQuotes(std::string_view text) {
+  // One pass, not find_first_of's search per character: a sweep quotes
+  // hundreds of millions of fields.
+  for (char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(text)) {
     out += text;
     return;
   }

@@ -19,6 +19,9 @@ namespace {
 // waiting for their turn stay small (about 64 KB each).
 constexpr std::int64_t kCsvRowsPerChunk = 256;
 constexpr std::int64_t kJsonRowsPerChunk = 8;
+// About the longest rows, so that a chunk's text is allocated once.
+constexpr std::size_t kCsvRowBytes = 320;
+constexpr std::size_t kJsonRowBytes = 8192;
 
 std::int64_t CountOf(const InputRange& range) { return (range.to - range.from) / range.step + 1; }
 
@@ -58,6 +61,7 @@ void StreamSweep(const Arguments& a, const DiodeBase& base, OutputStream& out, i
 
   auto compute = [&](std::int64_t chunk) {
     std::string text;
+    text.reserve(static_cast<std::size_t>(rowsPerChunk) * (a.json ? kJsonRowBytes : kCsvRowBytes));
     const std::int64_t first = chunk * rowsPerChunk;
     const std::int64_t end = std::min(rows, first + rowsPerChunk);
     for (std::int64_t row = first; row < end; ++row) {
