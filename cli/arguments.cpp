@@ -265,8 +265,9 @@ void CheckExtras(const std::vector<std::string>& extras) {
     if (extra.size() > 1 && extra[0] == '-') {
       throw UsageError(Quoted(extra) +
                        ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
-                       "--pick, --check-catalog, --simulate, --netlist, --waveform, --mains-hz, --winding-ohm, "
-                       "--esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, -h/--help");
+                       "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
+                       "--mains-hz, --winding-ohm, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
+                       "-h/--help");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
   }
@@ -363,9 +364,9 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     throw UsageError("--pick: " + Quoted(result.pickText) +
                      " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO");
   }
-  if (result.encoding && (result.json || result.sweep())) {
+  if (result.encoding && (result.json || result.sweep() || simulation)) {
     throw UsageError("--encoding: " + Quoted(parser.encoding) +
-                     " — кодировка выбирается только для отчёта; JSON и CSV всегда в UTF-8");
+                     " — кодировка выбирается только для отчёта; JSON, CSV и вывод моделирования всегда в UTF-8");
   }
   if (result.numbers && !result.json && !result.sweep()) {
     throw UsageError(

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--encoding", "koi8-r", "16", "4000", "10"}, "--encoding"},
         BadCommandLine{{"--encoding", "utf-8", "--json", "16", "4000", "10"}, "--encoding"},
         BadCommandLine{{"--encoding", "cp1251", "1:2", "4000", "10"}, "--encoding"},
+        BadCommandLine{{"--encoding", "cp1251", "--netlist", "16", "4000", "10"}, "--encoding"},
         BadCommandLine{{"--values", "16", "4000", "10"}, "--values"}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) { return "Case" + std::to_string(info.index); });
 
