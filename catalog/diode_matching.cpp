@@ -19,7 +19,7 @@ void WriteUnknownFigures(FieldSet& fields) {
 // The products of the fitting window, formed once for a whole table.
 struct FittingWindow {
   FittingWindow(Extended I, Extended U)
-      : lowCurrent(I * 1.0L), highCurrent(I * 3.5L), lowVoltage(U * 2.0L), highVoltage(U * 70.0L) {}
+      : lowCurrent(I * 1.0), highCurrent(I * 3.5), lowVoltage(U * 2.0), highVoltage(U * 70.0) {}
   bool holds(const DiodeRecord& r) const {
     return lowCurrent <= r.Ipr && r.Ipr <= highCurrent && lowVoltage < r.Uobr && r.Uobr <= highVoltage;
   }

@@ -1,9 +1,7 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace dorvantel {
@@ -40,19 +38,6 @@ constexpr std::uint64_t kHigh18 = kPow10[18];  // one past the largest
 constexpr int kFixedDigits = 10;
 constexpr int kGeneralDigits = 15;
 
-// glibc's printf converts the exact binary value, rounding ties to even; it
-// serves the values that the 128-bit path below cannot hold.
-SignificantDigits PrintfDigits(Extended ax) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", ax);
-  std::uint64_t digits = 0;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') digits = digits * 10 + static_cast<unsigned>(*p - '0');
-  }
-  return {digits, std::atoi(p + 1) + 1};
-}
-
 // The digits kept under a budget: without trailing zeros, empty for zero.
 struct KeptDigits {
   std::string digits;
@@ -84,8 +69,8 @@ KeptDigits Keep(SignificantDigits sd, int budget) {
 }
 
 void RequireFinite(Extended x) {
-  if (std::isnan(x)) throw FloatingPointError("Invalid floating point operation");
-  if (std::isinf(x)) throw FloatingPointError("Floating point overflow");
+  if (IsNaN(x)) throw FloatingPointError("Invalid floating point operation");
+  if (IsInf(x)) throw FloatingPointError("Floating point overflow");
 }
 
 // The general form of a non-zero value's digits kept under `budget`: a value
@@ -129,32 +114,18 @@ std::string GeneralForm(const KeptDigits& kept, int budget, bool negative, char 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-Extended PowerOfTen(long k) {
-  static const Extended kTable[32] = {
-      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-      1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-      1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-  if (k < 32) return kTable[k];
-  return std::pow(10.0L, static_cast<Extended>(k));
-}
-
 }  // namespace
 
 SignificantDigits EighteenDigits(Extended x) {
-  const Extended ax = std::fabs(x);
-  // The x87 format: a 64-bit significand with an explicit leading bit and a
-  // 15-bit biased exponent, so ax = m * 2^-shift exactly.
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &ax, sizeof bytes);
-  std::uint64_t m = 0;
-  std::uint16_t biased = 0;
-  std::memcpy(&m, bytes, sizeof m);
-  std::memcpy(&biased, bytes + 8, sizeof biased);
-  biased &= 0x7FFF;
-  if (biased == 0 || m == 0) return PrintfDigits(ax);  // subnormal
-  const int shift = 16383 + 63 - biased;
+  const Extended ax = Abs(x);
+  // ax = m * 2^-shift exactly; a subnormal (no leading bit) takes the exact
+  // conversion of the number type.
+  const BinaryParts parts = Decompose(ax);
+  const std::uint64_t m = parts.significand;
+  if ((m >> 63) == 0) return ExactDigits(ax);
+  const int shift = -parts.exponent;
   // log10(2) = 0.30103; the estimate may be one off, which the loop mends.
-  const int binaryExponent = biased - 16383;
+  const int binaryExponent = parts.exponent + 63;
   int e = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120)) + 1;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 18 - e;
@@ -178,7 +149,7 @@ SignificantDigits EighteenDigits(Extended x) {
     }
     return {static_cast<std::uint64_t>(truncated), e};
   }
-  return PrintfDigits(ax);
+  return ExactDigits(ax);
 }
 
 std::string FixedText(Extended x, int decimals, char separator) {
@@ -273,9 +244,11 @@ Extended ParseNumber(std::string_view text, char separator) {
 
   Extended value = overflowed ? wide : static_cast<Extended>(exact);
   const long k = exponent - fractionDigits;
-  if (value != 0 && k > 0) value = value * PowerOfTen(k);
-  if (value != 0 && k < 0) value = value / PowerOfTen(-k);
-  if (!std::isfinite(value)) NotAFloat(text);
+  // Beyond 10^5000 every power of ten is infinite in the number type.
+  const int scale = static_cast<int>(std::min(k < 0 ? -k : k, 5000L));
+  if (value != 0 && k > 0) value = value * PowerOfTen(scale);
+  if (value != 0 && k < 0) value = value / PowerOfTen(scale);
+  if (!IsFinite(value)) NotAFloat(text);
   return negative ? -value : value;
 }
 

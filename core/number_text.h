@@ -8,10 +8,10 @@
 //
 // Rounding is half away from zero, decided on the 18 significant digits of
 // the value (its exact binary value rounded to 18 digits, ties to even):
-//   FixedText(15.625L, 2, '.')        -> "15.63"
-//   FixedText(0.125L, 2, '.')         -> "0.13"
+//   FixedText(15.625, 2, '.')         -> "15.63"
+//   FixedText(0.125, 2, '.')          -> "0.13"
 //   FixedText(4, 1, '.')              -> "4.0"
-//   FixedText(-0.004L, 2, '.')        -> "0.00"      (a zero has no sign)
+//   FixedText(-0.004, 2, '.')         -> "0.00"      (a zero has no sign)
 //   FixedText(50000, 2, '.')          -> "50000.00"  (never grouped)
 //   FixedText(-65843620800, 2, ',')   -> "-6,58436208E10"  (11 digits before the separator)
 //   GeneralText(4.7, ',')             -> "4,7"       (15 significant digits)
@@ -61,7 +61,8 @@ std::string IntegerText(std::int32_t n);
 
 // [blanks] [+|-] digits [separator digits] [(E|e) [+|-] digits] [blanks].
 // All digits form one integer (exact while below 2^64), scaled by 10^k with a
-// single multiplication or division, rounded once. Throws ConversionError on
+// single multiplication or division by 10^|k| (itself rounded to nearest),
+// rounded once. Throws ConversionError on
 // anything else, on overflow and on an empty text.
 Extended ParseNumber(std::string_view text, char separator);
 
@@ -72,10 +73,6 @@ std::int32_t ParseInteger(std::string_view text);
 // The 18 significant digits of a finite non-zero |x|: digits in [1e17, 1e18)
 // and the decimal exponent E with 10^(E-1) <= |x| < 10^E, after rounding the
 // exact value to 18 digits (ties to even). Exposed for tests.
-struct SignificantDigits {
-  std::uint64_t digits;
-  int exponent;
-};
 SignificantDigits EighteenDigits(Extended x);
 
 }  // namespace dorvantel

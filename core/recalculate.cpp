@@ -1,7 +1,5 @@
 #include "core/recalculate.h"
 
-#include <cmath>
-
 #include "catalog/diode_matching.h"
 #include "core/capacitor.h"
 #include "core/number_text.h"
@@ -16,7 +14,7 @@ constexpr Extended kMilli = Decimal(0.001);
 
 }  // namespace
 
-long double SquareRootOfTwo() { return std::sqrt(2.0L); }
+Extended SquareRootOfTwo() { return Sqrt(Extended(2)); }
 
 void Recalculate(FieldSet& fields, const DiodeBase& base) {
   const char sep = fields.decimalSeparator();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/extended.h"
 #include "core/field_set.h"
 
 namespace dorvantel {
@@ -13,6 +14,6 @@ class DiodeBase;
 void Recalculate(FieldSet& fields, const DiodeBase& base);
 
 // The square root of 2 in the number type, correctly rounded.
-long double SquareRootOfTwo();
+Extended SquareRootOfTwo();
 
 }  // namespace dorvantel

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libjpeg62-turbo-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
   xvfb xauth x11-utils xdotool imagemagick

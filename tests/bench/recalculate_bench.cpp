@@ -43,10 +43,10 @@ void BM_Recalculate(benchmark::State& state) {
 BENCHMARK(BM_Recalculate);
 
 void BM_FixedText(benchmark::State& state) {
-  Extended x = 17.7654321L;
+  Extended x = Extended(177654321) / 10000000;
   for (auto _ : state) {
     benchmark::DoNotOptimize(FixedText(x, 2, ','));
-    x += 0.01L;
+    x += Decimal(0.01);
   }
 }
 BENCHMARK(BM_FixedText);

@@ -9,7 +9,10 @@
 namespace dorvantel {
 namespace {
 
-const Extended kRoot2 = std::sqrt(2.0L);
+const Extended kRoot2 = Sqrt(Extended(2));
+
+// The extended value nearest n / d (one rounding).
+Extended Ratio(std::int64_t n, std::int64_t d) { return Extended(n) / d; }
 
 struct FixedCase {
   Extended value;
@@ -30,33 +33,33 @@ TEST_P(FixedTextTest, Formats) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedTextTest,
     ::testing::Values(
-        FixedCase{0.125L, 2, '.', "0.13"},           // a binary half rounds away from zero
-        FixedCase{15.625L, 2, '.', "15.63"},
-        FixedCase{53.805L, 2, '.', "53.81"},          // the nearest extended lies just below the half
+        FixedCase{0.125, 2, '.', "0.13"},           // a binary half rounds away from zero
+        FixedCase{15.625, 2, '.', "15.63"},
+        FixedCase{Ratio(53805, 1000), 2, '.', "53.81"},          // the nearest extended lies just below the half
         FixedCase{4, 1, '.', "4.0"},
-        FixedCase{0.004L, 2, '.', "0.00"},
-        FixedCase{-0.004L, 2, '.', "0.00"},           // a zero has no sign
-        FixedCase{-0.005L, 2, '.', "-0.01"},
+        FixedCase{Ratio(4, 1000), 2, '.', "0.00"},
+        FixedCase{Ratio(-4, 1000), 2, '.', "0.00"},           // a zero has no sign
+        FixedCase{Ratio(-5, 1000), 2, '.', "-0.01"},
         FixedCase{0, 2, ',', "0,00"},
         FixedCase{50000, 2, '.', "50000.00"},         // never grouped
         FixedCase{16 * (Decimal(3.141592) / (kRoot2 * 2)), 2, ',', "17,77"},
-        FixedCase{0.05L, 2, '.', "0.05"},
-        FixedCase{0.995L, 2, '.', "1.00"},            // a carry out of the first place
-        FixedCase{9.96L, 1, '.', "10.0"},
-        FixedCase{99999.999L, 2, '.', "100000.00"},
-        FixedCase{1233.99L, 2, '.', "1233.99"},
-        FixedCase{0.0049L, 2, '.', "0.00"},
-        FixedCase{0.5L, 0, '.', "1"},
-        FixedCase{123456789.126L, 2, '.', "123456789.10"},  // at most 10 significant digits
+        FixedCase{Ratio(5, 100), 2, '.', "0.05"},
+        FixedCase{Ratio(995, 1000), 2, '.', "1.00"},            // a carry out of the first place
+        FixedCase{Ratio(996, 100), 1, '.', "10.0"},
+        FixedCase{Ratio(99999999, 1000), 2, '.', "100000.00"},
+        FixedCase{Ratio(123399, 100), 2, '.', "1233.99"},
+        FixedCase{Ratio(49, 10000), 2, '.', "0.00"},
+        FixedCase{0.5, 0, '.', "1"},
+        FixedCase{Ratio(123456789126, 1000), 2, '.', "123456789.10"},  // at most 10 significant digits
         // More than 10 digits before the separator: 10 significant digits in
         // scientific form, never a whole number of 11 to 15 digits.
-        FixedCase{12345678901.0L, 2, '.', "1.23456789E10"},
-        FixedCase{-65843620800.0L, 2, ',', "-6,58436208E10"},  // heat-sink area of a forward drop of -1234567890
-        FixedCase{999999999999999.0L, 2, '.', "1E15"},           // 15 nines round up to the next power of ten
-        FixedCase{123456789912345.0L, 1, ',', "1,234567899E14"},  // rounded to the tenth digit
-        FixedCase{9999999999.5L, 2, '.', "1E10"},               // a carry past 10 integer digits
-        FixedCase{9999999999.4L, 2, '.', "9999999999.00"},      // 10 integer digits stay fixed point
-        FixedCase{1e20L, 2, '.', "1E20"}));
+        FixedCase{12345678901.0, 2, '.', "1.23456789E10"},
+        FixedCase{-65843620800.0, 2, ',', "-6,58436208E10"},  // heat-sink area of a forward drop of -1234567890
+        FixedCase{999999999999999.0, 2, '.', "1E15"},           // 15 nines round up to the next power of ten
+        FixedCase{123456789912345.0, 1, ',', "1,234567899E14"},  // rounded to the tenth digit
+        FixedCase{9999999999.5, 2, '.', "1E10"},               // a carry past 10 integer digits
+        FixedCase{Ratio(99999999994, 10), 2, '.', "9999999999.00"},  // 10 integer digits stay fixed point
+        FixedCase{1e20, 2, '.', "1E20"}));
 
 struct GeneralCase {
   double value;
@@ -89,7 +92,7 @@ TEST(GeneralText, UsesTheSeparatorInScientificForm) { EXPECT_EQ(GeneralText(2.5e
 
 TEST(NumberText, NonFiniteValuesAreFloatingPointFailures) {
   EXPECT_THROW(FixedText(std::numeric_limits<Extended>::infinity(), 2, '.'), FloatingPointError);
-  EXPECT_THROW(FixedText(std::nanl(""), 2, '.'), FloatingPointError);
+  EXPECT_THROW(FixedText(std::numeric_limits<Extended>::quiet_NaN(), 2, '.'), FloatingPointError);
   EXPECT_THROW(GeneralText(-std::numeric_limits<double>::infinity(), '.'), FloatingPointError);
 }
 
@@ -100,28 +103,23 @@ TEST(IntegerText, WritesPlainDigits) {
   EXPECT_EQ(IntegerText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
 }
 
-// The fast path must give what the exact conversion of the C library gives.
+// The fast path must give what the number type's exact conversion gives
+// (the C library's printf, or MPFR for the software type).
 TEST(EighteenDigits, AgreesWithExactConversionOnRandomValues) {
   std::mt19937_64 random(20261217);
   std::uniform_real_distribution<double> exponent(-12, 22);
   for (int i = 0; i < 200000; ++i) {
-    const Extended x = std::pow(10.0L, static_cast<Extended>(exponent(random))) *
-                       (1 + static_cast<Extended>(random() % 1000003) / 1000003.0L);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", x);
-    std::uint64_t digits = 0;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-      if (*p != '.') digits = digits * 10 + static_cast<unsigned>(*p - '0');
-    }
+    const Extended x = Extended(std::pow(10.0, exponent(random))) *
+                       (1 + Extended(static_cast<std::int64_t>(random() % 1000003)) / 1000003);
+    const SignificantDigits exact = ExactDigits(x);
     const SignificantDigits sd = EighteenDigits(x);
-    ASSERT_EQ(sd.digits, digits) << buffer;
-    ASSERT_EQ(sd.exponent, std::atoi(p + 1) + 1) << buffer;
+    ASSERT_EQ(sd.digits, exact.digits) << i;
+    ASSERT_EQ(sd.exponent, exact.exponent) << i;
   }
 }
 
 TEST(EighteenDigits, RoundsUpToTheNextPowerOfTen) {
-  const Extended justBelow = std::nextafter(1000.0L, 0.0L);
+  const Extended justBelow = Extended(1000) - std::ldexp(1.0, -54);  // one unit in the last place below
   const SignificantDigits sd = EighteenDigits(justBelow);
   EXPECT_EQ(sd.digits, 100000000000000000ULL);
   EXPECT_EQ(sd.exponent, 4);
@@ -130,16 +128,16 @@ TEST(EighteenDigits, RoundsUpToTheNextPowerOfTen) {
 
 TEST(ParseNumber, ReadsTheExtendedValueNearestTheText) {
   const Extended parsed = ParseNumber(" 4.70 ", '.');
-  EXPECT_EQ(parsed, 470.0L / 100.0L);
+  EXPECT_EQ(parsed, Ratio(470, 100));
   // The extended 4.7 lies below the double 4.7; the capacitor choice relies on it.
   EXPECT_LT(parsed, static_cast<Extended>(4.7));
-  EXPECT_EQ(ParseNumber("1E3", '.'), 1000.0L);
-  EXPECT_EQ(ParseNumber("-2,5e-1", ','), -0.25L);
-  EXPECT_EQ(ParseNumber("+7", '.'), 7.0L);
-  EXPECT_EQ(ParseNumber(".5", '.'), 0.5L);
-  EXPECT_EQ(ParseNumber("5.", '.'), 5.0L);
-  EXPECT_EQ(ParseNumber("18446744073709551615", '.'), 18446744073709551615.0L);
-  EXPECT_EQ(ParseNumber("17.77", '.'), 1777.0L / 100.0L);
+  EXPECT_EQ(ParseNumber("1E3", '.'), 1000);
+  EXPECT_EQ(ParseNumber("-2,5e-1", ','), -0.25);
+  EXPECT_EQ(ParseNumber("+7", '.'), 7);
+  EXPECT_EQ(ParseNumber(".5", '.'), 0.5);
+  EXPECT_EQ(ParseNumber("5.", '.'), 5);
+  EXPECT_EQ(ParseNumber("18446744073709551615", '.'), Extended(18446744073709551615ULL));
+  EXPECT_EQ(ParseNumber("17.77", '.'), Ratio(1777, 100));
 }
 
 TEST(ParseNumber, RejectsWhatIsNotANumber) {
