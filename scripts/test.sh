@@ -21,6 +21,11 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== the .deb: install it, start the installed program =="
 bash scripts/check-package.sh build
 
+echo "== the software number type: headless tests, outputs byte-identical to the x87 build =="
+run_suite build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANTEL_SOFT_EXTENDED=ON -DDORVANTEL_BUILD_GUI=OFF \
+  -DDORVANTEL_BUILD_BENCHMARKS=OFF
+bash scripts/compare-outputs.sh -s 7 build/dorvantel-report build-soft/dorvantel-report
+
 echo "== sanitizer build (address, undefined) =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
