@@ -10,7 +10,8 @@ namespace {
 
 const QString kWindowFamily = QStringLiteral("MS Sans Serif");
 const QString kFallbackFamily = QStringLiteral("DejaVu Sans");
-// Scalable, and within a few pixels of the bitmap face's widths.
+// Scalable, and within a few pixels of the bitmap face's widths at both
+// sizes.
 const QString kScalableFamily = QStringLiteral("Liberation Sans");
 const QString kBitmapFaceFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
@@ -38,7 +39,7 @@ QFont WindowFont() {
 }
 
 QFont SchematicFont() {
-  QFont font(kFallbackFamily);
+  QFont font(kScalableFamily);
   font.setPixelSize(kSchematicCharacterHeight);
   return font;
 }

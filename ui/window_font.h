@@ -6,9 +6,12 @@
 // ships a bitmap "MS Sans Serif" whose 11-pixel strike gives every caption
 // label exactly its designed width, so it is registered under its own name.
 // Qt reaches only that one strike of the file, so the 13-pixel captions take
-// DejaVu Sans, the closest in width at that size; without fonts-wine the
-// window falls back to DejaVu Sans as well. On a scaled screen the bitmap
-// face cannot grow, and Liberation Sans takes its place.
+// Liberation Sans at 13 pixels: of Debian's faces it comes closest to the
+// face's 13-pixel strike on the captions' texts ("111,07 В" 50 pixels like
+// the strike, "11,11 А" 43 like the strike; DejaVu Sans needs 58 and 50), so
+// the widest texts fit their boxes as designed. Without fonts-wine the window
+// falls back to DejaVu Sans. On a scaled screen the bitmap face cannot grow,
+// and Liberation Sans takes its place.
 #include <QFont>
 
 namespace dorvantel {

@@ -385,6 +385,50 @@ class LayoutTest : public QObject {
                                  "Справка F1", "-", "О программе "}));
   }
 
+  // At the corners of the inputs the widest texts of the fixed captions fit
+  // their boxes whole, with either separator: "111,07 В" in the 50 pixels of
+  // U2, "11,11 А" in the 44 of I2. The captions' face comes closest to the
+  // layout's 13-pixel face, where these two are 50 and 43 pixels wide.
+  void widestCaptionsFitTheirBoxes_data() {
+    QTest::addColumn<QString>("volts");
+    QTest::addColumn<QString>("milliamps");
+    QTest::addColumn<QStringList>("texts");  // of U2, I2 and Un
+    QTest::newRow("100 V, 10000 mA") << "100" << "10000" << QStringList{"111.07 В", "11.11 А", "100 В"};
+    QTest::newRow("1 V, 100 mA") << "1" << "100" << QStringList{"1.11 В", "0.11 А", "1 В"};
+  }
+
+  void widestCaptionsFitTheirBoxes() {
+    QFETCH(QString, volts);
+    QFETCH(QString, milliamps);
+    QFETCH(QStringList, texts);
+    control<TInputEdit>(QStringLiteral("Edit1")).setFieldText(volts);
+    control<TInputEdit>(QStringLiteral("Edit2")).setFieldText(milliamps);
+    control<TInputEdit>(QStringLiteral("Edit3")).setFieldText(QStringLiteral("1"));
+    const QStringList names{"U2", "I2", "Un"};
+    for (int i = 0; i < names.size(); ++i) {
+      const auto& caption = control<TSchematicCaption>(names[i]);
+      QCOMPARE(caption.text(), texts[i]);
+      QCOMPARE(QFontInfo(caption.font()).family(), QStringLiteral("Liberation Sans"));
+      const QFontMetrics metrics(caption.font());
+      for (const QString& text : {texts[i], QString(texts[i]).replace(u'.', u',')}) {
+        // Centred as the label draws it; the ink must stay inside the box.
+        const int advance = metrics.horizontalAdvance(text);
+        const int left = (caption.width() - advance) / 2;
+        const QRect ink = metrics.tightBoundingRect(text).translated(left, 0);
+        const QByteArray what = (names[i] + " \"" + text + "\": " + QString::number(advance) + " px in " +
+                                 QString::number(caption.width()))
+                                    .toUtf8();
+        QVERIFY2(advance <= caption.width(), what.constData());
+        QVERIFY2(ink.left() >= 0 && ink.right() < caption.width(), what.constData());
+      }
+    }
+    const QFontMetrics metrics(control<TSchematicCaption>(QStringLiteral("U2")).font());
+    if (volts == "100") {
+      QCOMPARE(metrics.horizontalAdvance(QStringLiteral("111,07 В")), 50);
+      QCOMPARE(metrics.horizontalAdvance(QStringLiteral("11,11 А")), 43);
+    }
+  }
+
   // A fixed caption keeps its box: a wider text is centred and cut off at
   // both edges, a narrow one stays clear of them.
   void fixedCaptionClipsAtBothEdges() {
