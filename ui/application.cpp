@@ -5,14 +5,16 @@
 #include <QTranslator>
 
 #include "ui/failure_report.h"
+#include "ui/file_type_words.h"
 #include "ui/window_font.h"
 #include "ui/window_style.h"
 
 namespace dorvantel {
 
 DorvantelApplication::DorvantelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // No display name: Qt would append it to the title of every window on
+  // X11 ("Dorvantel — Dorvantel 1.0"), and each window shows exactly its own.
   setApplicationName(QStringLiteral("Dorvantel"));
-  setApplicationDisplayName(kApplicationTitle);
   // The program speaks Russian whatever the desktop's language: Qt's own
   // texts too (the save dialog, the buttons of the message boxes).
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -21,6 +23,7 @@ DorvantelApplication::DorvantelApplication(int& argc, char** argv) : QApplicatio
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(qtTexts);
   }
+  installTranslator(new FileTypeWords(this));
   setStyle(new WindowStyle);
   RegisterWindowFonts();
   setFont(WindowFont());

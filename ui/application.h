@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QString>
 
+#include "ui/version.h"
+
 namespace dorvantel {
 
-// Labels the task-bar entry and captions the failure box.
-inline const QString kApplicationTitle = QStringLiteral("Dorvantel 1.0");
+// Labels the task-bar entry and captions the failure box: "Dorvantel 1.0".
+inline const QString kApplicationTitle = QStringLiteral("Dorvantel ") + QLatin1String(kProgramVersion);
 
 class DorvantelApplication : public QApplication {
  public:

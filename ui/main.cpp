@@ -1,12 +1,33 @@
 // Dorvantel: a calculator for a mains DC power supply.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "ui/application.h"
+#include "ui/command_line.h"
+#include "ui/display_check.h"
 #include "ui/program.h"
 
-int main(int, char**) {
-  // Command-line arguments are not taken into account, not even Qt's own.
+int main(int argc, char** argv) {
+  using namespace dorvantel;
+  const CommandLineAnswer answer = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!answer.runWindow) {
+    std::fputs(answer.standardOutput.c_str(), stdout);
+    std::fputs(answer.standardError.c_str(), stderr);
+    return answer.status;
+  }
+  if (const std::optional<std::string> missing = MissingDisplayMessage()) {
+    std::fputs(missing->c_str(), stderr);
+    return kExitNoDisplay;
+  }
+  // Qt sees the program name alone: its own options are not the program's.
   int argumentCount = 1;
-  char programName[] = "dorvantel";
-  char* arguments[] = {programName, nullptr};
-  dorvantel::DorvantelApplication application(argumentCount, arguments);
-  return dorvantel::RunProgram();
+  char* arguments[] = {argv[0], nullptr};
+  std::optional<DorvantelApplication> application;
+  {
+    const PlatformStartGuard guard;
+    application.emplace(argumentCount, arguments);
+  }
+  return RunProgram();
 }

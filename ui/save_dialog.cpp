@@ -2,8 +2,15 @@
 
 #include <QFileDialog>
 
+#include "ui/file_details_in_russian.h"
+
 namespace dorvantel {
 namespace {
+
+// The one filter: the list shows its label alone, and its pattern decides
+// which files the dialog lists.
+const QString kFilterLabel = QStringLiteral("Текстовый файл");
+const QString kFilterPattern = QStringLiteral("*.txt");
 
 QString ChooseWithFileDialog(QWidget* owner, const QString& offeredPath) {
   QFileDialog dialog(owner);
@@ -20,10 +27,12 @@ void ConfigureSaveDialog(QFileDialog& dialog) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.setNameFilter(QStringLiteral("Текстовый файл (*.txt)"));
+  dialog.setNameFilter(kFilterLabel + QStringLiteral(" (") + kFilterPattern + u')');
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setSizeGripEnabled(true);
+  dialog.setProxyModel(new FileDetailsInRussian(&dialog));
 }
 
 TSaveDialog::TSaveDialog(QWidget* owner) : owner_(owner), chooser_(ChooseWithFileDialog) {}

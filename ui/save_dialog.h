@@ -1,8 +1,9 @@
 #pragma once
 // SaveDialog1: where the Save command asks for the report's file name. Qt's
 // own (non-native) file dialog, so that it behaves the same on every desktop:
-// default suffix "txt", one filter for text files, a confirmation before an
-// existing file is replaced, resizable. It lives as long as the main window
+// default suffix "txt", one filter labelled "Текстовый файл" (its pattern
+// *.txt not shown), a confirmation before an existing file is replaced,
+// resizable, Russian throughout. It lives as long as the main window
 // and offers the last chosen path at the next Save.
 #include <QString>
 #include <functional>

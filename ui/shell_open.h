@@ -5,13 +5,20 @@
 
 namespace dorvantel {
 
-// Hands `path` (relative paths resolve against the current directory) to the
-// desktop and returns at once. Any failure (no file, no viewer) is silent.
-void OpenWithDesktop(const QString& path);
+// Runs from the event loop, after OpenWithDesktop has returned, when the
+// desktop turns out to have no viewer for the document.
+using NoViewerReport = std::function<void()>;
 
-// How a document is handed over, as an absolute path; the default opens a
-// local file URL with QDesktopServices. Tests put their own in place.
-using DocumentOpener = std::function<void(const QString& absolutePath)>;
+// Hands `path` (relative paths resolve against the current directory) to the
+// desktop and returns at once; the viewer runs by itself. The default opener
+// asks xdg-open: when it cannot be started, or ends with a failure (no
+// program for the document's type, or none that could open it), `noViewer`
+// runs.
+void OpenWithDesktop(const QString& path, NoViewerReport noViewer);
+
+// How a document is handed over, as an absolute path. Tests put their own in
+// place.
+using DocumentOpener = std::function<void(const QString& absolutePath, NoViewerReport noViewer)>;
 DocumentOpener SetDocumentOpener(DocumentOpener opener);
 
 }  // namespace dorvantel

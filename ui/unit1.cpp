@@ -10,11 +10,11 @@
 #include "report/write_report.h"
 #include "ui/application.h"
 #include "ui/failure_report.h"
+#include "ui/help_command.h"
 #include "ui/message_box.h"
 #include "ui/pictures/jpeg_image.h"
 #include "ui/program_end.h"
 #include "ui/report_file.h"
-#include "ui/shell_open.h"
 #include "ui_unit1.h"
 #include "ui/widgets/up_down.h"
 
@@ -28,7 +28,6 @@ constexpr int kClientWidth = 592;
 constexpr int kClientHeight = 437;
 constexpr int kToolTipHidePauseMs = 10000;
 const QString kCatalogCaption = QStringLiteral("Dorvantel");
-const QString kHelpFile = QStringLiteral("Help/Help.chm");
 
 }  // namespace
 
@@ -130,7 +129,7 @@ void TForm1::N3Click() {
 void TForm1::N5Click() { RequestProgramEnd(); }
 
 void TForm1::N6Click() {
-  RunHandler([] { OpenWithDesktop(kHelpFile); });
+  RunHandler([] { ShowHelp(); });
 }
 
 void TForm1::N7Click() {

@@ -2,6 +2,7 @@
 // holding an arrow, Reset, the menu's shortcuts, the keyboard order, the
 // decimal separator, Help and the About hook.
 #include <QClipboard>
+#include <QFile>
 #include <cstdlib>
 
 #include "catalog/load_diode_base.h"
@@ -189,7 +190,11 @@ class InputsTest : public QObject {
       return QString();
     });
     int helps = 0;
-    const DocumentOpener previousOpener = SetDocumentOpener([&](const QString&) { ++helps; });
+    QVERIFY(QDir(started.directory.path()).mkpath(QStringLiteral("Help")));
+    QFile help(started.directory.path() + QStringLiteral("/Help/Help.chm"));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    const DocumentOpener previousOpener = SetDocumentOpener([&](const QString&, NoViewerReport) { ++helps; });
     auto* target = started.window->findChild<QWidget*>(focus);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
@@ -274,18 +279,6 @@ class InputsTest : public QObject {
     QCOMPARE(started.text(Field::Uent), QStringLiteral("18,88"));
     QCOMPARE(started.text(Field::In), QStringLiteral("4,0 А"));
     qputenv("LC_ALL", previous);
-  }
-
-  // Help hands Help/Help.chm under the current directory to the desktop and
-  // shows nothing of its own, whether or not the file is there.
-  void helpOpensTheHelpFileOfTheCurrentDirectory() {
-    StartedWindow started;
-    QStringList opened;
-    const DocumentOpener previous = SetDocumentOpener([&](const QString& path) { opened << path; });
-    started.ui().N6->trigger();
-    SetDocumentOpener(previous);
-    QCOMPARE(opened, QStringList{QDir(started.directory.path()).absoluteFilePath(QStringLiteral("Help/Help.chm"))});
-    QVERIFY(started.boxes.boxes().empty());
   }
 
   // The About command calls its hook (the box itself comes with its own unit).

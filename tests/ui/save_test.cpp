@@ -1,6 +1,10 @@
 // Save: the dialog, the byte-exact report, cancelling, remembering the path,
 // and a file that cannot be written.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <csignal>
@@ -168,9 +172,81 @@ class SaveTest : public QObject {
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
     QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Текстовый файл (*.txt)")});
+    QVERIFY(dialog.testOption(QFileDialog::HideNameFilterDetails));
     QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
     QVERIFY(!dialog.testOption(QFileDialog::ReadOnly));
     QVERIFY(dialog.isSizeGripEnabled());
+  }
+
+  // The dialog as the user sees it, in its detail view over a folder with a
+  // subfolder, a report and another file: the filter reads "Текстовый файл"
+  // alone and lists the .txt files and folders only, and every word the
+  // dialog shows is Russian, the type column included ("Папка", not Qt's
+  // untranslated "Folder"). Only the file names may be Latin.
+  void dialogIsRussianThroughout() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Отчёты")));
+    WriteAll(folder.filePath(QStringLiteral("report.txt")), "report");
+    WriteAll(folder.filePath(QStringLiteral("notes.dat")), "notes");
+    QFileDialog dialog;
+    ConfigureSaveDialog(dialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(folder.path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    auto* filter = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(filter != nullptr);
+    QCOMPARE(filter->count(), 1);
+    QCOMPARE(filter->itemText(0), QStringLiteral("Текстовый файл"));
+
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(list != nullptr);
+    const QAbstractItemModel* shown = list->model();
+    auto shownNames = [&] {
+      QStringList names;
+      for (int row = 0; row < shown->rowCount(list->rootIndex()); ++row) {
+        if (!list->isRowHidden(row, list->rootIndex())) names << shown->index(row, 0, list->rootIndex()).data().toString();
+      }
+      names.sort();
+      return names;
+    };
+    QTRY_COMPARE(shownNames(), (QStringList{"report.txt", "Отчёты"}));
+
+    // Every text of the dialog, with the file names taken out.
+    QStringList words;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+      if (!widget->isVisible()) continue;
+      if (const auto* label = qobject_cast<const QLabel*>(widget)) words << label->text();
+      if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) words << button->text();
+      if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+        for (int i = 0; i < box->count(); ++i) words << box->itemText(i);
+      }
+      words << widget->toolTip();
+    }
+    for (int column = 0; column < shown->columnCount(list->rootIndex()); ++column) {
+      words << shown->headerData(column, Qt::Horizontal).toString();
+      for (int row = 0; row < shown->rowCount(list->rootIndex()); ++row) {
+        if (column > 0) words << shown->index(row, column, list->rootIndex()).data().toString();
+      }
+    }
+    QTRY_VERIFY(!shown->index(0, 2, list->rootIndex()).data().toString().isEmpty());
+    QStringList typeColumn;
+    for (int row = 0; row < shown->rowCount(list->rootIndex()); ++row) {
+      typeColumn << shown->index(row, 2, list->rootIndex()).data().toString();
+    }
+    QVERIFY2(typeColumn.contains(QStringLiteral("Папка")), qPrintable(typeColumn.join(u'|')));
+    const QModelIndexList report = shown->match(shown->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                QStringLiteral("report.txt"));
+    QCOMPARE(report.size(), 1);
+    QCOMPARE(report.front().siblingAtColumn(1).data().toString(), QStringLiteral("1 КБ"));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QStringList english;
+    for (QString word : words) {
+      word.remove(QStringLiteral("report.txt")).remove(folder.path()).remove(QDir::rootPath());
+      if (word.contains(latin)) english << word;
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
   }
 
   // The real dialog: a name typed without extension gets ".txt"; at the next

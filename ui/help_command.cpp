@@ -1,0 +1,48 @@
+#include "ui/help_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "ui/application.h"
+#include "ui/failure_report.h"
+#include "ui/message_box.h"
+#include "ui/shell_open.h"
+
+namespace dorvantel {
+
+QStringList HelpSearchFolders() { return {QDir::currentPath()}; }
+
+QString FindHelpDocument(const QStringList& folders) {
+  for (const QString& folder : folders) {
+    const QFileInfo document(QDir(folder).absoluteFilePath(kHelpDocument));
+    if (document.isFile()) return document.absoluteFilePath();
+  }
+  return {};
+}
+
+QString MissingHelpText(const QStringList& folders) {
+  QString text = QStringLiteral("Файл справки %1 не найден.\nИскали в папках:").arg(kHelpDocument);
+  for (const QString& folder : folders) text += u'\n' + QDir::toNativeSeparators(folder);
+  return text;
+}
+
+QString NoHelpViewerText(const QString& document) {
+  return QStringLiteral(
+             "Нет программы для просмотра справки %1.\nФайлы CHM открывает, например, программа xchm (пакет xchm).")
+      .arg(QDir::toNativeSeparators(document));
+}
+
+void ShowHelp() {
+  const QStringList folders = HelpSearchFolders();
+  const QString document = FindHelpDocument(folders);
+  if (document.isEmpty()) {
+    ShowStopBox(kApplicationTitle, MissingHelpText(folders));
+    return;
+  }
+  OpenWithDesktop(document, [document] {
+    // Comes from the event loop, long after the command has returned.
+    RunHandler([&document] { ShowStopBox(kApplicationTitle, NoHelpViewerText(document)); });
+  });
+}
+
+}  // namespace dorvantel

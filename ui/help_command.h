@@ -1,0 +1,28 @@
+#pragma once
+// The Help command: the help document Help/Help.chm opened with the
+// desktop's viewer, or a stop box that says why it cannot be shown:
+//   no document in any folder looked in -> "Файл справки Help/Help.chm не найден." and the folders
+//   no viewer for it on the desktop     -> "Нет программы для просмотра справки ..."
+// Both boxes are captioned with the application title, like every other
+// failure of a command.
+#include <QString>
+#include <QStringList>
+
+namespace dorvantel {
+
+inline const QString kHelpDocument = QStringLiteral("Help/Help.chm");
+
+// The folders where the help document is looked for, in order.
+QStringList HelpSearchFolders();
+
+// The help document in the first of `folders` that holds it as a file;
+// empty when none does.
+QString FindHelpDocument(const QStringList& folders);
+
+QString MissingHelpText(const QStringList& folders);
+QString NoHelpViewerText(const QString& document);
+
+// Runs the command; returns at once, the viewer runs by itself.
+void ShowHelp();
+
+}  // namespace dorvantel
