@@ -43,9 +43,10 @@ TEST(StreamRunTest, EveryNumberOfJobsWritesTheSameBytes) {
     QStringList arguments;
     const char* what;
   };
-  for (const Case& c : {Case{{"1:4", "100:2000", "1:60"}, "CSV over many chunks"},
-                        Case{{"--values", "1:4", "100:2000", "1:60"}, "CSV with numbers"},
-                        Case{{"--json", "1:2", "100:1000", "1:20"}, "JSON over many chunks"}}) {
+  // More chunks than the threads hold at a time, so that they take turns.
+  for (const Case& c : {Case{{"1:2", "100:2000", "1:60"}, "CSV over many chunks"},
+                        Case{{"--values", "1:2", "100:2000", "1:60"}, "CSV with numbers"},
+                        Case{{"--json", "1:2", "100:500", "1:10"}, "JSON over many chunks"}}) {
     QStringList base = {"-c", kCatalog, "-s", ","};
     base << c.arguments;
     const ReportRun one = RunReport(QStringList(base) << "--jobs" << "1");
@@ -149,17 +150,21 @@ TEST(StreamRunTest, TerminalGetsUtf8UnlessAskedOtherwise) {
   EXPECT_EQ(forced.find("Напряжение питания нагрузки"), std::string::npos);
 }
 
+// The whole input space, read for two seconds and then left: long enough
+// for the bar at any speed, and the run ends as the pipe closes.
 TEST(StreamRunTest, ProgressShowsOnATerminalOnly) {
-  // Rows go to /dev/null; standard error is the terminal.
-  const std::string shown =
-      RunShell("script -qec '\"$PROGRAM\" -c \"$CATALOG\" -j 1 1:30 100:10000 1:100 >/dev/null' /dev/null");
-  EXPECT_NE(shown.find(" из 300 000 строк"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("строк/с, ещё "), std::string::npos) << shown;
+  // Standard error is the terminal, the rows go into a pipe.
+  const std::string shown = RunShell(
+      "script -qec '\"$PROGRAM\" -c \"$CATALOG\" 1:100 100:10000 1:1000 | (timeout 2 cat >/dev/null)' /dev/null");
+  EXPECT_NE(shown.find(" из 10 000 000 строк, "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" строк/с, ещё "), std::string::npos) << shown;
+  ASSERT_GE(shown.size(), 4u);
   EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K") << "the bar is left on the terminal";
 
-  const ReportRun piped = RunReport({"-c", kCatalog, "-j", "1", "1:30", "100:10000", "1:100"});
-  EXPECT_EQ(piped.exitCode, 0);
-  EXPECT_EQ(piped.err, "");
+  const std::string quiet = RunShell(
+      "errors=$(mktemp); \"$PROGRAM\" -c \"$CATALOG\" 1:100 100:10000 1:1000 2>\"$errors\" | "
+      "(timeout 2 cat >/dev/null); cat \"$errors\"; rm \"$errors\"");
+  EXPECT_EQ(quiet, "");
 }
 
 }  // namespace
