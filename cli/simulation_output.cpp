@@ -8,8 +8,7 @@
 #include "cli/output.h"
 #include "cli/usage_error.h"
 #include "core/number_text.h"
-#include "simulation/capacitor_need.h"
-#include "simulation/figures.h"
+#include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
 
@@ -19,12 +18,6 @@ namespace {
 using namespace dorvantel::simulation;
 
 constexpr int kWaveformPeriods = 3;
-
-std::string Title(const FieldSet& fields, const SupplyDesign& d) {
-  return "Dorvantel: " + fields.text(Field::Edit1) + " V, " + fields.text(Field::Edit2) + " mA, " +
-         fields.text(Field::Edit3) + " mV; " + std::to_string(static_cast<int>(d.capacitance_F * 1e6 + 0.5)) +
-         " uF; " + fields.shownText();
-}
 
 std::string Padded(const std::string& text, std::size_t width) {
   // Columns count characters, not UTF-8 bytes.
@@ -91,14 +84,15 @@ std::string RenderSimulation(const Arguments& a, const FieldSet& fields) {
     // The options' values were checked; only the diode's fit is left to fail.
     throw UsageError("--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе");
   }
-  const SimulationResult result = Simulate(d);
-  if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
-  if (a.netlist) return Netlist(d, SteadyCapacitorVoltage(d, result), Title(fields, d));
-
-  const CapacitorNeed need = NeededCapacitance(d, !a.overrides.esr_ohm);
-  const std::vector<FigureRow> rows = FigureRows(fields, result, need);
-  const std::vector<std::string> warnings = Warnings(d, result, fields.decimalSeparator());
-  return a.json ? JsonText(FiguresJson(d, need, rows, warnings)) : FiguresText(fields, d, rows, warnings);
+  if (a.netlist) {
+    const SimulationResult result = Simulate(d);
+    if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
+    return Netlist(d, SteadyCapacitorVoltage(d, result), NetlistTitle(fields, d));
+  }
+  const DesignCheck c = CheckDesign(fields, a.overrides);
+  if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(c.result, kWaveformPeriods)));
+  return a.json ? JsonText(FiguresJson(c.design, c.need, c.rows, c.warnings))
+                : FiguresText(fields, c.design, c.rows, c.warnings);
 }
 
 }  // namespace dorvantel::cli

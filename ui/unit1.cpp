@@ -15,6 +15,7 @@
 #include "ui/pictures/jpeg_image.h"
 #include "ui/program_end.h"
 #include "ui/report_file.h"
+#include "ui/simulation_window_loader.h"
 #include "ui_unit1.h"
 #include "ui/widgets/up_down.h"
 
@@ -52,6 +53,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ui_->N5, &QAction::triggered, this, &TForm1::N5Click);
   connect(ui_->N6, &QAction::triggered, this, &TForm1::N6Click);
   connect(ui_->N7, &QAction::triggered, this, &TForm1::N7Click);
+  connect(ui_->N11, &QAction::triggered, this, &TForm1::N11Click);
 
   fixWindowSize();
   ui_->Edit1->setFocus();
@@ -102,13 +104,17 @@ void TForm1::FormCreate() {
 void TForm1::recalculate() {
   ++recalculations_;
   Recalculate(*fields_, base_);
+  emit designChanged();
 }
 
 void TForm1::Edit1Change() { recalculate(); }
 void TForm1::Edit2Change() { recalculate(); }
 void TForm1::Edit3Change() { recalculate(); }
 
-void TForm1::diodselChange() { DiodeChoiceChanged(*fields_, base_); }
+void TForm1::diodselChange() {
+  DiodeChoiceChanged(*fields_, base_);
+  emit designChanged();
+}
 
 void TForm1::N9Click() {
   RunHandler([this] {
@@ -130,6 +136,10 @@ void TForm1::N5Click() { RequestProgramEnd(); }
 
 void TForm1::N6Click() {
   RunHandler([] { ShowHelp(); });
+}
+
+void TForm1::N11Click() {
+  RunHandler([this] { OpenSimulationWindow(*this, *this, *fields_); });
 }
 
 void TForm1::N7Click() {

@@ -49,6 +49,11 @@ class TForm1 : public QMainWindow, private CatalogHost {
   void N5Click();  // Exit
   void N6Click();  // Help
   void N7Click();  // About
+  void N11Click();  // Check by simulation
+
+ signals:
+  // The inputs were recalculated or another diode type chosen.
+  void designChanged();
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -381,7 +381,8 @@ class LayoutTest : public QObject {
         shown << (item->isSeparator() ? QStringLiteral("-") : item->text() + " " + item->shortcut().toString());
       }
     }
-    QCOMPARE(shown, (QStringList{"Файл", "Сброс Ctrl+N", "Сохранить Ctrl+S", "-", "Выход Ctrl+E", "Справка",
+    QCOMPARE(shown, (QStringList{"Файл", "Сброс Ctrl+N", "Сохранить Ctrl+S", "-", "Выход Ctrl+E", "Моделирование",
+                                 "Проверить расчет… F5", "Справка",
                                  "Справка F1", "-", "О программе "}));
   }
 

@@ -1,0 +1,23 @@
+#include "simulation/design_check.h"
+
+#include <cmath>
+
+namespace dorvantel::simulation {
+
+DesignCheck CheckDesign(const FieldSet& fields, const DesignOverrides& overrides) {
+  DesignCheck check;
+  check.design = DesignFromFields(fields, overrides);
+  check.result = Simulate(check.design);
+  check.need = NeededCapacitance(check.design, !overrides.esr_ohm);
+  check.rows = FigureRows(fields, check.result, check.need);
+  check.warnings = Warnings(check.design, check.result, fields.decimalSeparator());
+  return check;
+}
+
+std::string NetlistTitle(const FieldSet& fields, const SupplyDesign& d) {
+  return "Dorvantel: " + fields.text(Field::Edit1) + " V, " + fields.text(Field::Edit2) + " mA, " +
+         fields.text(Field::Edit3) + " mV; " + std::to_string(std::lround(d.capacitance_F * 1e6)) + " uF; " +
+         fields.shownText();
+}
+
+}  // namespace dorvantel::simulation

@@ -1,0 +1,70 @@
+// The simulation window of the running program: F5 loads its module, the
+// window follows the main window's inputs and diode choice.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "tests/ui/ui_test_support.h"
+#include "ui_unit1.h"
+
+namespace dorvantel {
+namespace {
+
+QWidget* SimulationWindow() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String("SimulationWindow") && top->isVisible()) return top;
+  }
+  return nullptr;
+}
+
+// The simulated mean output voltage in the window's table.
+double MeanOutput(QWidget* window) {
+  auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+  return table->item(0, 1)->text().toDouble();
+}
+
+}  // namespace
+
+class SimulationWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QCoreApplication::addLibraryPath(QStringLiteral(DORVANTEL_MODULE_DIR)); }
+
+  void f5OpensOneWindowThatFollowsTheInputs() {
+    test::StartedWindow started;
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY2(window != nullptr, qPrintable(started.boxes.texts().join('\n')));
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+
+    // 16 V, 4 A from 2200 uF: about a volt below the design, with a warning.
+    const double atFourAmperes = MeanOutput(window);
+    QVERIFY2(atFourAmperes > 12 && atFourAmperes < 16, qPrintable(QString::number(atFourAmperes)));
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("warning"))->text().isEmpty());
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("16"));
+
+    // Another load current: the recalculation reaches the window by itself,
+    // the design's column and the model's.
+    const QString diodeMeanAtFourAmperes = table->item(5, 1)->text();
+    started.ui().Edit2->setFieldText(QStringLiteral("500"));
+    QTRY_COMPARE_WITH_TIMEOUT(table->item(5, 2)->text(), started.text(Field::Idir), 10000);
+    QCOMPARE(table->item(5, 2)->text(), QStringLiteral("0.79"));
+    QVERIFY(table->item(5, 1)->text() != diodeMeanAtFourAmperes);
+
+    // F5 again brings the same window forward instead of a second one.
+    started.ui().N11->trigger();
+    QCOMPARE(SimulationWindow(), window);
+    window->close();
+    QTRY_VERIFY(SimulationWindow() == nullptr);
+  }
+};
+
+}  // namespace dorvantel
+
+DORVANTEL_UI_TEST_MAIN(dorvantel::SimulationWindowTest)
+#include "simulation_window_test.moc"

@@ -1,0 +1,15 @@
+// The simulation window module's one exported entry (see
+// ui/simulation_window_loader.h).
+#include <QObject>
+
+#include "ui/simulation/simulation_window.h"
+#include "ui/simulation_window_loader.h"
+
+extern "C" Q_DECL_EXPORT QWidget* dorvantel_open_simulation_window(QWidget* mainWindow, QObject* notifier,
+                                                                   const dorvantel::FieldSet* fields) {
+  static_assert(std::is_same_v<decltype(&dorvantel_open_simulation_window), dorvantel::OpenSimulationWindowFunction>);
+  auto* window = new dorvantel::SimulationWindow(mainWindow, *fields);
+  // The main window announces every recalculation and diode choice.
+  QObject::connect(notifier, SIGNAL(designChanged()), window, SLOT(designChanged()));
+  return window;
+}

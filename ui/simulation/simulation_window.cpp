@@ -1,0 +1,266 @@
+#include "ui/simulation/simulation_window.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+#include "simulation/design_check.h"
+#include "simulation/netlist.h"
+#include "simulation/waveform_csv.h"
+
+namespace dorvantel {
+namespace {
+
+constexpr int kPlottedPeriods = 3;
+// Every n-th sample is plotted: 1500 points for three periods are plenty on screen.
+constexpr int kPlotStride = 8;
+const QString kCaption = QStringLiteral("Проверка расчета");
+
+FieldRecord Snapshot(const FieldSet& fields) {
+  FieldRecord record(fields.decimalSeparator());
+  for (Field field : AllFields()) record.setText(field, fields.text(field));
+  for (int i = 0; i < fields.itemCount(); ++i) record.appendItem(fields.itemText(i));
+  if (fields.selectedIndex() >= 0) record.selectItem(fields.selectedIndex());
+  return record;
+}
+
+std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz) {
+  auto outcome = std::make_shared<SimulationOutcome>();
+  try {
+    simulation::DesignOverrides overrides;
+    overrides.mains_hz = mains_hz;
+    simulation::DesignCheck check = simulation::CheckDesign(fields, overrides);
+    outcome->design = check.design;
+    outcome->result = std::move(check.result);
+    outcome->rows = std::move(check.rows);
+    outcome->warnings = std::move(check.warnings);
+  } catch (const std::exception& error) {
+    outcome->failure = QStringLiteral("Схему не удалось промоделировать: ") + QString::fromUtf8(error.what());
+  }
+  return outcome;
+}
+
+// Writes through a temporary file that replaces the target only when whole;
+// a device, pipe or folder of that name is left alone.
+bool SaveBytes(QWidget* parent, const QString& path, const QByteArray& bytes) {
+  const QFileInfo target(path);
+  QString failure;
+  if (target.exists() && !target.isFile()) {
+    failure = QStringLiteral("это не обычный файл");
+  } else {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+      failure = file.errorString();
+    }
+  }
+  if (failure.isEmpty()) return true;
+  QMessageBox::critical(parent, kCaption, QStringLiteral("Файл %1 не записан: %2").arg(path, failure));
+  return false;
+}
+
+}  // namespace
+
+SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldSet& fields)
+    : QWidget(mainWindow, Qt::Window), fields_(fields) {
+  setObjectName(QStringLiteral("SimulationWindow"));
+  setWindowTitle(kCaption);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  chart_ = new QChart;
+  chart_->legend()->setAlignment(Qt::AlignBottom);
+  voltage_ = new QLineSeries;
+  voltage_->setName(QStringLiteral("Выходное напряжение, В"));
+  current_ = new QLineSeries;
+  current_->setName(QStringLiteral("Ток диода, А"));
+  chart_->addSeries(voltage_);
+  chart_->addSeries(current_);
+  timeAxis_ = new QValueAxis;
+  timeAxis_->setTitleText(QStringLiteral("Время, мс"));
+  timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
+  voltageAxis_ = new QValueAxis;
+  voltageAxis_->setTitleText(QStringLiteral("Напряжение, В"));
+  currentAxis_ = new QValueAxis;
+  currentAxis_->setTitleText(QStringLiteral("Ток, А"));
+  chart_->addAxis(timeAxis_, Qt::AlignBottom);
+  chart_->addAxis(voltageAxis_, Qt::AlignLeft);
+  chart_->addAxis(currentAxis_, Qt::AlignRight);
+  voltage_->attachAxis(timeAxis_);
+  voltage_->attachAxis(voltageAxis_);
+  current_->attachAxis(timeAxis_);
+  current_->attachAxis(currentAxis_);
+  chartView_ = new QChartView(chart_);
+  chartView_->setRenderHint(QPainter::Antialiasing);
+  chartView_->setMinimumSize(520, 360);
+
+  table_ = new QTableWidget(0, 3);
+  table_->setObjectName(QStringLiteral("figures"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("Показатель"), QStringLiteral("Модель"), QStringLiteral("Расчет")});
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  table_->setMinimumWidth(420);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+
+  warning_ = new QLabel;
+  warning_->setObjectName(QStringLiteral("warning"));
+  warning_->setWordWrap(true);
+  warning_->setStyleSheet(QStringLiteral("color: #a00000"));
+
+  mains_ = new QComboBox;
+  mains_->setObjectName(QStringLiteral("mains"));
+  mains_->addItem(QStringLiteral("Сеть 50 Гц"), 50.0);
+  mains_->addItem(QStringLiteral("Сеть 60 Гц"), 60.0);
+  connect(mains_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
+
+  auto* savePlot = new QPushButton(QStringLiteral("Сохранить график…"));
+  auto* saveWave = new QPushButton(QStringLiteral("Сохранить форму (CSV)…"));
+  auto* saveNet = new QPushButton(QStringLiteral("Схема для SPICE…"));
+  connect(savePlot, &QPushButton::clicked, this, &SimulationWindow::savePlot);
+  connect(saveWave, &QPushButton::clicked, this, &SimulationWindow::saveWaveform);
+  connect(saveNet, &QPushButton::clicked, this, &SimulationWindow::saveNetlist);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(table_, 1);
+  side->addWidget(warning_);
+  auto* top = new QHBoxLayout;
+  top->addWidget(chartView_, 1);
+  top->addLayout(side);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(mains_);
+  buttons->addStretch(1);
+  buttons->addWidget(savePlot);
+  buttons->addWidget(saveWave);
+  buttons->addWidget(saveNet);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top, 1);
+  all->addLayout(buttons);
+  resize(1120, 600);
+
+  connect(&watcher_, &QFutureWatcher<std::shared_ptr<const SimulationOutcome>>::finished, this, [this] {
+    std::shared_ptr<const SimulationOutcome> outcome = watcher_.result();
+    ++finishedRuns_;
+    if (pending_) {
+      pending_ = false;
+      start();
+    }
+    show(std::move(outcome));
+  });
+  start();
+}
+
+SimulationWindow::~SimulationWindow() {
+  // A run still going finishes into a result that nobody shows.
+  watcher_.waitForFinished();
+}
+
+void SimulationWindow::designChanged() {
+  if (watcher_.isRunning()) {
+    pending_ = true;
+    return;
+  }
+  start();
+}
+
+void SimulationWindow::start() {
+  const FieldRecord snapshot = Snapshot(fields_);
+  const double mains_hz = mains_->currentData().toDouble();
+  watcher_.setFuture(QtConcurrent::run([snapshot, mains_hz] { return Compute(snapshot, mains_hz); }));
+}
+
+void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
+  if (!outcome->failure.isEmpty()) {
+    warning_->setText(outcome->failure);
+    return;
+  }
+  const simulation::Waveform wave = simulation::MainsPeriods(outcome->result, kPlottedPeriods);
+  QList<QPointF> volts, amps;
+  for (std::size_t k = 0; k < wave.time_s.size(); k += kPlotStride) {
+    volts.append({wave.time_s[k] * 1e3, wave.output_V[k]});
+    amps.append({wave.time_s[k] * 1e3, wave.diode_A[k]});
+  }
+  voltage_->replace(volts);
+  current_->replace(amps);
+  timeAxis_->setRange(0, wave.time_s.back() * 1e3);
+  const simulation::SimulationResult& r = outcome->result;
+  voltageAxis_->setRange(0, std::max(1.0, r.max_output_V * 1.1));
+  voltageAxis_->applyNiceNumbers();
+  currentAxis_->setRange(0, std::max(0.1, r.diode_peak_A * 1.1));
+  currentAxis_->applyNiceNumbers();
+
+  table_->setRowCount(static_cast<int>(outcome->rows.size()));
+  for (int i = 0; i < table_->rowCount(); ++i) {
+    const simulation::FigureRow& row = outcome->rows[i];
+    const QString unit = QString::fromStdString(row.unit);
+    table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(row.label) + ", " + unit));
+    table_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(row.simulated)));
+    table_->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(row.designed)));
+  }
+  QStringList lines;
+  for (const std::string& w : outcome->warnings) lines << QString::fromStdString(w);
+  warning_->setText(lines.join('\n'));
+  shown_ = std::move(outcome);
+  emit figuresShown();
+}
+
+void SimulationWindow::savePlot() {
+  QString filter;
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"), QString(),
+                                                    QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+  if (path.isEmpty()) return;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) || filter.contains(QStringLiteral("SVG"))) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(chartView_->size());
+    svg.setViewBox(QRect(QPoint(0, 0), chartView_->size()));
+    svg.setTitle(kCaption);
+    QPainter painter(&svg);
+    chartView_->render(&painter);
+  } else {
+    chartView_->grab().save(&buffer, "PNG");
+  }
+  SaveBytes(this, path, bytes);
+}
+
+void SimulationWindow::saveWaveform() {
+  if (!shown_) return;
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить форму"), QString(),
+                                                    QStringLiteral("Таблица CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  const std::string csv = simulation::WaveformCsv(simulation::MainsPeriods(shown_->result, kPlottedPeriods));
+  SaveBytes(this, path, QByteArray::fromStdString(csv));
+}
+
+void SimulationWindow::saveNetlist() {
+  if (!shown_) return;
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Схема для SPICE"), QString(),
+                                                    QStringLiteral("Схема SPICE (*.cir)"));
+  if (path.isEmpty()) return;
+  const FieldRecord fields = Snapshot(fields_);
+  const simulation::SupplyDesign& d = shown_->design;
+  const std::string netlist = simulation::Netlist(d, simulation::SteadyCapacitorVoltage(d, shown_->result),
+                                                  simulation::NetlistTitle(fields, d));
+  SaveBytes(this, path, QByteArray::fromStdString(netlist));
+}
+
+}  // namespace dorvantel

@@ -1,0 +1,76 @@
+#pragma once
+// «Проверка расчета»: the simulated supply beside the design, following the
+// main window's inputs and diode choice. A plot of the output voltage and of
+// one diode's current over the last three mains periods, a table of the
+// simulated figures next to the designed ones, a warning line, the mains
+// frequency, and saving the plot (PNG, SVG), the waveform (CSV) and the
+// SPICE netlist. The simulation runs on a worker thread; changes that come
+// while it runs are folded into one more run.
+#include <QFutureWatcher>
+#include <QWidget>
+#include <memory>
+
+#include "core/field_set.h"
+#include "simulation/capacitor_need.h"
+#include "simulation/figures.h"
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QTableWidget;
+class QValueAxis;
+
+namespace dorvantel {
+
+struct SimulationOutcome {
+  simulation::SupplyDesign design;
+  simulation::SimulationResult result;
+  std::vector<simulation::FigureRow> rows;
+  std::vector<std::string> warnings;
+  QString failure;  // set when the design could not be simulated
+};
+
+class SimulationWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  SimulationWindow(QWidget* mainWindow, const FieldSet& fields);
+  ~SimulationWindow() override;
+
+  // The last figures shown (tests).
+  const SimulationOutcome* outcome() const { return shown_.get(); }
+  int finishedRuns() const { return finishedRuns_; }
+
+ public slots:
+  void designChanged();
+
+ signals:
+  void figuresShown();
+
+ private:
+  void start();
+  void show(std::shared_ptr<const SimulationOutcome> outcome);
+  void savePlot();
+  void saveWaveform();
+  void saveNetlist();
+
+  const FieldSet& fields_;
+  QChart* chart_;
+  QChartView* chartView_;
+  QLineSeries* voltage_;
+  QLineSeries* current_;
+  QValueAxis* timeAxis_;
+  QValueAxis* voltageAxis_;
+  QValueAxis* currentAxis_;
+  QTableWidget* table_;
+  QLabel* warning_;
+  QComboBox* mains_;
+  QFutureWatcher<std::shared_ptr<const SimulationOutcome>> watcher_;
+  bool pending_ = false;
+  int finishedRuns_ = 0;
+  std::shared_ptr<const SimulationOutcome> shown_;
+};
+
+}  // namespace dorvantel

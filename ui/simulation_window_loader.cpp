@@ -1,0 +1,54 @@
+#include "ui/simulation_window_loader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/message_box.h"
+#include "ui/application.h"
+
+namespace dorvantel {
+namespace {
+
+QPointer<QWidget> openWindow;
+
+OpenSimulationWindowFunction ResolveEntry(QString& tried) {
+  const QDir programFolder(QCoreApplication::applicationDirPath());
+  QStringList folders{programFolder.filePath(QStringLiteral("../lib/dorvantel")), programFolder.path()};
+  // Qt's library paths (QT_PLUGIN_PATH, addLibraryPath) too: the tests run
+  // from their own folders.
+  folders += QCoreApplication::libraryPaths();
+  for (const QString& folder : folders) {
+    // Stays loaded for the rest of the run: the window's code lives in it.
+    auto* library = new QLibrary(QDir(folder).filePath(QString::fromLatin1(kSimulationWindowModule)),
+                                 QCoreApplication::instance());
+    if (auto entry = reinterpret_cast<OpenSimulationWindowFunction>(library->resolve(kSimulationWindowEntry))) {
+      return entry;
+    }
+    tried += QStringLiteral("\n") + library->errorString();
+    delete library;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldSet& fields) {
+  if (!openWindow) {
+    static OpenSimulationWindowFunction entry = nullptr;
+    QString tried;
+    if (entry == nullptr) entry = ResolveEntry(tried);
+    if (entry == nullptr) {
+      ShowStopBox(kApplicationTitle, QStringLiteral("Окно моделирования не загружено:") + tried);
+      return;
+    }
+    openWindow = entry(&mainWindow, &notifier, &fields);
+  }
+  openWindow->show();
+  openWindow->raise();
+  openWindow->activateWindow();
+}
+
+}  // namespace dorvantel
