@@ -5,13 +5,15 @@
 // Upad (V), Ipr (A), Iobr (mA), Uobr (V). Numbers always use a point. A
 // carriage return is dropped and a byte 0x1A ends the content, as a text
 // file of the original platform reads. A record cut short by the end of the
-// file keeps 0 for the numbers it lacks and counts.
+// file keeps 0 for the numbers it lacks and counts. How the bytes become
+// records, and what is refused, is in catalog_reader.h.
 //
 // Every failure is a message for the user and a request to end the program.
 // A value above its plausibility limit leaves the record in the table and
-// reading goes on; a catalog that cannot be read safely (a name of more than
-// 15 bytes, more than 400 records, a token that is not a number where a
-// number belongs, a read error) stops the reading at once.
+// reading goes on; a catalog that cannot be read safely (not a regular file,
+// longer than any catalog can be, a name of more than 15 bytes, more than 400
+// records, a token that is not a number or is out of a double's range where
+// a number belongs, a read error) stops the reading at once.
 #include <filesystem>
 #include <string>
 #include <vector>

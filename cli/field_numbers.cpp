@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "core/ascii.h"
+
 namespace dorvantel::cli {
 namespace {
 
@@ -42,8 +44,6 @@ const std::vector<NumberSource>& Sources() {
   };
   return sources;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // `digits` holds digits and at most one "." in between.
 nlohmann::ordered_json NumberOf(const std::string& digits) {

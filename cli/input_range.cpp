@@ -1,8 +1,10 @@
 #include "cli/input_range.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cli/usage_error.h"
+#include "core/ascii.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -24,10 +26,7 @@ bool ReadValue(std::string_view text, const InputLimits& limits, int& value) {
 }  // namespace
 
 std::optional<int> ReadDecimal(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
+  if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
   const std::size_t firstSignificant = text.find_first_not_of('0');
   text = firstSignificant == std::string_view::npos ? text.substr(text.size() - 1) : text.substr(firstSignificant);
   if (text.size() > 9) return std::nullopt;  // 9 digits cannot overflow int

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ascii.h"
+
 namespace dorvantel {
 namespace {
 
@@ -111,8 +113,6 @@ std::string GeneralForm(const KeptDigits& kept, int budget, bool negative, char 
 [[noreturn]] void NotAnInteger(std::string_view text) {
   throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

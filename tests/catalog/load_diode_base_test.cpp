@@ -1,7 +1,9 @@
 #include "catalog/load_diode_base.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "catalog/catalog_reader.h"
 #include "catalog_files.h"
 
 namespace dorvantel {
@@ -90,6 +92,32 @@ TEST(LoadDiodeBase, ADirectoryCannotBeRead) {
   RecordingHost host;
   LoadDiodeBase(base, std::filesystem::temp_directory_path(), '.', host);
   EXPECT_EQ(host.messages, std::vector<std::string>{"Файл Diode_Base.diod не найден"});
+}
+
+// A named pipe would make the opening wait for a writer for ever: it is
+// refused like a missing file, and the window stays hidden.
+TEST(LoadDiodeBase, APipeIsRefusedWithoutWaiting) {
+  testing::TemporaryCatalog placeholder("");
+  const std::filesystem::path pipe = placeholder.path().string() + ".pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  DiodeBase base;
+  RecordingHost host;
+  LoadDiodeBase(base, pipe, '.', host);
+  std::filesystem::remove(pipe);
+  EXPECT_EQ(host.messages,
+            std::vector<std::string>{"Файл Diode_Base.diod не прочитан: это именованный канал, а не обычный файл."});
+  EXPECT_EQ(host.events, "HME");
+  EXPECT_EQ(base.count(), 0);
+}
+
+// Past the longest catalog the reading stops; what was read stays, the
+// window is shown again and no short-catalog message follows.
+TEST(LoadDiodeBase, AnEndlessFileIsRefusedAfterTheBound) {
+  const auto loaded = Load(FillerRecords(3) + std::string(kLongestCatalogBytes, '\n'));
+  EXPECT_EQ(loaded->host.messages,
+            std::vector<std::string>{kBadData + "Файл длиннее 1414000 байт: столько не занимают даже 400 записей."});
+  EXPECT_EQ(loaded->host.events, "HMES");
+  EXPECT_EQ(loaded->base.count(), 3);
 }
 
 TEST(LoadDiodeBase, AReadErrorRefusesTheCatalog) {
@@ -212,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"A 1 2 3 4\nB 1 2 1e 4\n",
                     kBadData + "Запись 2 (строка 2), B: «1e» на месте обратного тока не является числом.", 1},
         RefusalCase{"A 1 1e999 3 4\n",
-                    kBadData + "Запись 1 (строка 1), A: «1e999» на месте прямого тока не является числом.", 0},
+                    kBadData + "Запись 1 (строка 1), A: число «1e999» на месте прямого тока вне допустимого диапазона: "
+                               "оно слишком велико.", 0},
         RefusalCase{"A 1 nan 3 4\n", kBadData + "Запись 1 (строка 1), A: «nan» на месте прямого тока не является числом.", 0}));
 
 }  // namespace

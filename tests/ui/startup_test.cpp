@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <sys/stat.h>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/program.h"
@@ -92,6 +93,45 @@ class StartupTest : public QObject {
     QVERIFY(Form1 == nullptr);
     QVERIFY(!ProgramEndPending());
     QVERIFY(!loopHandledAnEvent);  // the end came before the loop handled anything
+  }
+
+  void catalogThatCannotBeReadEndsTheStart_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("named pipe") << "pipe"
+                                << "Файл Diode_Base.diod не прочитан: это именованный канал, а не обычный файл.";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "Файл Diode_Base.diod не прочитан: это устройство, а не обычный файл.";
+    QTest::newRow("a gigabyte") << "huge"
+                                << "Файл Diod_Base.diod содержит неправильные данные.\n"
+                                   "Файл длиннее 1414000 байт: столько не занимают даже 400 записей.";
+  }
+
+  // Whatever stands at the catalog's name, the start-up reaches its message
+  // and the program ends: a pipe must not hold open() for ever, a device or
+  // a huge file must not be read to its end.
+  void catalogThatCannotBeReadEndsTheStart() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    CatalogDirectory directory(QString{});
+    const QByteArray catalog = QFile::encodeName(directory.path() + "/Diode_Base.diod");
+    if (kind == "pipe") QCOMPARE(::mkfifo(catalog.constData(), 0600), 0);
+    if (kind == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(catalog)));
+    if (kind == "huge") {
+      QFile huge(QFile::decodeName(catalog));
+      QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30));  // sparse: no disk used
+    }
+    BoxRecorder boxes;
+    QTimer watchdog;  // turns a hang into a failure
+    watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
+    watchdog.start(20000);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(RunProgram(), 0);
+    QVERIFY2(clock.elapsed() < 10000, "the start-up hung on the catalog");
+    watchdog.stop();
+    QCOMPARE(boxes.texts(), QStringList{message});
+    QVERIFY(Form1 == nullptr);
   }
 
   void endingTheProgram_data() {
