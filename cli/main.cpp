@@ -76,9 +76,8 @@ int Run(const std::vector<std::string>& args) {
     return kNotDelivered;
   }
 
-  const bool toTerminal = !arguments.output && isatty(STDOUT_FILENO) == 1;
-  const std::unique_ptr<OutputStream> out =
-      arguments.output ? OpenFileAtomically(*arguments.output) : OpenStandardOutput();
+  const bool toTerminal = IsStandardOutput(arguments.output) && isatty(STDOUT_FILENO) == 1;
+  const std::unique_ptr<OutputStream> out = OpenOutput(arguments.output);
   if (arguments.sweep()) {
     StreamSweep(arguments, *base, *out, STDERR_FILENO, toTerminal);
   } else {

@@ -1,102 +1,99 @@
 #include "cli/output.h"
 
-#include <unistd.h>
-
-#include <QFile>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
 #include "cli/usage_error.h"
+#include "files/output_file.h"
 
 namespace dorvantel::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Why the file could not be written, in the user's words. The file system
-// tells most cases apart better than the error code of the save.
-std::string FailureReason(const std::string& path, QFileDevice::FileError error, const QString& detail) {
-  std::error_code ignored;
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (fs::is_directory(target, ignored)) return "по этому пути находится папка, а не файл";
-  if (!fs::exists(folder, ignored)) return "папки \"" + folder.string() + "\" нет";
-  if (!fs::is_directory(folder, ignored)) return "\"" + folder.string() + "\" — не папка";
-  switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-      return "нет права создать файл в папке \"" + folder.string() + "\" или заменить его";
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-      return "ошибка записи (возможно, на диске нет места)";
-    case QFileDevice::RenameError:
-      return "не удалось заменить файл новым";
-    default:
-      return "ошибка файловой системы (" + detail.toStdString() + ")";
+// Why the file could not be written, in the command line's words.
+std::string Reason(const WriteFailure& failure) {
+  switch (failure.problem) {
+    case WriteProblem::EmptyName:
+      return "пустое имя файла";
+    case WriteProblem::NameTooLong:
+      return "слишком длинное имя файла";
+    case WriteProblem::MissingFolder:
+      return "папки " + Quoted(failure.detail) + " нет";
+    case WriteProblem::NotAFolder:
+      return Quoted(failure.detail) + " — не папка";
+    case WriteProblem::IsAFolder:
+      return "по этому пути находится папка, а не файл";
+    case WriteProblem::LinkLoop:
+      return "символические ссылки замкнуты в круг";
+    case WriteProblem::BlockDevice:
+      return "это блочное устройство (диск), запись стёрла бы его содержимое";
+    case WriteProblem::NoPermission:
+      return "нет права записать этот файл или создать его в папке " + Quoted(failure.detail);
+    case WriteProblem::ReadOnly:
+      return "файловая система доступна только для чтения";
+    case WriteProblem::DiskFull:
+      return "на диске или устройстве нет места";
+    case WriteProblem::QuotaExceeded:
+      return "исчерпана дисковая квота";
+    case WriteProblem::TooLarge:
+      return "файл превысил допустимый размер";
+    case WriteProblem::NoReader:
+      return "канал никто не читает";
+    case WriteProblem::ReaderGone:
+      return "читавшая программа закрыла канал";
+    case WriteProblem::Other:
+      break;
   }
+  return "ошибка файловой системы (" + failure.detail + ")";
 }
 
-class StandardOutput final : public OutputStream {
- public:
-  void write(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-      if (written >= 0) {
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        continue;
-      }
-      if (errno == EINTR) continue;
-      if (errno == EPIPE) throw OutputClosed{};
-      throw RunError(std::string("не удалось вывести результат в стандартный вывод: ") + std::strerror(errno));
-    }
-  }
-  void commit() override {}
-};
+std::string WhatWasKept(const WriteFailure& failure) {
+  return failure.partlyWritten ? "Результат выведен не полностью." : "Ничего не записано.";
+}
 
-class AtomicFile final : public OutputStream {
+class WriterStream final : public OutputStream {
  public:
-  explicit AtomicFile(const std::string& path) : path_(path), file_(QFile::decodeName(QByteArray::fromStdString(path))) {
-    if (!file_.open(QIODevice::WriteOnly)) fail();
-  }
-  ~AtomicFile() override {
-    if (file_.isOpen()) file_.cancelWriting();
+  // `path` empty: standard output.
+  explicit WriterStream(const std::optional<std::string>& path) : path_(path) {
+    if (!path_) {
+      file_ = OutputFile::StandardOutput();
+    } else if (const auto failure = file_.open(*path_)) {
+      fail(*failure);
+    }
   }
 
   void write(std::string_view bytes) override {
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file_.write(bytes.data(), size) != size) {
-      file_.cancelWriting();
-      fail();
-    }
+    if (const auto failure = file_.write(bytes)) fail(*failure);
   }
   void commit() override {
-    if (!file_.commit()) fail();
+    if (const auto failure = file_.commit()) fail(*failure);
   }
 
  private:
-  [[noreturn]] void fail() const {
-    throw RunError("не удалось записать \"" + path_ + "\": " + FailureReason(path_, file_.error(), file_.errorString()) +
-                   ". Ничего не записано.");
+  [[noreturn]] void fail(const WriteFailure& failure) const {
+    if (!path_ && failure.problem == WriteProblem::ReaderGone) throw OutputClosed{};
+    const std::string target = path_ ? "записать " + Quoted(*path_) : std::string("вывести результат в стандартный вывод");
+    throw RunError("не удалось " + target + ": " + Reason(failure) + ". " + WhatWasKept(failure));
   }
 
-  std::string path_;
-  QSaveFile file_;
+  std::optional<std::string> path_;
+  OutputFile file_;
 };
 
 }  // namespace
 
-std::unique_ptr<OutputStream> OpenStandardOutput() { return std::make_unique<StandardOutput>(); }
+bool IsStandardOutput(const std::optional<std::string>& path) { return !path || *path == kStandardOutputName; }
 
-std::unique_ptr<OutputStream> OpenFileAtomically(const std::string& path) { return std::make_unique<AtomicFile>(path); }
+std::unique_ptr<OutputStream> OpenOutput(const std::optional<std::string>& path) {
+  return std::make_unique<WriterStream>(IsStandardOutput(path) ? std::nullopt : path);
+}
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::unique_ptr<OutputStream> file = OpenFileAtomically(path);
+  const std::unique_ptr<OutputStream> file = OpenOutput(path);
   file->write(bytes);
   file->commit();
 }
 
-void WriteStandardOutput(std::string_view bytes) { OpenStandardOutput()->write(bytes); }
+void WriteStandardOutput(std::string_view bytes) {
+  const std::unique_ptr<OutputStream> out = OpenOutput(std::nullopt);
+  out->write(bytes);
+  out->commit();
+}
 
 }  // namespace dorvantel::cli

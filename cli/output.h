@@ -1,7 +1,8 @@
 #pragma once
-// Delivering the result: to standard output or, atomically, to a file, as it
-// is produced.
+// Delivering the result as it is produced, through the one writer
+// (files/output_file.h): to standard output, or to the file that -o names.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,29 +12,34 @@ namespace dorvantel::cli {
 // failure of the program: it ends quietly, as SIGPIPE ends cat.
 struct OutputClosed {};
 
-// Takes the bytes of one run piece by piece.
+// Takes the bytes of one run piece by piece. Each piece goes to the system
+// when it is written (no buffering), so that it appears at once.
 class OutputStream {
  public:
   virtual ~OutputStream() = default;
   // Throws RunError when the bytes cannot be written, OutputClosed when
-  // nobody reads them any more.
+  // nobody reads standard output any more.
   virtual void write(std::string_view bytes) = 0;
   // Everything has been written: makes it final.
   virtual void commit() = 0;
 };
 
-// Standard output, written straight through (no buffering beyond the
-// pieces), so that each piece appears as soon as it is written.
-std::unique_ptr<OutputStream> OpenStandardOutput();
+// The name -o takes for standard output.
+inline constexpr std::string_view kStandardOutputName = "-";
 
-// A file at `path` that is replaced only by commit(), when everything has
-// been written: the target holds either its old content or the whole new one.
-// Without commit() (a failure on the way) it stays as it was and no temporary
-// file is left. Throws RunError with a message that names the path and the
+// Whether -o `path` (absent: not given) means standard output.
+bool IsStandardOutput(const std::optional<std::string>& path);
+
+// Where -o `path` sends the result: standard output when IsStandardOutput;
+// otherwise the file. A regular file (or a new one) is replaced only by
+// commit(), so it holds its old content or the whole new one, keeping its
+// mode and owner; without commit() it stays as it was and no temporary file
+// is left. A device, named pipe or socket gets the bytes directly and is
+// never replaced. Throws RunError with a message that names the path and the
 // reason.
-std::unique_ptr<OutputStream> OpenFileAtomically(const std::string& path);
+std::unique_ptr<OutputStream> OpenOutput(const std::optional<std::string>& path);
 
-// Whole results at once, through the streams above.
+// Whole results at once, through OpenOutput.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 void WriteStandardOutput(std::string_view bytes);
 

@@ -1,7 +1,7 @@
 #pragma once
-// Writing the report's bytes to the chosen file. The file is replaced as a
-// whole or not at all: an existing file keeps its contents when the new one
-// cannot be written.
+// Saving the report's bytes to the chosen path, through the one writer
+// (files/output_file.h): a regular file is replaced as a whole or not at all,
+// a device or pipe gets the bytes directly.
 #include <QString>
 #include <optional>
 #include <string>

@@ -138,6 +138,8 @@ class SaveTest : public QObject {
     QTest::newRow("missing folder") << "no-such-folder/report.txt" << "папка не существует" << false;
     QTest::newRow("a folder") << "folder" << "по этому пути находится папка, а не файл" << false;
     QTest::newRow("write fails") << "old.txt" << "файл превысил допустимый размер" << true;
+    QTest::newRow("300-byte name") << QString(300, 'n') << "слишком длинное имя файла" << false;
+    QTest::newRow("a full device") << "/dev/full" << "на диске или устройстве не осталось места" << false;
   }
 
   // A report that cannot be written: a box names the path and the reason,
@@ -150,7 +152,7 @@ class SaveTest : public QObject {
     QDir(started.directory.path()).mkdir(QStringLiteral("folder"));
     const QString old = started.directory.path() + "/old.txt";
     WriteAll(old, "old contents");
-    const QString path = started.directory.path() + "/" + name;
+    const QString path = name.startsWith('/') ? name : started.directory.path() + "/" + name;
     started.window->saveDialog().setChooser([&](QWidget*, const QString&) { return path; });
     {
       std::unique_ptr<FileSizeLimit> limit;
