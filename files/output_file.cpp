@@ -204,8 +204,18 @@ OutputFile OutputFile::StandardOutput() {
 WriteResult OutputFile::open(const fs::path& path) {
   if (path.empty()) return fail({WriteProblem::EmptyName, {}});
 
-  // Follow symbolic links one by one, so that a dangling one leads to the
-  // name it promises and the file is created there.
+  // What the kernel finds at the end of the links. A device, pipe or socket
+  // is opened by the name given: /dev/stdout and /proc/self/fd/N lead
+  // through links whose text names no file ("pipe:[…]").
+  struct stat found {};
+  if (::stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+    if (S_ISDIR(found.st_mode)) return fail(Failure(EISDIR, path));
+    if (S_ISBLK(found.st_mode)) return fail({WriteProblem::BlockDevice, {}});
+    return openDirect(path);
+  }
+
+  // A regular file or nothing: follow symbolic links one by one, so that a
+  // dangling one leads to the name it promises and the file is created there.
   fs::path target = path;
   struct stat status {};
   bool exists = false;
@@ -225,10 +235,8 @@ WriteResult OutputFile::open(const fs::path& path) {
     target = linked.is_absolute() ? linked : FolderOf(target) / linked;
   }
 
-  if (!exists || S_ISREG(status.st_mode)) return openReplacing(target, exists);
-  if (S_ISDIR(status.st_mode)) return fail(Failure(EISDIR, target));
-  if (S_ISBLK(status.st_mode)) return fail({WriteProblem::BlockDevice, {}});
-  return openDirect(target);
+  if (exists && !S_ISREG(status.st_mode)) return fail({WriteProblem::Other, "файл заменён другим во время открытия"});
+  return openReplacing(target, exists);
 }
 
 WriteResult OutputFile::openReplacing(const fs::path& target, bool exists) {

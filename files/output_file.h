@@ -24,7 +24,8 @@
 //   a block device (a disk)       refused (BlockDevice): a report written over a
 //                                 disk would destroy it.
 //   a folder                      refused (IsAFolder).
-// OutputFile::StandardOutput() writes to the process's standard output.
+// OutputFile::StandardOutput() writes to the process's standard output; so
+// does open("/dev/stdout") when that is a pipe or a terminal.
 //
 // Every write() hands its bytes to the system at once, with write(2) until all
 // are taken: a failure (a full disk, a closed pipe) is reported by the call

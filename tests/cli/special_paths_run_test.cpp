@@ -19,12 +19,17 @@ namespace {
 const QString kCatalog = FixturePath("small_catalog.diod");
 const QStringList kInputs = {"16", "4000", "10"};
 
-TEST(SpecialPathsRunTest, DashIsStandardOutput) {
+TEST(SpecialPathsRunTest, DashAndDevStdoutAreStandardOutput) {
   const ReportRun plain = RunReport(QStringList{"-c", kCatalog} + kInputs);
   const ReportRun dashed = RunReport(QStringList{"-c", kCatalog, "-o", "-"} + kInputs);
   EXPECT_EQ(dashed.exitCode, 0) << dashed.err;
   EXPECT_EQ(dashed.out, plain.out);
   EXPECT_FALSE(plain.out.empty());
+  // The same through the name of the open descriptor, whose link names a
+  // pipe rather than a file.
+  const ReportRun named = RunReport(QStringList{"-c", kCatalog, "-o", "/dev/stdout"} + kInputs);
+  EXPECT_EQ(named.exitCode, 0) << named.err;
+  EXPECT_EQ(named.out, plain.out);
 }
 
 // The pipe gets the report; it is not replaced by a file of that name.
