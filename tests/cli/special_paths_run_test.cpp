@@ -105,7 +105,7 @@ TEST(SpecialPathsRunTest, ACatalogThatIsNotAFileIsRefused) {
   for (const auto& [catalog, kind] : {std::pair{pipe, "именованный канал"}, std::pair{zero, "устройство"}}) {
     const ReportRun run = RunReport(QStringList{"-c", catalog} + kInputs);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(std::string("Файл Diode_Base.diod не прочитан: это ") + kind + ", а не обычный файл."),
+    EXPECT_NE(run.err.find("Файл " + catalog.toStdString() + " не прочитан: это " + kind + ", а не обычный файл."),
               std::string::npos)
         << run.err;
   }
