@@ -97,6 +97,14 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldSet& fields)
   voltageAxis_->setTitleText(QStringLiteral("Напряжение, В"));
   currentAxis_ = new QValueAxis;
   currentAxis_->setTitleText(QStringLiteral("Ток, А"));
+  // The program's bitmap face cannot be turned on its side: the vertical
+  // axes' titles need a scalable one.
+  const QFont scalable(QStringLiteral("DejaVu Sans"), 8);
+  for (QValueAxis* axis : {timeAxis_, voltageAxis_, currentAxis_}) {
+    axis->setTitleFont(scalable);
+    axis->setLabelsFont(scalable);
+  }
+  chart_->legend()->setFont(scalable);
   chart_->addAxis(timeAxis_, Qt::AlignBottom);
   chart_->addAxis(voltageAxis_, Qt::AlignLeft);
   chart_->addAxis(currentAxis_, Qt::AlignRight);
