@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Dorvantel need.
 # Works as root or through sudo; safe to run again.
+#   --cross arm64   also the cross compiler, qemu-user and the arm64 sysroot
+#                   (scripts/make-sysroot.sh) for cmake/toolchains/aarch64-linux-gnu.cmake
 set -euo pipefail
+
+cross=""
+if [ "${1:-}" = "--cross" ]; then
+  cross=${2:-}
+  if [ "$cross" != arm64 ]; then
+    echo "install-deps: --cross takes arm64" >&2
+    exit 2
+  fi
+fi
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -17,6 +28,9 @@ packages=(
   qt6-translations-l10n
   libboost-dev ngspice qt6-charts-dev qt6-svg-dev
 )
+if [ "$cross" = arm64 ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=()
@@ -43,4 +57,16 @@ fi
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
   "${SUDO[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   "${SUDO[@]}" locale-gen >/dev/null
+fi
+
+# The arm64 libraries come from Debian's arm64 archive into a sysroot of their
+# own, so that the machine's amd64 packages stay as they are.
+if [ "$cross" = arm64 ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${SUDO[@]}" dpkg --add-architecture arm64
+    "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  fi
+  if [ ! -d /opt/dorvantel/sysroot-arm64 ]; then
+    "${SUDO[@]}" bash "$(dirname "$0")/make-sysroot.sh" /opt/dorvantel/sysroot-arm64
+  fi
 fi

@@ -26,6 +26,12 @@ run_suite build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANTEL_SOFT_EXTENDED
   -DDORVANTEL_BUILD_BENCHMARKS=OFF
 bash scripts/compare-outputs.sh -s 7 build/dorvantel-report build-soft/dorvantel-report
 
+echo "== arm64: cross build, headless tests under qemu, outputs byte-identical to x86-64 =="
+bash scripts/install-deps.sh --cross arm64
+run_suite build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \
+  -DDORVANTEL_BUILD_GUI=OFF -DDORVANTEL_BUILD_BENCHMARKS=OFF
+bash scripts/compare-outputs.sh -s 97 build/dorvantel-report "qemu-aarch64 -L /opt/dorvantel/sysroot-arm64 build-arm64/dorvantel-report"
+
 echo "== sanitizer build (address, undefined) =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
