@@ -5,14 +5,12 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -23,6 +21,7 @@
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
+#include "ui/save_file.h"
 
 namespace dorvantel {
 namespace {
@@ -56,21 +55,12 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
   return outcome;
 }
 
-// Writes through a temporary file that replaces the target only when whole;
-// a device, pipe or folder of that name is left alone.
+// Writes through the one writer: a regular file is replaced only when whole,
+// a device or pipe gets the bytes directly, a folder is left alone.
 bool SaveBytes(QWidget* parent, const QString& path, const QByteArray& bytes) {
-  const QFileInfo target(path);
-  QString failure;
-  if (target.exists() && !target.isFile()) {
-    failure = QStringLiteral("это не обычный файл");
-  } else {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-      failure = file.errorString();
-    }
-  }
-  if (failure.isEmpty()) return true;
-  QMessageBox::critical(parent, kCaption, QStringLiteral("Файл %1 не записан: %2").arg(path, failure));
+  const std::optional<QString> failure = SaveFile(path, std::string_view(bytes.constData(), bytes.size()));
+  if (!failure) return true;
+  QMessageBox::critical(parent, kCaption, QStringLiteral("Файл %1 не записан: %2").arg(path, *failure));
   return false;
 }
 
