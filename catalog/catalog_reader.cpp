@@ -9,6 +9,7 @@
 #include <charconv>
 #include <utility>
 
+#include "catalog/catalog_file.h"
 #include "core/ascii.h"
 #include "core/cp1251.h"
 #include "core/number_text.h"
@@ -16,9 +17,10 @@
 namespace dorvantel {
 namespace {
 
-const std::string kMissingFile = "Файл Diode_Base.diod не найден";
+const std::string kMissingFile = std::string("Файл ") + kCatalogFileName + " не найден";
 const std::string kBadData = "Файл Diod_Base.diod содержит неправильные данные.\n";
-const std::string kReadError = "Ошибка чтения файла Diode_Base.diod: файл прочитан не полностью.";
+const std::string kReadError =
+    std::string("Ошибка чтения файла ") + kCatalogFileName + ": файл прочитан не полностью.";
 
 constexpr int kEnd = -1;
 constexpr int kNothingSeen = -2;
@@ -35,7 +37,7 @@ std::string KindOf(mode_t mode) {
 }
 
 CatalogRefusal NotAFile(mode_t mode) {
-  return {"Файл Diode_Base.diod не прочитан: это " + KindOf(mode) + ", а не обычный файл."};
+  return {std::string("Файл ") + kCatalogFileName + " не прочитан: это " + KindOf(mode) + ", а не обычный файл."};
 }
 
 CatalogRefusal TooLong() {

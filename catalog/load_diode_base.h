@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog_file.h"
 #include "catalog/diode_base.h"
 
 namespace dorvantel {
@@ -42,8 +43,6 @@ class CatalogLog final : public CatalogHost {
   std::vector<std::string> messages;
   bool endRequested = false;
 };
-
-inline constexpr const char* kCatalogFileName = "Diode_Base.diod";
 
 // Plausibility limits: a value strictly above its limit makes a record bad.
 inline constexpr double kUpadLimit = 50;

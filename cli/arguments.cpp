@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "catalog/load_diode_base.h"
 #include "cli/field_numbers.h"
 #include "cli/usage_error.h"
 
@@ -102,7 +103,7 @@ struct Parser {
 
   std::string inputs[3];
   CLI::Option* inputOptions[3] = {};
-  std::string catalog = "Diode_Base.diod";
+  std::string catalog;
   std::string separator;
   std::string output;
   std::string pick;
@@ -111,6 +112,7 @@ struct Parser {
   std::string jobs;
   std::string encoding;
   bool numbers = false;
+  CLI::Option* catalogOption = nullptr;
   CLI::Option* separatorOption = nullptr;
   CLI::Option* jobsOption = nullptr;
   CLI::Option* encodingOption = nullptr;
@@ -149,6 +151,8 @@ struct Parser {
     formatter->column_width(24);
     app.footer(Footer());
     app.set_help_flag("-h,--help", "показать эту справку и завершиться")->group(kOptionsGroup);
+    app.set_version_flag("--version", VersionText(), "показать версию программы и завершиться")
+        ->group(kOptionsGroup);
 
     const InputLimits* limits[3] = {&kVoltsLimits, &kMilliampsLimits, &kMillivoltsLimits};
     const char* roles[3] = {"выходное напряжение, В: от 1 до 100", "ток нагрузки, мА: от 100 до 10000, кратно 100",
@@ -162,9 +166,10 @@ struct Parser {
     auto single = [](CLI::Option* option) {
       return option->type_name("")->group(kOptionsGroup)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     };
-    single(app.add_option("-c,--catalog", catalog,
-                          "каталог диодов FILE (по умолчанию Diode_Base.diod в текущей папке)"))
-        ->type_name("FILE");
+    catalogOption = single(app.add_option("-c,--catalog", catalog,
+                                          "каталог диодов FILE (по умолчанию " + std::string(kCatalogFileName) +
+                                              " из текущей папки,\nа если его там нет — из папки данных программы)"))
+                        ->type_name("FILE");
     separatorOption = single(app.add_option("-s,--separator", separator,
                                             "десятичный разделитель SEP, \".\" или \",\" (по умолчанию —\n"
                                             "из региональных настроек: LC_ALL, LC_NUMERIC, LANG)"))
@@ -268,7 +273,7 @@ void CheckExtras(const std::vector<std::string>& extras) {
                        ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
                        "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
                        "--mains-hz, --winding-ohm, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
-                       "-h/--help");
+                       "-h/--help, --version");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
   }
@@ -289,12 +294,15 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   } catch (const CLI::CallForHelp&) {
     result.helpRequested = true;
     return result;
+  } catch (const CLI::CallForVersion&) {
+    result.versionRequested = true;
+    return result;
   } catch (const CLI::ParseError& error) {
     TranslateParseError(error);
   }
 
   CheckExtras(parser.app.remaining());
-  result.catalog = parser.catalog;
+  if (parser.catalogOption->count() > 0) result.catalog = parser.catalog;
   result.separator = parser.separatorOption->count() > 0 ? ReadSeparator(parser.separator) : regionalSeparator;
   if (parser.outputOption->count() > 0) result.output = parser.output;
   result.json = parser.json;
@@ -381,6 +389,8 @@ std::string HelpText() {
   Parser parser;
   return parser.app.help();
 }
+
+std::string VersionText() { return std::string(kProgramName) + " (Dorvantel) " + DORVANTEL_VERSION + "\n"; }
 
 std::string PickOutOfRangeMessage(const std::string& pickText, int itemCount) {
   if (itemCount == 0) {

@@ -20,8 +20,11 @@ inline constexpr int kMaxJobs = 64;
 
 struct Arguments {
   bool helpRequested = false;
+  bool versionRequested = false;
 
-  std::string catalog = "Diode_Base.diod";  // as given, relative to the current directory
+  // As given with --catalog; without it the shipped catalog is looked up
+  // (cli/catalog_location.h).
+  std::optional<std::string> catalog;
   char separator = '.';
   std::optional<std::string> output;  // a file instead of standard output
   bool json = false;
@@ -56,11 +59,15 @@ struct Arguments {
 
 // `args` without the program name. `regionalSeparator` is the default of
 // --separator. Throws UsageError for anything the program cannot run; with
-// --help anywhere returns helpRequested and nothing else checked.
+// --help anywhere returns helpRequested and nothing else checked; so does
+// --version with versionRequested.
 Arguments ParseArguments(const std::vector<std::string>& args, char regionalSeparator);
 
 // The text that --help prints.
 std::string HelpText();
+
+// The line that --version prints: "dorvantel-report (Dorvantel) 1.0".
+std::string VersionText();
 
 // The message for a --pick beyond the list that the calculation produced.
 std::string PickOutOfRangeMessage(const std::string& pickText, int itemCount);

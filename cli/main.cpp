@@ -9,11 +9,13 @@
 
 #include "catalog/load_diode_base.h"
 #include "cli/arguments.h"
+#include "cli/catalog_location.h"
 #include "cli/catalog_messages.h"
 #include "cli/output.h"
 #include "cli/render.h"
 #include "cli/usage_error.h"
 #include "core/regional_settings.h"
+#include "platform/data_files.h"
 
 namespace {
 
@@ -43,17 +45,17 @@ void Complain(const std::string& message) { std::cerr << kProgramName << ": " <<
   _exit(128 + SIGPIPE);
 }
 
-int CheckCatalog(const Arguments& arguments, const DiodeBase& base, const CatalogLog& log) {
-  const std::vector<std::string> messages = NamingThePath(log.messages, arguments.catalog);
+int CheckCatalog(const CatalogLocation& catalog, const DiodeBase& base, const CatalogLog& log) {
+  const std::vector<std::string> messages = NamingThePath(log.messages, catalog.path);
   if (!messages.empty()) {
     const std::string lead = std::string(kProgramName) + ": каталог";
-    std::cerr << RefusalText(lead, arguments.catalog, messages) << std::flush;
+    std::cerr << RefusalText(lead, catalog.path, messages) << SearchedFoldersText(catalog) << std::flush;
   }
   if (log.endRequested) {
-    WriteStandardOutput(RefusalSummary(arguments.catalog, static_cast<int>(messages.size())));
+    WriteStandardOutput(RefusalSummary(catalog.path, static_cast<int>(messages.size())));
     return kNotDelivered;
   }
-  WriteStandardOutput(CatalogSummary(arguments.catalog, base.count()));
+  WriteStandardOutput(CatalogSummary(catalog.path, base.count()));
   return kDone;
 }
 
@@ -63,16 +65,21 @@ int Run(const std::vector<std::string>& args) {
     WriteStandardOutput(HelpText());
     return kDone;
   }
+  if (arguments.versionRequested) {
+    WriteStandardOutput(VersionText());
+    return kDone;
+  }
 
+  const CatalogLocation catalog = LocateCatalog(arguments.catalog, DataSearchFolders());
   auto base = std::make_unique<DiodeBase>();
   CatalogLog log;
-  LoadDiodeBase(*base, arguments.catalog, arguments.separator, log);
+  LoadDiodeBase(*base, catalog.path, arguments.separator, log);
 
-  if (arguments.checkCatalog) return CheckCatalog(arguments, *base, log);
+  if (arguments.checkCatalog) return CheckCatalog(catalog, *base, log);
   if (log.endRequested) {
-    std::cerr << RefusalText(std::string(kProgramName) + ": каталог", arguments.catalog,
-                             NamingThePath(log.messages, arguments.catalog))
-              << std::flush;
+    std::cerr << RefusalText(std::string(kProgramName) + ": каталог", catalog.path,
+                             NamingThePath(log.messages, catalog.path))
+              << SearchedFoldersText(catalog) << std::flush;
     return kNotDelivered;
   }
 

@@ -1,45 +1,88 @@
 #!/usr/bin/env bash
-# Builds the .deb from a configured build directory, installs it on this
-# machine, starts the installed program once under Xvfb the way its desktop
-# entry does, and removes the package again.
+# Builds the .deb from a configured build directory, runs lintian on it and
+# checks the installed programs as a user starts them: from another folder,
+# the window under Xvfb, both finding the installed catalog and help.
+#
+# The package is unpacked into a temporary root (dpkg-deb -x) and started
+# from there, which changes nothing on this machine. Only in CI (CI=true) is
+# it also installed for real, checked the same way and removed again.
 set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
 
-SUDO=()
-[ "$(id -u)" -eq 0 ] || SUDO=(sudo)
-
 (cd "$build" && rm -f dorvantel_*.deb && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/dorvantel_*.deb)
-echo "package: $deb"
+deb=$(ls "$PWD/$build"/dorvantel_*.deb)
+echo "package: $deb ($(dpkg-deb --field "$deb" Installed-Size) KiB installed)"
 dpkg-deb --field "$deb" Depends
-DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq "./$deb" >/dev/null
-trap 'DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get remove -y -qq dorvantel >/dev/null' EXIT
 
-for f in /usr/bin/dorvantel /usr/bin/dorvantel-report /usr/share/dorvantel/Diode_Base.diod \
-         /usr/share/dorvantel/Help/Help.chm /usr/share/applications/dorvantel.desktop \
-         /usr/share/metainfo/io.github.dorvantel.dorvantel.metainfo.xml \
-         /usr/share/icons/hicolor/48x48/apps/dorvantel.png /usr/share/icons/hicolor/scalable/apps/dorvantel.svg; do
-  [ -e "$f" ] || { echo "missing after installation: $f" >&2; exit 1; }
-done
-desktop-file-validate /usr/share/applications/dorvantel.desktop
+echo "== lintian =="
+# Every error and every warning fails; overrides carry their reasons in the package.
+lintian --fail-on error,warning --info "$deb"
 
-# The desktop entry's working directory holds the catalog and the help.
-workdir=$(sed -n 's/^Path=//p' /usr/share/applications/dorvantel.desktop)
-[ "$workdir" = /usr/share/dorvantel ] || { echo "unexpected Path= $workdir" >&2; exit 1; }
-(cd "$workdir" && dorvantel-report --check-catalog)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/elsewhere" "$work/home"
 
-# shellcheck disable=SC2016
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  cd "$0"
-  dorvantel & pid=$!
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^Dorvantel 1\.0$" >/dev/null 2>&1 && break
-    sleep 0.1
+# check_installed ROOT: the programs under ROOT/usr (ROOT empty: the system).
+check_installed() {
+  local root=$1 share=$1/usr/share bin=$1/usr/bin
+  for f in "$bin/dorvantel" "$bin/dorvantel-report" "$share/dorvantel/Diode_Base.diod" \
+           "$share/dorvantel/Help/Help.chm" "$share/applications/dorvantel.desktop" \
+           "$share/metainfo/io.github.dorvantel.dorvantel.metainfo.xml" \
+           "$share/icons/hicolor/48x48/apps/dorvantel.png" "$share/icons/hicolor/scalable/apps/dorvantel.svg" \
+           "$share/man/man1/dorvantel.1.gz" "$share/man/man1/dorvantel-report.1.gz" \
+           "$share/man/ru/man1/dorvantel.1.gz" "$share/man/ru/man1/dorvantel-report.1.gz" \
+           "$share/doc/dorvantel/copyright" "$share/doc/dorvantel/changelog.Debian.gz"; do
+    [ -e "$f" ] || { echo "missing after installation: $f" >&2; return 1; }
   done
-  xdotool search --onlyvisible --name "^Dorvantel 1\.0$" >/dev/null || { echo "no window" >&2; kill $pid; exit 1; }
-  window=$(xdotool search --onlyvisible --name "^Dorvantel 1\.0$" | head -1)
-  xdotool windowfocus --sync "$window" key ctrl+e
-  wait $pid
-' "$workdir"
-echo "installed program started and ended normally"
+  desktop-file-validate "$share/applications/dorvantel.desktop"
+  appstreamcli validate --no-net "$share/metainfo/io.github.dorvantel.dorvantel.metainfo.xml" >/dev/null
+  ! grep -q '^Path=' "$share/applications/dorvantel.desktop" || { echo "the desktop entry sets Path=" >&2; return 1; }
+
+  "$bin/dorvantel-report" --version
+  # Started from a folder without a catalog, the report finds the installed one.
+  (cd "$work/elsewhere" && "$bin/dorvantel-report" --check-catalog) | tee "$work/check.txt"
+  grep -qF "\"$share/dorvantel/Diode_Base.diod\"" "$work/check.txt" ||
+    { echo "dorvantel-report did not read the installed catalog" >&2; return 1; }
+  (cd "$work/elsewhere" && "$bin/dorvantel-report" 16 4000 10 >"$work/report.txt")
+  [ -s "$work/report.txt" ] || { echo "dorvantel-report 16 4000 10 wrote nothing" >&2; return 1; }
+
+  # The window, started from the home folder as the menu does: it finds the
+  # catalog (else a message box, no main window) and F1 hands the installed
+  # help to the desktop, here a stand-in xdg-open that notes what it got.
+  mkdir -p "$work/opener"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened.txt"\n' "$work" >"$work/opener/xdg-open"
+  chmod +x "$work/opener/xdg-open"
+  rm -f "$work/opened.txt"
+  # shellcheck disable=SC2016
+  (cd "$work/home" && HOME="$work/home" PATH="$work/opener:$PATH" \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    "$0" & pid=$!
+    window=
+    for _ in $(seq 100); do
+      window=$(xdotool search --onlyvisible --name "^Dorvantel 1\.0$" 2>/dev/null | head -1) && [ -n "$window" ] && break
+      sleep 0.1
+    done
+    [ -n "$window" ] || { echo "no main window" >&2; kill $pid; exit 1; }
+    xdotool windowfocus --sync "$window" key F1
+    sleep 1
+    xdotool windowfocus --sync "$window" key ctrl+e
+    wait $pid
+  ' "$bin/dorvantel")
+  grep -qF "$share/dorvantel/Help/Help.chm" "$work/opened.txt" 2>/dev/null ||
+    { echo "F1 did not open the installed help: $(cat "$work/opened.txt" 2>/dev/null)" >&2; return 1; }
+  echo "installed program found its catalog and help from another folder"
+}
+
+echo "== unpacked into a temporary root =="
+dpkg-deb -x "$deb" "$work/root"
+check_installed "$work/root"
+
+if [ "${CI:-}" = true ]; then
+  echo "== installed on this machine (CI) =="
+  SUDO=()
+  [ "$(id -u)" -eq 0 ] || SUDO=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >/dev/null
+  trap 'DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=600 remove -y -qq dorvantel >/dev/null; rm -rf "$work"' EXIT
+  check_installed ""
+fi

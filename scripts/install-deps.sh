@@ -1,33 +1,69 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Dorvantel need.
-# Works as root or through sudo; safe to run again.
+# Installs the Debian packages that Dorvantel needs, by group:
+#   --run    building the programs and running them (scripts/run.sh)
+#   --test   the tests, the package and its checks, the screenshots (scripts/test.sh)
 #   --cross arm64   also the cross compiler, qemu-user and the arm64 sysroot
 #                   (scripts/make-sysroot.sh) for cmake/toolchains/aarch64-linux-gnu.cmake
+# Without --run or --test, both. Works as root or through sudo; safe to run
+# again: packages already installed are left alone.
 set -euo pipefail
 
-cross=""
-if [ "${1:-}" = "--cross" ]; then
-  cross=${2:-}
-  if [ "$cross" != arm64 ]; then
-    echo "install-deps: --cross takes arm64" >&2
-    exit 2
-  fi
-fi
-
-packages=(
+# Building: compiler, build tools, the libraries (Boost for the simulation,
+# Qt Charts and Svg for its window) and the tools that make the help and the
+# manual pages. Running: the window's faces, Qt's Russian texts, the help
+# viewer that F1 starts.
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libjpeg62-turbo-dev
   libcli11-dev nlohmann-json3-dev libmpfr-dev
+  fp-utils scdoc
+  libboost-dev qt6-charts-dev qt6-svg-dev
+  fonts-dejavu-core fonts-liberation2 fonts-wine
+  qt6-translations-l10n xchm xdg-utils
+)
+# Testing: the test and benchmark libraries, the locales the tests read
+# numbers in, an X server and its tools for the window's tests and the
+# screenshots, the help's reader, ngspice that the simulation is checked
+# against, the validators of the desktop files, the .deb's tools and lintian.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
-  xvfb xauth x11-utils xdotool imagemagick
-  fonts-dejavu-core fonts-liberation2
-  desktop-file-utils appstream dpkg-dev python3-xlib fonts-wine
-  fp-utils libchm-bin xchm xdg-utils
-  qt6-translations-l10n
-  libboost-dev ngspice qt6-charts-dev qt6-svg-dev
+  xvfb xauth x11-utils xdotool imagemagick python3-xlib
+  libchm-bin ngspice
+  desktop-file-utils appstream dpkg-dev lintian
 )
+
+groups=()
+cross=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --run) groups+=(run) ;;
+    --test) groups+=(test) ;;
+    --cross)
+      cross=${2:-}
+      if [ "$cross" != arm64 ]; then
+        echo "install-deps: --cross takes arm64" >&2
+        exit 2
+      fi
+      shift
+      ;;
+    *)
+      echo "install-deps: unknown argument \"$1\"; use --run, --test, --cross arm64 or nothing" >&2
+      exit 2
+      ;;
+  esac
+  shift
+done
+[ ${#groups[@]} -gt 0 ] || groups=(run test)
+
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    run) packages+=("${run_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+  esac
+done
 if [ "$cross" = arm64 ]; then
   packages+=(g++-aarch64-linux-gnu qemu-user)
 fi
@@ -54,7 +90,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests read numbers in a Russian and an English locale.
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
+if [[ " ${groups[*]} " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$'; then
   "${SUDO[@]}" sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   "${SUDO[@]}" locale-gen >/dev/null
 fi

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds Dorvantel twice (optimised, and with
-# AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test in both.
+# Installs what building and testing need, builds Dorvantel three times and
+# runs every test in each: optimised with debugging information; Release with
+# Debian's build flags (hardening), from which the .deb is made and checked;
+# and with AddressSanitizer + UndefinedBehaviorSanitizer. Warnings fail.
+# Outside CI (CI=true) nothing is installed on the machine but the packages
+# the build needs: the .deb is checked unpacked in a temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --run --test
 
 jobs=$(nproc)
 run_suite() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DDORVANTEL_WERROR=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DDORVANTEL_WERROR=ON -DDORVANTEL_BUILD_TESTS=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
@@ -18,8 +22,16 @@ run_suite() {
 echo "== optimised build =="
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-echo "== the .deb: install it, start the installed program =="
-bash scripts/check-package.sh build
+echo "== Release build with Debian's flags =="
+# What a Debian package build passes: fortified functions, stack protector,
+# format checks, relro and immediate binding.
+debian_flag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+run_suite build-release -DCMAKE_BUILD_TYPE=Release \
+  "-DCMAKE_CXX_FLAGS=$(debian_flag CPPFLAGS) $(debian_flag CXXFLAGS)" \
+  "-DCMAKE_EXE_LINKER_FLAGS=$(debian_flag LDFLAGS)"
+
+echo "== the .deb: lintian, the programs started from another folder =="
+bash scripts/check-package.sh build-release
 
 echo "== the software number type: headless tests, outputs byte-identical to the x87 build =="
 run_suite build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANTEL_SOFT_EXTENDED=ON -DDORVANTEL_BUILD_GUI=OFF \

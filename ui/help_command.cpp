@@ -1,8 +1,10 @@
 #include "ui/help_command.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "platform/data_files.h"
 #include "ui/application.h"
 #include "ui/failure_report.h"
 #include "ui/message_box.h"
@@ -10,7 +12,11 @@
 
 namespace dorvantel {
 
-QStringList HelpSearchFolders() { return {QDir::currentPath()}; }
+QStringList HelpSearchFolders() {
+  QStringList folders;
+  for (const std::filesystem::path& folder : DataSearchFolders()) folders << QFile::decodeName(folder.c_str());
+  return folders;
+}
 
 QString FindHelpDocument(const QStringList& folders) {
   for (const QString& folder : folders) {

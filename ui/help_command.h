@@ -12,7 +12,8 @@ namespace dorvantel {
 
 inline const QString kHelpDocument = QStringLiteral("Help/Help.chm");
 
-// The folders where the help document is looked for, in order.
+// The folders where the help document is looked for, in order: the current
+// folder, then the program's data folder (platform/data_files.h).
 QStringList HelpSearchFolders();
 
 // The help document in the first of `folders` that holds it as a file;

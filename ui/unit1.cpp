@@ -7,6 +7,7 @@
 #include "catalog/diode_matching.h"
 #include "core/recalculate.h"
 #include "core/regional_settings.h"
+#include "platform/data_files.h"
 #include "report/write_report.h"
 #include "ui/application.h"
 #include "ui/failure_report.h"
@@ -29,6 +30,11 @@ constexpr int kClientWidth = 592;
 constexpr int kClientHeight = 437;
 constexpr int kToolTipHidePauseMs = 10000;
 const QString kCatalogCaption = QStringLiteral("Dorvantel");
+// The catalog in the current folder or else in the data folder; the bare
+// name when neither holds it, so that the loader reports it missing.
+std::filesystem::path CatalogFile() {
+  return FindDataFile(kCatalogFileName, DataSearchFolders()).value_or(kCatalogFileName);
+}
 
 }  // namespace
 
@@ -97,7 +103,7 @@ void TForm1::FormCreate() {
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!control->toolTip().isEmpty()) control->setToolTipDuration(kToolTipHidePauseMs);
   }
-  LoadDiodeBase(base_, kCatalogFileName, fields_->decimalSeparator(), *this);
+  LoadDiodeBase(base_, CatalogFile(), fields_->decimalSeparator(), *this);
   recalculate();
 }
 

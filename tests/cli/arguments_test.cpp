@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--values", "16", "4000", "10"}, "--values"}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) { return "Case" + std::to_string(info.index); });
 
-TEST(ArgumentsTest, DefaultsAreTheCurrentFolderCatalogAndTheRegionalSeparator) {
+TEST(ArgumentsTest, DefaultsAreTheLookedUpCatalogAndTheRegionalSeparator) {
   const Arguments a = ParseArguments({"16", "4000", "10"}, ',');
-  EXPECT_EQ(a.catalog, "Diode_Base.diod");
+  EXPECT_FALSE(a.catalog);
   EXPECT_EQ(a.separator, ',');
   EXPECT_FALSE(a.output);
   EXPECT_FALSE(a.json);
@@ -125,10 +125,17 @@ TEST(ArgumentsTest, HelpWinsOverEveryOtherMistake) {
   EXPECT_TRUE(ParseArguments({"0", "0", "0", "-h"}, '.').helpRequested);
 }
 
+TEST(ArgumentsTest, VersionNeedsNothingElseAndNamesTheProgram) {
+  EXPECT_TRUE(ParseArguments({"--version"}, '.').versionRequested);
+  EXPECT_TRUE(ParseArguments({"0", "--version", "x"}, '.').versionRequested);
+  EXPECT_FALSE(ParseArguments({"16", "4000", "10"}, '.').versionRequested);
+  EXPECT_EQ(VersionText(), "dorvantel-report (Dorvantel) " DORVANTEL_VERSION "\n");
+}
+
 TEST(ArgumentsTest, HelpDescribesEveryOptionAndTheReportEncoding) {
   const std::string help = HelpText();
   for (const char* word : {"VOLTS", "MILLIAMPS", "MILLIVOLTS", "--catalog", "--separator", "--output", "--json",
-                           "--pick", "--check-catalog", "Windows-1251", "FROM:TO", "CSV", "diodsel_count",
+                           "--pick", "--check-catalog", "--version", "Windows-1251", "FROM:TO", "CSV", "diodsel_count",
                            "--encoding", "--values", "--jobs", "\"values\"", "secondary_voltage_V", "null",
                            "SIGPIPE"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;

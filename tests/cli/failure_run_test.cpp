@@ -70,7 +70,8 @@ TEST(FailureRunTest, RefusedCatalogWritesNothingAndNamesThePath) {
 
 TEST(FailureRunTest, MissingAndShortCatalogsAreRefused) {
   QTemporaryDir folder;
-  const ReportRun missing = RunReport({"16", "4000", "10"}, folder.path());
+  // Named, the catalog is not looked up elsewhere (catalog_lookup_run_test.cpp).
+  const ReportRun missing = RunReport({"-c", "Diode_Base.diod", "16", "4000", "10"}, folder.path());
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.err, "dorvantel-report: каталог \"Diode_Base.diod\" отклонён:\nФайл Diode_Base.diod не найден\n");
@@ -106,7 +107,7 @@ TEST(FailureRunTest, CheckCatalogReportsTheCountOrEveryMessage) {
                              "\n"
                              "Файл " + bad.toStdString() + " содержит неправильные данные.\nXD8 1 1 200.5 400\n");
 
-  const ReportRun missing = RunReport({"--check-catalog"}, folder.path());
+  const ReportRun missing = RunReport({"--check-catalog", "-c", "Diode_Base.diod"}, folder.path());
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, "Каталог \"Diode_Base.diod\" отклонён: 1 ошибка.\n");
   EXPECT_EQ(missing.err, "dorvantel-report: каталог \"Diode_Base.diod\" отклонён:\nФайл Diode_Base.diod не найден\n");

@@ -67,6 +67,14 @@ TEST(ReportRunTest, PickChangesNothingInTheReport) {
   EXPECT_EQ(run.out, ReadBytes(FixturePath("report_16_4000_10_comma.txt")));
 }
 
+TEST(ReportRunTest, VersionPrintsOneLineAndSucceedsWithoutACatalog) {
+  QTemporaryDir empty;
+  const ReportRun run = RunReport({"--version"}, empty.path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "dorvantel-report (Dorvantel) 1.0\n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST(ReportRunTest, HelpPrintsTheUsageAndSucceeds) {
   const ReportRun run = RunReport({"--help"});
   EXPECT_EQ(run.exitCode, 0);

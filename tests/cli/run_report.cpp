@@ -7,7 +7,14 @@
 
 namespace dorvantel::testing {
 
+QString ReportProgram() { return QStringLiteral(DORVANTEL_REPORT_PROGRAM); }
+
 ReportRun RunReport(const QStringList& arguments, const QString& workingFolder, const Environment& env) {
+  return RunProgram(ReportProgram(), arguments, workingFolder, env);
+}
+
+ReportRun RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                     const Environment& env) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) environment.remove(name);
   for (const auto& [name, value] : env) {
@@ -20,7 +27,7 @@ ReportRun RunReport(const QStringList& arguments, const QString& workingFolder, 
   QProcess process;
   process.setProcessEnvironment(environment);
   if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
-  process.start(QStringLiteral(DORVANTEL_REPORT_PROGRAM), arguments);
+  process.start(program, arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
     throw std::runtime_error("dorvantel-report did not finish: " + process.errorString().toStdString());
   }

@@ -20,6 +20,13 @@ using Environment = std::map<QString, QString>;
 
 ReportRun RunReport(const QStringList& arguments, const QString& workingFolder = {}, const Environment& env = {});
 
+// The same for the program at `program`, e.g. a copy laid out as installed.
+ReportRun RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder = {},
+                     const Environment& env = {});
+
+// The built program's file.
+QString ReportProgram();
+
 // A fixture file of tests/cli/fixtures.
 QString FixturePath(const QString& name);
 std::string ReadBytes(const QString& path);

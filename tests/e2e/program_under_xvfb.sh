@@ -4,7 +4,7 @@
 #     steps the output voltage, Ctrl+S saves a report through the dialog, and
 #     the saved bytes are those of the command line for the same inputs;
 #     Ctrl+E ends it with exit code 0;
-#  2. without a catalog: the error box "Dorvantel" appears, and once it is
+#  2. without a catalog anywhere: the error box "Dorvantel" appears, and once it is
 #     acknowledged the program ends with exit code 0 without its window.
 # Usage: program_under_xvfb.sh DORVANTEL DORVANTEL_REPORT CATALOG
 set -euo pipefail
@@ -62,9 +62,12 @@ wait "$pid" || status=$?
 cmp "$work/saved.txt" "$work/expected.txt" || fail "the saved report differs from the expected one"
 echo "saved report matches, exit code 0"
 
-# 2. No catalog: the message, then the end.
-mkdir "$work/empty"
-(cd "$work/empty" && exec "$program") &
+# 2. No catalog, neither in the current folder nor in the data folder (the
+#    program's own folder, for a program outside an installed tree): the
+#    message, then the end.
+mkdir "$work/empty" "$work/bin"
+cp "$program" "$work/bin/dorvantel"
+(cd "$work/empty" && exec "$work/bin/dorvantel") &
 pid=$!
 box=$(wait_for_window '^Dorvantel$')
 xdotool windowfocus --sync "$box"

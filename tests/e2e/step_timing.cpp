@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalog/load_diode_base.h"
 #include "ui/application.h"
 #include "ui/unit1.h"
 #include "ui_unit1.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   dorvantel::DorvantelApplication application(qtArgc, argv);
   QTemporaryDir directory;
-  QFile::copy(catalog, directory.filePath(QStringLiteral("Diode_Base.diod")));
+  QFile::copy(catalog, directory.filePath(QString::fromLatin1(dorvantel::kCatalogFileName)));
   QDir::setCurrent(directory.path());
 
   dorvantel::TForm1 window;

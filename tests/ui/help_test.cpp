@@ -77,8 +77,10 @@ class HelpTest : public QObject {
     QCOMPARE(started.boxes.boxes().size(), std::size_t{1});
     const StopBox& box = started.boxes.boxes().front();
     QCOMPARE(box.caption, QStringLiteral("Dorvantel 1.0"));
+    // the current folder, then the data folder: the test program's own
     QCOMPARE(box.text, QStringLiteral("Файл справки Help/Help.chm не найден.\nИскали в папках:\n") +
-                           QDir::toNativeSeparators(QDir(started.directory.path()).canonicalPath()));
+                           QDir::toNativeSeparators(QDir(started.directory.path()).canonicalPath()) + u'\n' +
+                           QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
   }
 
   // The default opener asks xdg-open, whose status tells whether a viewer

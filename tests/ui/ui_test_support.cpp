@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "catalog/load_diode_base.h"
 #include "ui/program_end.h"
 #include "ui_unit1.h"
 
@@ -10,7 +11,7 @@ namespace dorvantel::test {
 CatalogDirectory::CatalogDirectory(const QString& fixture) : previous_(QDir::currentPath()) {
   if (!fixture.isEmpty()) {
     const QString source = QStringLiteral(DORVANTEL_UI_FIXTURES "/") + fixture;
-    if (!QFile::copy(source, directory_.filePath(QStringLiteral("Diode_Base.diod")))) {
+    if (!QFile::copy(source, directory_.filePath(QString::fromLatin1(dorvantel::kCatalogFileName)))) {
       qFatal("cannot copy the fixture %s", qPrintable(source));
     }
   }

@@ -1,0 +1,22 @@
+#include "cli/catalog_location.h"
+
+#include "catalog/load_diode_base.h"
+#include "platform/data_files.h"
+
+namespace dorvantel::cli {
+
+CatalogLocation LocateCatalog(const std::optional<std::string>& given,
+                              const std::vector<std::filesystem::path>& folders) {
+  if (given) return {*given, {}};
+  if (const auto found = FindDataFile(kCatalogFileName, folders)) return {found->string(), {}};
+  return {kCatalogFileName, folders};
+}
+
+std::string SearchedFoldersText(const CatalogLocation& location) {
+  if (location.searched.empty()) return {};
+  std::string text = "Просмотрены папки:\n";
+  for (const std::filesystem::path& folder : location.searched) text += "  " + folder.string() + "\n";
+  return text;
+}
+
+}  // namespace dorvantel::cli
