@@ -1,5 +1,6 @@
 // The manual pages of dorvantel-report describe every option that --help
-// lists and every JSON key and CSV column, in English and in Russian.
+// lists and every JSON key and CSV column (those of "values" too), in English
+// and in Russian.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/csv.h"
+#include "cli/field_numbers.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -48,6 +50,10 @@ TEST_P(ManPageTest, DescribesEveryJsonKeyAndCsvColumn) {
   const std::string page = ReadPage(GetParam());
   for (const std::string& column : FieldColumns()) {
     EXPECT_NE(page.find("\n*" + column + "*\n\t"), std::string::npos) << column << " has no entry in " << GetParam();
+  }
+  for (const NumberKey& key : NumberKeys()) {
+    const std::string name(key.name);
+    EXPECT_NE(page.find("\n*" + name + "*\n\t"), std::string::npos) << name << " has no entry in " << GetParam();
   }
 }
 
