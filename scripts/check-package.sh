@@ -9,6 +9,7 @@
 set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
+waiter=$PWD/scripts/wait-for-window.sh
 
 (cd "$build" && rm -f dorvantel_*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$PWD/$build"/dorvantel_*.deb)
@@ -58,17 +59,12 @@ check_installed() {
   (cd "$work/home" && HOME="$work/home" PATH="$work/opener:$PATH" \
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     "$0" & pid=$!
-    window=
-    for _ in $(seq 100); do
-      window=$(xdotool search --onlyvisible --name "^Dorvantel 1\.0$" 2>/dev/null | head -1) && [ -n "$window" ] && break
-      sleep 0.1
-    done
-    [ -n "$window" ] || { echo "no main window" >&2; kill $pid; exit 1; }
+    window=$("$1" "^Dorvantel 1\.0$") || { kill $pid; exit 1; }
     xdotool windowfocus --sync "$window" key F1
     sleep 1
     xdotool windowfocus --sync "$window" key ctrl+e
     wait $pid
-  ' "$bin/dorvantel")
+  ' "$bin/dorvantel" "$waiter")
   grep -qF "$share/dorvantel/Help/Help.chm" "$work/opened.txt" 2>/dev/null ||
     { echo "F1 did not open the installed help: $(cat "$work/opened.txt" 2>/dev/null)" >&2; return 1; }
   echo "installed program found its catalog and help from another folder"
