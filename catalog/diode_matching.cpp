@@ -1,11 +1,11 @@
 #include "catalog/diode_matching.h"
 
+#include "core/constants.h"
 #include "core/number_text.h"
 
 namespace dorvantel {
 namespace {
 
-constexpr Extended kMilli = Decimal(0.001);
 constexpr Extended kThird = Decimal(0.3333333333333333);
 
 std::string CatalogValueText(double value, char separator) { return GeneralText(value, separator); }

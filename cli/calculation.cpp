@@ -2,7 +2,7 @@
 
 #include "catalog/diode_matching.h"
 #include "core/number_text.h"
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 
 namespace dorvantel::cli {
 

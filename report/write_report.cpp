@@ -1,6 +1,7 @@
 #include "report/write_report.h"
 
 #include "catalog/diode_matching.h"
+#include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/number_text.h"
 
@@ -69,7 +70,7 @@ std::string ReportText(const FieldSet& fields, const DiodeBase& base) {
   auto line = [&](std::string_view label, Field field, std::string_view unit) {
     return std::string(label) + " " + fields.text(field) + " " + std::string(unit) + "\n";
   };
-  const double amperes = static_cast<double>(ParseNumber(fields.text(Field::Edit2), sep) * Decimal(0.001));
+  const double amperes = static_cast<double>(ParseNumber(fields.text(Field::Edit2), sep) * kMilli);
 
   std::string out;
   out += kStarRule + "\n";

@@ -4,7 +4,7 @@
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 
-#include "core/capacitor.h"
+#include "design/capacitor.h"
 #include "simulation/steady_state.h"
 
 namespace dorvantel::simulation {

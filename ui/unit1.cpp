@@ -5,7 +5,7 @@
 #include <QToolTip>
 
 #include "catalog/diode_matching.h"
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
 #include "report/write_report.h"

@@ -5,7 +5,7 @@
 
 #include "catalog/load_diode_base.h"
 #include "core/number_text.h"
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 #include "report/write_report.h"
 
 namespace dorvantel {

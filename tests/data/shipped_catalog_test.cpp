@@ -12,7 +12,7 @@
 #include "catalog/diode_base.h"
 #include "catalog/load_diode_base.h"
 #include "core/field_set.h"
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 
 namespace dorvantel {
 namespace {

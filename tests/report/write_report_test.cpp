@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 
 namespace dorvantel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "catalog/load_diode_base.h"
 #include "core/number_text.h"
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 
 namespace dorvantel::simulation::testing {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "catalog/load_diode_base.h"
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/program_end.h"
 #include "ui/shell_open.h"

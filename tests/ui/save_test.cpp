@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 
 #include "catalog/load_diode_base.h"
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 #include "report/write_report.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/save_dialog.h"

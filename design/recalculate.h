@@ -1,5 +1,4 @@
 #pragma once
-#include "core/extended.h"
 #include "core/field_set.h"
 
 namespace dorvantel {
@@ -12,8 +11,5 @@ class DiodeBase;
 // the power is 17.77 x 4.44 = "78.90", not the 78.96 of the unrounded figures.
 // Throws ConversionError when a text it reads is not a number.
 void Recalculate(FieldSet& fields, const DiodeBase& base);
-
-// The square root of 2 in the number type, correctly rounded.
-Extended SquareRootOfTwo();
 
 }  // namespace dorvantel

@@ -1,8 +1,9 @@
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 
 #include "catalog/diode_matching.h"
-#include "core/capacitor.h"
+#include "core/constants.h"
 #include "core/number_text.h"
+#include "design/capacitor.h"
 
 namespace dorvantel {
 namespace {
@@ -10,11 +11,8 @@ namespace {
 constexpr Extended kPi = Decimal(3.141592);
 constexpr Extended kQuarterPi = Decimal(0.785398);
 constexpr Extended kHalfPi = Decimal(1.570796);
-constexpr Extended kMilli = Decimal(0.001);
 
 }  // namespace
-
-Extended SquareRootOfTwo() { return Sqrt(Extended(2)); }
 
 void Recalculate(FieldSet& fields, const DiodeBase& base) {
   const char sep = fields.decimalSeparator();

@@ -1,4 +1,4 @@
-#include "core/capacitor.h"
+#include "design/capacitor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/recalculate.h"
+#include "design/recalculate.h"
 
 #include <gtest/gtest.h>
 

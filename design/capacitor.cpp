@@ -1,7 +1,7 @@
-#include "core/capacitor.h"
+#include "design/capacitor.h"
 
+#include "core/constants.h"
 #include "core/number_text.h"
-#include "core/recalculate.h"
 
 namespace dorvantel {
 
