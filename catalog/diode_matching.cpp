@@ -10,7 +10,7 @@ constexpr Extended kThird = Decimal(0.3333333333333333);
 
 std::string CatalogValueText(double value, char separator) { return GeneralText(value, separator); }
 
-void WriteUnknownFigures(FieldSet& fields) {
+void WriteUnknownFigures(FieldRecord& fields) {
   fields.setText(Field::Pras, kUnknown);
   fields.setText(Field::Ppoter, kUnknown);
   fields.setText(Field::Cool, kUnknown);
@@ -30,7 +30,7 @@ struct FittingWindow {
 
 bool DiodeFits(const DiodeRecord& r, Extended I, Extended U) { return FittingWindow(I, U).holds(r); }
 
-void ShowChosenDiode(FieldSet& fields, const DiodeBase& base, const std::string& name) {
+void ShowChosenDiode(FieldRecord& fields, const DiodeBase& base, const std::string& name) {
   const char separator = fields.decimalSeparator();
   for (int i = 0; i < base.count(); ++i) {
     if (base.nameText(i) != name) continue;
@@ -42,7 +42,7 @@ void ShowChosenDiode(FieldSet& fields, const DiodeBase& base, const std::string&
   }
 }
 
-void SelectDiodes(FieldSet& fields, const DiodeBase& base) {
+void SelectDiodes(FieldRecord& fields, const DiodeBase& base) {
   const char separator = fields.decimalSeparator();
   const FittingWindow window(ParseNumber(fields.text(Field::Idir), separator),
                              ParseNumber(fields.text(Field::Urev), separator));
@@ -69,7 +69,7 @@ DiodeLossTexts DiodeLosses(Extended currentMilliamps, Extended forwardDrop, char
   return texts;
 }
 
-void UpdateDiodeLosses(FieldSet& fields) {
+void UpdateDiodeLosses(FieldRecord& fields) {
   if (fields.itemCount() == 0) {
     WriteUnknownFigures(fields);
     return;
@@ -86,7 +86,7 @@ void UpdateDiodeLosses(FieldSet& fields) {
   fields.setText(Field::Cool, losses.area);
 }
 
-void DiodeChoiceChanged(FieldSet& fields, const DiodeBase& base) {
+void DiodeChoiceChanged(FieldRecord& fields, const DiodeBase& base) {
   ShowChosenDiode(fields, base, fields.shownText());
   UpdateDiodeLosses(fields);
   fields.setText(Field::Diodes, fields.shownText());

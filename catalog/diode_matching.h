@@ -14,19 +14,19 @@ bool DiodeFits(const DiodeRecord& record, Extended requiredCurrent, Extended req
 // Writes the catalog values of the type named `name` into Upad, Uobr, Ipr and
 // Iobr; with a name that stands more than once the last record wins. Leaves
 // the fields alone when no record has the name.
-void ShowChosenDiode(FieldSet& fields, const DiodeBase& base, const std::string& name);
+void ShowChosenDiode(FieldRecord& fields, const DiodeBase& base, const std::string& name);
 
 // Refills diodsel with every fitting type (table order) from the texts of
 // Idir and Urev, chooses the first and shows it, or "?" everywhere when none
 // fits; ends with UpdateDiodeLosses.
-void SelectDiodes(FieldSet& fields, const DiodeBase& base);
+void SelectDiodes(FieldRecord& fields, const DiodeBase& base);
 
 // Pras, Ppoter and Cool of the chosen type from the texts of Edit2 and Upad.
-void UpdateDiodeLosses(FieldSet& fields);
+void UpdateDiodeLosses(FieldRecord& fields);
 
 // The user chose another item of diodsel: its figures, and its name onto the
 // schematic.
-void DiodeChoiceChanged(FieldSet& fields, const DiodeBase& base);
+void DiodeChoiceChanged(FieldRecord& fields, const DiodeBase& base);
 
 // The three loss figures of a type, as texts: the power dissipated per diode
 // ((current mA x 0.001) x Upad) x 1/3, and from that 2-decimal text the loss

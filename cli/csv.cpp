@@ -57,7 +57,7 @@ std::vector<std::string> FieldColumns(bool numbers) {
   return columns;
 }
 
-std::vector<std::string> FieldValues(const FieldSet& fields, bool numbers) {
+std::vector<std::string> FieldValues(const FieldRecord& fields, bool numbers) {
   std::vector<std::string> values;
   for (Field field : AllFields()) values.push_back(fields.text(field));
   values.push_back(fields.shownText());
@@ -68,7 +68,7 @@ std::vector<std::string> FieldValues(const FieldSet& fields, bool numbers) {
   return values;
 }
 
-void AppendCsvRow(std::string& out, const FieldSet& fields, bool numbers) {
+void AppendCsvRow(std::string& out, const FieldRecord& fields, bool numbers) {
   for (Field field : AllFields()) {
     AppendCsvField(out, fields.text(field));
     out += ',';

@@ -22,10 +22,10 @@ std::vector<std::string> FieldColumns(bool numbers = false);
 
 // The values of one calculation, in the order of FieldColumns(); the numbers
 // as JSON writes them, empty where JSON has null.
-std::vector<std::string> FieldValues(const FieldSet& fields, bool numbers = false);
+std::vector<std::string> FieldValues(const FieldRecord& fields, bool numbers = false);
 
 // CsvLine(FieldValues(fields, numbers)) appended to `out`, without the
 // vector of strings on the way: a sweep writes millions of these.
-void AppendCsvRow(std::string& out, const FieldSet& fields, bool numbers = false);
+void AppendCsvRow(std::string& out, const FieldRecord& fields, bool numbers = false);
 
 }  // namespace dorvantel::cli

@@ -90,7 +90,7 @@ nlohmann::ordered_json NumberInText(std::string_view text, char separator, int n
   }
 }
 
-nlohmann::ordered_json FieldNumbers(const FieldSet& fields) {
+nlohmann::ordered_json FieldNumbers(const FieldRecord& fields) {
   nlohmann::ordered_json numbers = nlohmann::ordered_json::object();
   for (const NumberSource& source : Sources()) {
     numbers[std::string(source.key.name)] =

@@ -23,7 +23,7 @@ const std::vector<NumberKey>& NumberKeys();
 // One entry per NumberKeys() item, in that order: the number the field shows
 // (an integer where the text has no decimal part), or null where it shows no
 // number ("?", "Нет вариантов").
-nlohmann::ordered_json FieldNumbers(const FieldSet& fields);
+nlohmann::ordered_json FieldNumbers(const FieldRecord& fields);
 
 // The n-th (0-based) number written in `text` with the decimal `separator`
 // ("не менее 25,13", "2200 мкФ х 35 В"), or null.

@@ -15,7 +15,7 @@ std::string Dump(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-nlohmann::ordered_json FieldsJson(const FieldSet& fields) {
+nlohmann::ordered_json FieldsJson(const FieldRecord& fields) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (Field field : AllFields()) {
     object[std::string(FieldName(field))] = fields.text(field);
@@ -28,7 +28,7 @@ nlohmann::ordered_json FieldsJson(const FieldSet& fields) {
   return object;
 }
 
-nlohmann::ordered_json ResultJson(const FieldSet& fields) {
+nlohmann::ordered_json ResultJson(const FieldRecord& fields) {
   nlohmann::ordered_json object = FieldsJson(fields);
   object["values"] = FieldNumbers(fields);
   return object;

@@ -9,11 +9,11 @@ namespace dorvantel::cli {
 
 // Keys are the control names in window order; the list `diodsel` stands
 // where the window has it, after Idir, as {"items": [...], "text": "..."}.
-nlohmann::ordered_json FieldsJson(const FieldSet& fields);
+nlohmann::ordered_json FieldsJson(const FieldRecord& fields);
 
 // FieldsJson and, last, "values": the results as numbers (FieldNumbers).
 // This is what --json prints.
-nlohmann::ordered_json ResultJson(const FieldSet& fields);
+nlohmann::ordered_json ResultJson(const FieldRecord& fields);
 
 // UTF-8 text, indented, with a line break at the end.
 std::string JsonText(const nlohmann::ordered_json& value);

@@ -37,7 +37,7 @@ std::string Scientific(double x, char sep) {
 
 std::string Text(double x, int decimals, char sep) { return FixedText(static_cast<Extended>(x), decimals, sep); }
 
-std::string FiguresText(const FieldSet& fields, const SupplyDesign& d, const std::vector<FigureRow>& rows,
+std::string FiguresText(const FieldRecord& fields, const SupplyDesign& d, const std::vector<FigureRow>& rows,
                         const std::vector<std::string>& warnings) {
   const char sep = fields.decimalSeparator();
   std::string t;
@@ -76,7 +76,7 @@ nlohmann::ordered_json FiguresJson(const SupplyDesign& d, const CapacitorNeed& n
 
 }  // namespace
 
-std::string RenderSimulation(const Arguments& a, const FieldSet& fields) {
+std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   SupplyDesign d;
   try {
     d = DesignFromFields(fields, a.overrides);

@@ -14,6 +14,6 @@ namespace dorvantel::cli {
 // capacitance_uF, esr_ohm, load_ohm, mains_hz), "asked_ripple_pp_V" and
 // "warnings" (Russian lines). --netlist: the SPICE netlist.
 // With --waveform, also writes the three mains periods' samples as CSV.
-std::string RenderSimulation(const Arguments& arguments, const FieldSet& fields);
+std::string RenderSimulation(const Arguments& arguments, const FieldRecord& fields);
 
 }  // namespace dorvantel::cli

@@ -68,20 +68,12 @@ FieldRecord::FieldRecord(char separator) : separator_(separator) {
   for (Field field : AllFields()) texts_[Index(field)] = std::string(InitialText(field));
 }
 
-std::string FieldRecord::text(Field field) const { return texts_[Index(field)]; }
-
-void FieldRecord::setText(Field field, std::string_view text) { texts_[Index(field)].assign(text); }
-
 void FieldRecord::clearItems() {
   items_.clear();
   selected_ = -1;
 }
 
-void FieldRecord::appendItem(std::string_view text) { items_.emplace_back(text); }
-
-int FieldRecord::itemCount() const { return static_cast<int>(items_.size()); }
-
-std::string FieldRecord::itemText(int index) const {
+const std::string& FieldRecord::itemText(int index) const {
   if (index < 0 || index >= itemCount()) throw std::out_of_range("diodsel item index");
   return items_[static_cast<std::size_t>(index)];
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The named fields of the main window: every input and every result is the
-// text of one control. The calculation reads and writes them only through
-// FieldSet, so the same code runs over the window and over a plain record.
+// text of one control, and FieldRecord holds them all as a plain value.
 #include <array>
 #include <optional>
 #include <string>
@@ -50,48 +49,41 @@ std::string_view InitialText(Field field);
 inline constexpr std::string_view kUnknown = "?";
 inline constexpr std::string_view kNoVariants = "Нет вариантов";
 
-// Texts are UTF-8.
-class FieldSet {
- public:
-  virtual ~FieldSet() = default;
-
-  // The decimal separator in force for every number text.
-  virtual char decimalSeparator() const = 0;
-
-  virtual std::string text(Field field) const = 0;
-  virtual void setText(Field field, std::string_view text) = 0;
-
-  // The pick-only list `diodsel`. A selection made here is the program's own
-  // and runs no change handler. While the list holds no item its shown text is
-  // kNoVariants, which is not an item.
-  virtual void clearItems() = 0;
-  virtual void appendItem(std::string_view text) = 0;
-  virtual int itemCount() const = 0;
-  virtual std::string itemText(int index) const = 0;
-  virtual void selectItem(int index) = 0;
-  virtual int selectedIndex() const = 0;
-  virtual std::string shownText() const = 0;
-};
-
-// The fields as a plain record, for the command line and the tests. Starts
-// with the window's initial texts and an empty list.
-class FieldRecord final : public FieldSet {
+// The fields as a plain record: every text of the window, the items of the
+// pick-only list `diodsel` and its selection. The calculation runs over it;
+// the window reads its inputs into one and shows it; the report, JSON and CSV
+// read it. Starts with the window's initial texts and an empty list. Texts
+// are UTF-8.
+//
+//   FieldRecord r(',');      r.text(Field::Uent) == "Uent", r.shownText() == "Нет вариантов"
+//   r.appendItem("KD213");   r.itemCount() == 1, r.shownText() == "" (nothing selected)
+//   r.selectItem(0);         r.shownText() == "KD213"
+//   r.selectItem(5);         r.selectedIndex() == -1 (out of range: no selection)
+class FieldRecord {
  public:
   explicit FieldRecord(char separator = '.');
 
-  char decimalSeparator() const override { return separator_; }
+  // The decimal separator in force for every number text.
+  char decimalSeparator() const { return separator_; }
   void setDecimalSeparator(char separator) { separator_ = separator; }
 
-  std::string text(Field field) const override;
-  void setText(Field field, std::string_view text) override;
+  const std::string& text(Field field) const { return texts_[static_cast<std::size_t>(field)]; }
+  void setText(Field field, std::string_view text) { texts_[static_cast<std::size_t>(field)].assign(text); }
 
-  void clearItems() override;
-  void appendItem(std::string_view text) override;
-  int itemCount() const override;
-  std::string itemText(int index) const override;
-  void selectItem(int index) override;
-  int selectedIndex() const override { return selected_; }
-  std::string shownText() const override;
+  // `diodsel`. While the list holds no item its shown text is kNoVariants,
+  // which is not an item. itemText throws std::out_of_range outside the list.
+  void clearItems();
+  void appendItem(std::string_view text) { items_.emplace_back(text); }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  const std::string& itemText(int index) const;
+  const std::vector<std::string>& items() const { return items_; }
+  // An index outside the list selects nothing.
+  void selectItem(int index);
+  // The selected item, or -1.
+  int selectedIndex() const { return selected_; }
+  std::string shownText() const;
+
+  bool operator==(const FieldRecord&) const = default;
 
  private:
   char separator_;

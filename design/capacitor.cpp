@@ -5,7 +5,7 @@
 
 namespace dorvantel {
 
-void SelectCapacitor(FieldSet& fields) {
+void SelectCapacitor(FieldRecord& fields) {
   const char sep = fields.decimalSeparator();
   const Extended required = ParseNumber(fields.text(Field::Ccond), sep);
   if (required > CapacitorSeries.back()) {

@@ -16,6 +16,6 @@ inline constexpr std::array<std::int32_t, 14> CapacitorVoltages = {6,   10,  16,
 // and the smallest standard voltage not below sqrt(2) x the shown Uent
 // ("2200 мкФ х 35 В"), or "Нет вариантов" above 22000 uF. Below 4 V of
 // output the voltage is always 6 V.
-void SelectCapacitor(FieldSet& fields);
+void SelectCapacitor(FieldRecord& fields);
 
 }  // namespace dorvantel

@@ -14,7 +14,7 @@ constexpr Extended kHalfPi = Decimal(1.570796);
 
 }  // namespace
 
-void Recalculate(FieldSet& fields, const DiodeBase& base) {
+void Recalculate(FieldRecord& fields, const DiodeBase& base) {
   const char sep = fields.decimalSeparator();
   const Extended root2 = SquareRootOfTwo();
   auto P = [&](Field f) { return ParseNumber(fields.text(f), sep); };

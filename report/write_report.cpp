@@ -33,7 +33,7 @@ void AppendDiodeValues(std::string& out, const DiodeRecord& r, Extended currentM
   out += '\n';
 }
 
-void AppendDiodeSection(std::string& out, const FieldSet& fields, const DiodeBase& base) {
+void AppendDiodeSection(std::string& out, const FieldRecord& fields, const DiodeBase& base) {
   const char sep = fields.decimalSeparator();
   if (fields.itemCount() == 0) {
     out += " ";
@@ -65,7 +65,7 @@ void AppendDiodeSection(std::string& out, const FieldSet& fields, const DiodeBas
 
 }  // namespace
 
-std::string ReportText(const FieldSet& fields, const DiodeBase& base) {
+std::string ReportText(const FieldRecord& fields, const DiodeBase& base) {
   const char sep = fields.decimalSeparator();
   auto line = [&](std::string_view label, Field field, std::string_view unit) {
     return std::string(label) + " " + fields.text(field) + " " + std::string(unit) + "\n";
@@ -102,7 +102,7 @@ std::string ReportText(const FieldSet& fields, const DiodeBase& base) {
   return out;
 }
 
-std::string ReportBytes(const FieldSet& fields, const DiodeBase& base) {
+std::string ReportBytes(const FieldRecord& fields, const DiodeBase& base) {
   const std::string encoded = EncodeCp1251(ReportText(fields, base));
   std::string bytes;
   bytes.reserve(encoded.size() + 64);
@@ -113,7 +113,7 @@ std::string ReportBytes(const FieldSet& fields, const DiodeBase& base) {
   return bytes;
 }
 
-void WriteReport(std::ostream& out, const FieldSet& fields, const DiodeBase& base) {
+void WriteReport(std::ostream& out, const FieldRecord& fields, const DiodeBase& base) {
   const std::string bytes = ReportBytes(fields, base);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

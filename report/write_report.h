@@ -13,12 +13,12 @@
 namespace dorvantel {
 
 // The report as UTF-8 with "\n" line breaks.
-std::string ReportText(const FieldSet& fields, const DiodeBase& base);
+std::string ReportText(const FieldRecord& fields, const DiodeBase& base);
 
 // The bytes of the report file.
-std::string ReportBytes(const FieldSet& fields, const DiodeBase& base);
+std::string ReportBytes(const FieldRecord& fields, const DiodeBase& base);
 
 // Writes the report file's bytes to `out`.
-void WriteReport(std::ostream& out, const FieldSet& fields, const DiodeBase& base);
+void WriteReport(std::ostream& out, const FieldRecord& fields, const DiodeBase& base);
 
 }  // namespace dorvantel

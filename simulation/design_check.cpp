@@ -4,7 +4,7 @@
 
 namespace dorvantel::simulation {
 
-DesignCheck CheckDesign(const FieldSet& fields, const DesignOverrides& overrides) {
+DesignCheck CheckDesign(const FieldRecord& fields, const DesignOverrides& overrides) {
   DesignCheck check;
   check.design = DesignFromFields(fields, overrides);
   check.result = Simulate(check.design);
@@ -14,7 +14,7 @@ DesignCheck CheckDesign(const FieldSet& fields, const DesignOverrides& overrides
   return check;
 }
 
-std::string NetlistTitle(const FieldSet& fields, const SupplyDesign& d) {
+std::string NetlistTitle(const FieldRecord& fields, const SupplyDesign& d) {
   return "Dorvantel: " + fields.text(Field::Edit1) + " V, " + fields.text(Field::Edit2) + " mA, " +
          fields.text(Field::Edit3) + " mV; " + std::to_string(std::lround(d.capacitance_F * 1e6)) + " uF; " +
          fields.shownText();

@@ -20,10 +20,10 @@ struct DesignCheck {
 };
 
 // Throws as DesignFromFields does.
-DesignCheck CheckDesign(const FieldSet& fields, const DesignOverrides& overrides);
+DesignCheck CheckDesign(const FieldRecord& fields, const DesignOverrides& overrides);
 
 // The netlist's title line: inputs, capacitance and diode type, in ASCII
 // but for the type's name.
-std::string NetlistTitle(const FieldSet& fields, const SupplyDesign& design);
+std::string NetlistTitle(const FieldRecord& fields, const SupplyDesign& design);
 
 }  // namespace dorvantel::simulation

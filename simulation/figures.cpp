@@ -15,13 +15,13 @@ std::string Text(double value, int decimals, char separator) {
   return FixedText(static_cast<Extended>(value), decimals, separator);
 }
 
-double Number(const FieldSet& fields, Field field) {
+double Number(const FieldRecord& fields, Field field) {
   return static_cast<double>(ParseNumber(fields.text(field), fields.decimalSeparator()));
 }
 
 }  // namespace
 
-std::vector<FigureRow> FigureRows(const FieldSet& fields, const SimulationResult& r, const CapacitorNeed& need) {
+std::vector<FigureRow> FigureRows(const FieldRecord& fields, const SimulationResult& r, const CapacitorNeed& need) {
   const char sep = fields.decimalSeparator();
   const double asked_V = Number(fields, Field::Edit3) * 1e-3;
   const double designed_V = Number(fields, Field::Edit1);

@@ -27,7 +27,7 @@ struct FigureRow {
   std::string designed;   // the design's figure for comparison, or empty
 };
 
-std::vector<FigureRow> FigureRows(const FieldSet& fields, const SimulationResult& result, const CapacitorNeed& need);
+std::vector<FigureRow> FigureRows(const FieldRecord& fields, const SimulationResult& result, const CapacitorNeed& need);
 
 // Estimated ripple-current rating of an aluminium electrolytic at 120 Hz:
 // about 0.007 A x sqrt(C in uF x U in V), a fit to general-purpose 85 C

@@ -16,12 +16,12 @@ constexpr double kRegulationExponent = -0.3;
 constexpr double kRegulationMin = 0.03;
 constexpr double kRegulationMax = 0.3;
 
-double Number(const FieldSet& fields, Field field) {
+double Number(const FieldRecord& fields, Field field) {
   return static_cast<double>(ParseNumber(fields.text(field), fields.decimalSeparator()));
 }
 
 // A catalog figure, or nothing for the "?" of an unknown one.
-std::optional<double> CatalogNumber(const FieldSet& fields, Field field) {
+std::optional<double> CatalogNumber(const FieldRecord& fields, Field field) {
   const std::string text = fields.text(field);
   if (text == kUnknown) return std::nullopt;
   const double value = Number(fields, field);
@@ -33,7 +33,7 @@ struct StandardCapacitor {
   double capacitance_uF;
   double voltage_V;
 };
-std::optional<StandardCapacitor> ChosenCapacitor(const FieldSet& fields) {
+std::optional<StandardCapacitor> ChosenCapacitor(const FieldRecord& fields) {
   const std::string text = fields.text(Field::Cond);
   constexpr std::string_view kMiddle = " мкФ х ";
   constexpr std::string_view kEnd = " В";
@@ -76,7 +76,7 @@ double EstimatedEsr(double capacitance_F) {
   return kCapacitorLossFactor / (2 * std::numbers::pi * kLossFactorHz * capacitance_F);
 }
 
-SupplyDesign DesignFromFields(const FieldSet& fields, const DesignOverrides& overrides) {
+SupplyDesign DesignFromFields(const FieldRecord& fields, const DesignOverrides& overrides) {
   SupplyDesign design;
   design.secondary_rms_V = Number(fields, Field::Uent);
   const double secondary_A = Number(fields, Field::Ient);

@@ -89,6 +89,6 @@ double EstimatedEsr(double capacitance_F);
 // through text() and shownText() only. Throws ConversionError when a field
 // that should hold a number does not, std::invalid_argument for an override
 // out of its range (frequency, resistance, capacitance, n not positive).
-SupplyDesign DesignFromFields(const FieldSet& fields, const DesignOverrides& overrides = {});
+SupplyDesign DesignFromFields(const FieldRecord& fields, const DesignOverrides& overrides = {});
 
 }  // namespace dorvantel::simulation

@@ -35,7 +35,7 @@ OpenSimulationWindowFunction ResolveEntry(QString& tried) {
 
 }  // namespace
 
-void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldSet& fields) {
+void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRecord& fields) {
   if (!openWindow) {
     static OpenSimulationWindowFunction entry = nullptr;
     QString tried;

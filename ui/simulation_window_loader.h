@@ -13,17 +13,17 @@ class QWidget;
 
 namespace dorvantel {
 
-class FieldSet;
+class FieldRecord;
 
 // The module's one entry, resolved by name: creates the window as a tool
 // window of `mainWindow`, reading `fields` whenever `notifier` emits
 // designChanged(). The window deletes itself when closed.
-using OpenSimulationWindowFunction = QWidget* (*)(QWidget* mainWindow, QObject* notifier, const FieldSet* fields);
+using OpenSimulationWindowFunction = QWidget* (*)(QWidget* mainWindow, QObject* notifier, const FieldRecord* fields);
 inline constexpr const char* kSimulationWindowEntry = "dorvantel_open_simulation_window";
 inline constexpr const char* kSimulationWindowModule = "dorvantel_simulation_window";
 
 // Shows the window (creating it at the first call, raising it later).
 // Shows a stop box when the module cannot be loaded.
-void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldSet& fields);
+void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRecord& fields);
 
 }  // namespace dorvantel

@@ -42,13 +42,14 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui_(std::make_unique<Ui::TForm1>()),
+      record_(RegionalDecimalSeparator()),
       SaveDialog1(this) {
   Form1 = this;
   ui_->setupUi(this);
   setWindowIcon(ProgramIcon());
   ui_->Image1->setPixmap(LoadPicture(QStringLiteral("schematic")));
   for (TUpDown* spinButton : findChildren<TUpDown*>()) spinButton->attach();
-  fields_ = std::make_unique<WindowFields>(*this, RegionalDecimalSeparator());
+  controlFields_ = std::make_unique<WindowFields>(*this);
 
   ui_->Edit1->setChangeHandler([this] { Edit1Change(); });
   ui_->Edit2->setChangeHandler([this] { Edit2Change(); });
@@ -103,13 +104,30 @@ void TForm1::FormCreate() {
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!control->toolTip().isEmpty()) control->setToolTipDuration(kToolTipHidePauseMs);
   }
-  LoadDiodeBase(base_, CatalogFile(), fields_->decimalSeparator(), *this);
+  LoadDiodeBase(base_, CatalogFile(), record_.decimalSeparator(), *this);
   recalculate();
+}
+
+const FieldRecord& TForm1::fields() {
+  controlFields_->readInputs(record_);
+  return record_;
+}
+
+template <class Change>
+void TForm1::changeRecord(Change&& change) {
+  controlFields_->readInputs(record_);
+  try {
+    change(record_);
+  } catch (...) {
+    controlFields_->show(record_);
+    throw;
+  }
+  controlFields_->show(record_);
 }
 
 void TForm1::recalculate() {
   ++recalculations_;
-  Recalculate(*fields_, base_);
+  changeRecord([this](FieldRecord& record) { Recalculate(record, base_); });
   emit designChanged();
 }
 
@@ -118,21 +136,24 @@ void TForm1::Edit2Change() { recalculate(); }
 void TForm1::Edit3Change() { recalculate(); }
 
 void TForm1::diodselChange() {
-  DiodeChoiceChanged(*fields_, base_);
+  changeRecord([this](FieldRecord& record) { DiodeChoiceChanged(record, base_); });
   emit designChanged();
 }
 
 void TForm1::N9Click() {
   RunHandler([this] {
     // The inputs the window starts with.
-    for (Field input : {Field::Edit1, Field::Edit2, Field::Edit3}) fields_->setText(input, InitialText(input));
+    // Each edit whose text changes runs its recalculation inside the setting.
+    ui_->Edit1->setFieldText(QString::fromUtf8(InitialText(Field::Edit1)));
+    ui_->Edit2->setFieldText(QString::fromUtf8(InitialText(Field::Edit2)));
+    ui_->Edit3->setFieldText(QString::fromUtf8(InitialText(Field::Edit3)));
   });
 }
 
 void TForm1::N3Click() {
   RunHandler([this] {
     if (!SaveDialog1.execute()) return;
-    if (const auto failure = WriteReportFile(SaveDialog1.fileName(), ReportBytes(*fields_, base_))) {
+    if (const auto failure = WriteReportFile(SaveDialog1.fileName(), ReportBytes(fields(), base_))) {
       ShowStopBox(kApplicationTitle, *failure);
     }
   });
@@ -145,7 +166,7 @@ void TForm1::N6Click() {
 }
 
 void TForm1::N11Click() {
-  RunHandler([this] { OpenSimulationWindow(*this, *this, *fields_); });
+  RunHandler([this] { OpenSimulationWindow(*this, *this, record_); });
 }
 
 void TForm1::N7Click() {
@@ -156,7 +177,7 @@ void TForm1::N7Click() {
 
 void TForm1::changeEvent(QEvent* event) {
   // The user's regional settings changed: later texts take the new separator.
-  if (event->type() == QEvent::LocaleChange) fields_->setDecimalSeparator(RegionalDecimalSeparator());
+  if (event->type() == QEvent::LocaleChange) record_.setDecimalSeparator(RegionalDecimalSeparator());
   QMainWindow::changeEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Unit1: the main window TForm1 and its event handlers. The layout is the
-// designer form unit1.ui; the handlers only hand over to the calculation,
-// the catalog and the report, which reach the window through WindowFields.
+// designer form unit1.ui. The window keeps its fields as a record: a handler
+// reads the inputs into it, runs the calculation over it and shows it once.
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -27,7 +27,9 @@ class TForm1 : public QMainWindow, private CatalogHost {
 
   // The controls, by their names in the layout.
   const Ui::TForm1& controls() const { return *ui_; }
-  FieldSet& fields() { return *fields_; }
+  // The fields as the window shows them, with the inputs and the list's
+  // selection as their controls hold them now.
+  const FieldRecord& fields();
   const DiodeBase& diodeBase() const { return base_; }
   TSaveDialog& saveDialog() { return SaveDialog1; }
 
@@ -68,12 +70,18 @@ class TForm1 : public QMainWindow, private CatalogHost {
   void showMainWindow() override;
 
   void recalculate();
+  // Runs `change` over the record with the inputs just read, then shows the
+  // record: after a failure too, with the texts written before it, and the
+  // failure goes on to the caller.
+  template <class Change>
+  void changeRecord(Change&& change);
   void fixWindowSize();
   void centre();
 
   std::unique_ptr<Ui::TForm1> ui_;
   DiodeBase base_;
-  std::unique_ptr<WindowFields> fields_;
+  std::unique_ptr<WindowFields> controlFields_;
+  FieldRecord record_;
   TSaveDialog SaveDialog1;
   std::function<void()> aboutHook_;
   int recalculations_ = 0;

@@ -1,10 +1,9 @@
 #pragma once
-// The field set over the main window's controls: every field is the control
-// of the same name. Writing an input runs its change handler when the text
-// changes; writing a label sizes it to the text; the list's own selection
-// runs no handler.
-#include <QPointer>
+// The main window's controls as the field record sees them: the inputs are
+// read into a record, and a record is shown. Every field is the control of
+// the same name.
 #include <array>
+#include <optional>
 
 #include "core/field_set.h"
 
@@ -12,33 +11,29 @@ class QWidget;
 
 namespace dorvantel {
 
+class TAutoLabel;
 class TDiodeList;
+class TInputEdit;
 
-class WindowFields final : public FieldSet {
+class WindowFields {
  public:
   // Finds the controls by name among the children of `window`.
-  explicit WindowFields(QWidget& window, char separator);
+  explicit WindowFields(QWidget& window);
 
-  char decimalSeparator() const override { return separator_; }
-  void setDecimalSeparator(char separator) { separator_ = separator; }
+  // The three inputs' texts and the list's selection into `record`.
+  void readInputs(FieldRecord& record) const;
 
-  std::string text(Field field) const override;
-  void setText(Field field, std::string_view text) override;
-
-  void clearItems() override;
-  void appendItem(std::string_view text) override;
-  int itemCount() const override;
-  std::string itemText(int index) const override;
-  void selectItem(int index) override;
-  int selectedIndex() const override;
-  std::string shownText() const override;
+  // Shows the record's result fields and list; the inputs are left alone.
+  // Runs no handler: the list is filled and selected quietly. A label whose
+  // text changes takes the size of its new text; the first show writes every
+  // label.
+  void show(const FieldRecord& record);
 
  private:
-  QWidget& control(Field field) const;
-
-  char separator_;
-  std::array<QWidget*, kFieldCount> controls_{};
+  std::array<TInputEdit*, kFieldCount> edits_{};   // the inputs; null elsewhere
+  std::array<TAutoLabel*, kFieldCount> labels_{};  // the results; null for the inputs
   TDiodeList* list_ = nullptr;
+  std::optional<FieldRecord> shown_;  // what the controls show since the first show
 };
 
 }  // namespace dorvantel

@@ -44,15 +44,6 @@ QStringList DefaultFigures(const QString& catalog) {
   return figures;
 }
 
-QStringList ShownFigures(TForm1& window) {
-  FieldSet& fields = window.fields();
-  QStringList figures;
-  for (Field field : AllFields()) figures << QString::fromStdString(fields.text(field));
-  for (int i = 0; i < fields.itemCount(); ++i) figures << QString::fromStdString(fields.itemText(i));
-  figures << QString::fromStdString(fields.shownText());
-  return figures;
-}
-
 }  // namespace
 
 class InputsTest : public QObject {

@@ -1,6 +1,9 @@
 #include "tests/ui/ui_test_support.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "catalog/load_diode_base.h"
 #include "ui/program_end.h"
@@ -39,8 +42,26 @@ StartedWindow::~StartedWindow() {
   if (ProgramEndPending()) ConsumeEndRequest();
 }
 
-QString StartedWindow::text(Field field) const {
-  return QString::fromStdString(window->fields().text(field));
+namespace {
+
+QString ControlText(const TForm1& window, Field field) {
+  const QString name = QString::fromUtf8(FieldName(field));
+  if (const auto* edit = window.findChild<QLineEdit*>(name)) return edit->text();
+  if (const auto* label = window.findChild<QLabel*>(name)) return label->text();
+  qFatal("the window has no control %s", qPrintable(name));
+}
+
+}  // namespace
+
+QString StartedWindow::text(Field field) const { return ControlText(*window, field); }
+
+QStringList ShownFigures(const TForm1& window) {
+  QStringList figures;
+  for (Field field : AllFields()) figures << ControlText(window, field);
+  const QComboBox& list = *window.controls().diodsel;
+  for (int i = 0; i < list.count(); ++i) figures << list.itemText(i);
+  figures << (list.count() == 0 ? list.placeholderText() : list.currentText());
+  return figures;
 }
 
 void ConsumeEndRequest() {

@@ -53,8 +53,13 @@ struct StartedWindow {
   std::unique_ptr<TForm1> window;
 
   const Ui::TForm1& ui() const { return window->controls(); }
+  // The text that the field's control shows.
   QString text(Field field) const;
 };
+
+// Every field, the list's items and its shown text as the window's controls
+// show them, in the order of AllFields().
+QStringList ShownFigures(const TForm1& window);
 
 // Runs the event loop once to take up (and so clear) a pending end request.
 void ConsumeEndRequest();

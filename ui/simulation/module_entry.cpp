@@ -6,7 +6,7 @@
 #include "ui/simulation_window_loader.h"
 
 extern "C" Q_DECL_EXPORT QWidget* dorvantel_open_simulation_window(QWidget* mainWindow, QObject* notifier,
-                                                                   const dorvantel::FieldSet* fields) {
+                                                                   const dorvantel::FieldRecord* fields) {
   static_assert(std::is_same_v<decltype(&dorvantel_open_simulation_window), dorvantel::OpenSimulationWindowFunction>);
   auto* window = new dorvantel::SimulationWindow(mainWindow, *fields);
   // The main window announces every recalculation and diode choice.

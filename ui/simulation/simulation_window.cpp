@@ -31,14 +31,6 @@ constexpr int kPlottedPeriods = 3;
 constexpr int kPlotStride = 8;
 const QString kCaption = QStringLiteral("Проверка расчета");
 
-FieldRecord Snapshot(const FieldSet& fields) {
-  FieldRecord record(fields.decimalSeparator());
-  for (Field field : AllFields()) record.setText(field, fields.text(field));
-  for (int i = 0; i < fields.itemCount(); ++i) record.appendItem(fields.itemText(i));
-  if (fields.selectedIndex() >= 0) record.selectItem(fields.selectedIndex());
-  return record;
-}
-
 std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz) {
   auto outcome = std::make_shared<SimulationOutcome>();
   try {
@@ -66,7 +58,7 @@ bool SaveBytes(QWidget* parent, const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldSet& fields)
+SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& fields)
     : QWidget(mainWindow, Qt::Window), fields_(fields) {
   setObjectName(QStringLiteral("SimulationWindow"));
   setWindowTitle(kCaption);
@@ -178,7 +170,7 @@ void SimulationWindow::designChanged() {
 }
 
 void SimulationWindow::start() {
-  const FieldRecord snapshot = Snapshot(fields_);
+  const FieldRecord snapshot = fields_;
   const double mains_hz = mains_->currentData().toDouble();
   watcher_.setFuture(QtConcurrent::run([snapshot, mains_hz] { return Compute(snapshot, mains_hz); }));
 }
@@ -254,7 +246,7 @@ void SimulationWindow::saveNetlist() {
   const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Схема для SPICE"), QString(),
                                                     QStringLiteral("Схема SPICE (*.cir)"));
   if (path.isEmpty()) return;
-  const FieldRecord fields = Snapshot(fields_);
+  const FieldRecord fields = fields_;
   const simulation::SupplyDesign& d = shown_->design;
   const std::string netlist = simulation::Netlist(d, simulation::SteadyCapacitorVoltage(d, shown_->result),
                                                   simulation::NetlistTitle(fields, d));

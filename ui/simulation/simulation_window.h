@@ -36,7 +36,7 @@ class SimulationWindow : public QWidget {
   Q_OBJECT
 
  public:
-  SimulationWindow(QWidget* mainWindow, const FieldSet& fields);
+  SimulationWindow(QWidget* mainWindow, const FieldRecord& fields);
   ~SimulationWindow() override;
 
   // The last figures shown (tests).
@@ -56,7 +56,7 @@ class SimulationWindow : public QWidget {
   void saveWaveform();
   void saveNetlist();
 
-  const FieldSet& fields_;
+  const FieldRecord& fields_;
   QChart* chart_;
   QChartView* chartView_;
   QLineSeries* voltage_;
