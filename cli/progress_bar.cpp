@@ -53,25 +53,40 @@ const std::string kEraseLine = "\r\x1b[K";
 }  // namespace
 
 std::string GroupedDigits(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), " ");
-  return digits;
+  const std::string digits = std::to_string(value);
+  const std::size_t sign = value < 0 ? 1 : 0;
+  std::string grouped(digits, 0, sign);
+  for (std::size_t i = sign; i < digits.size(); ++i) {
+    if (i > sign && (digits.size() - i) % 3 == 0) grouped += ' ';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 std::string ProgressText(std::int64_t done, std::int64_t total, std::chrono::duration<double> elapsed, int width) {
   const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
   const int filled = std::clamp(static_cast<int>(share * kBarCells), 0, kBarCells);
-  std::string text = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                     std::string(static_cast<std::size_t>(kBarCells - filled), '-') + "] ";
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a string
+  // literal added to a temporary string.
+  std::string text = "[";
+  text.append(static_cast<std::size_t>(filled), '#');
+  text.append(static_cast<std::size_t>(kBarCells - filled), '-');
+  text += "] ";
   char percent[8];
   std::snprintf(percent, sizeof percent, "%3d %%", static_cast<int>(share * 100));
   text += percent;
-  text += " " + GroupedDigits(done) + " из " + GroupedDigits(total) + " строк";
+  text += ' ';
+  text += GroupedDigits(done);
+  text += " из ";
+  text += GroupedDigits(total);
+  text += " строк";
   const double seconds = elapsed.count();
   if (seconds > 0 && done > 0) {
     const double rate = static_cast<double>(done) / seconds;
-    text += ", " + GroupedDigits(static_cast<std::int64_t>(rate)) + " строк/с";
-    text += ", ещё " + Duration(static_cast<double>(total - done) / rate);
+    text += ", ";
+    text += GroupedDigits(static_cast<std::int64_t>(rate));
+    text += " строк/с, ещё ";
+    text += Duration(static_cast<double>(total - done) / rate);
   }
   return Cut(text, width - 1);  // the last column would wrap on some terminals
 }
@@ -98,7 +113,10 @@ void ProgressBar::erase() {
 }
 
 void ProgressBar::draw() {
-  WriteAll(fd_, "\r" + ProgressText(done_, total_, Clock::now() - start_, TerminalWidth(fd_)) + "\x1b[K");
+  std::string line = "\r";
+  line += ProgressText(done_, total_, Clock::now() - start_, TerminalWidth(fd_));
+  line += "\x1b[K";
+  WriteAll(fd_, line);
   shown_ = true;
 }
 

@@ -68,7 +68,12 @@ class FieldRecord {
   void setDecimalSeparator(char separator) { separator_ = separator; }
 
   const std::string& text(Field field) const { return texts_[static_cast<std::size_t>(field)]; }
-  void setText(Field field, std::string_view text) { texts_[static_cast<std::size_t>(field)].assign(text); }
+  void setText(Field field, std::string_view text) {
+    // A new string moved in rather than assign(): GCC 12 at -O3 warns falsely
+    // (-Wrestrict) on assign's inlined replace; a move also stays right when
+    // `text` views the field itself.
+    texts_[static_cast<std::size_t>(field)] = std::string(text);
+  }
 
   // `diodsel`. While the list holds no item its shown text is kNoVariants,
   // which is not an item. itemText throws std::out_of_range outside the list.

@@ -11,10 +11,13 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --run --test
 
 jobs=$(nproc)
+# ccache, where the machine has it, spares the builds the unchanged files.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 run_suite() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DDORVANTEL_WERROR=ON -DDORVANTEL_BUILD_TESTS=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DDORVANTEL_WERROR=ON -DDORVANTEL_BUILD_TESTS=ON "${launcher[@]}" "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
@@ -40,7 +43,7 @@ bash scripts/compare-outputs.sh -s 7 build/dorvantel-report build-soft/dorvantel
 
 echo "== arm64: cross build, headless tests under qemu, outputs byte-identical to x86-64 =="
 bash scripts/install-deps.sh --cross arm64
-cmake -S . -B build-arm64 -G Ninja -DDORVANTEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-arm64 -G Ninja -DDORVANTEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake -DDORVANTEL_BUILD_GUI=OFF -DDORVANTEL_BUILD_BENCHMARKS=OFF
 cmake --build build-arm64 -j "$jobs"
 # Tests that start the built program from inside a test would need qemu
