@@ -141,8 +141,11 @@ TEST(StreamRunTest, TerminalGetsUtf8UnlessAskedOtherwise) {
   EXPECT_TRUE(piped.out == utf8) << piped.out;
 
   // The terminal turns LF into CR LF on its way.
-  std::string onTerminal = utf8;
-  for (std::size_t at = 0; (at = onTerminal.find('\n', at)) != std::string::npos; at += 2) onTerminal.insert(at, "\r");
+  std::string onTerminal;
+  for (char c : utf8) {
+    if (c == '\n') onTerminal += '\r';
+    onTerminal += c;
+  }
   EXPECT_TRUE(RunShell("script -qec '\"$PROGRAM\" -c \"$CATALOG\" -s , 16 4000 10' /dev/null") == onTerminal);
   const std::string forced =
       RunShell("script -qec '\"$PROGRAM\" -c \"$CATALOG\" -s , --encoding cp1251 16 4000 10' /dev/null");
