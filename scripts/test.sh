@@ -48,9 +48,10 @@ cmake -S . -B build-arm64 -G Ninja -DDORVANTEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelW
 cmake --build build-arm64 -j "$jobs"
 # Tests that start the built program from inside a test would need qemu
 # registered with binfmt_misc, which a CI container lacks; the program itself
-# is run under qemu and checked byte for byte just below.
+# is run under qemu and checked byte for byte just below. The layer check
+# reads the sources only and runs in the native builds.
 ctest --test-dir build-arm64 --output-on-failure -j "$jobs" --timeout 300 \
-  -E '(RunTest|Items/PickTest|SimulateRefusalTest|help_chm_holds_the_project)'
+  -E '(RunTest|Items/PickTest|SimulateRefusalTest|CatalogLookupTest|UnwritableOutputTest|help_chm_holds_the_project|source_layers)'
 bash scripts/compare-outputs.sh -s 97 build/dorvantel-report "qemu-aarch64 -L /opt/dorvantel/sysroot-arm64 build-arm64/dorvantel-report"
 
 echo "== sanitizer build (address, undefined) =="
