@@ -12,9 +12,9 @@ namespace dorvantel {
 int RunProgram() {
   RunHandler([] {
     const auto window = std::make_unique<TForm1>();
-    // Created after the main window and hidden until the About command.
-    const auto aboutBox = std::make_unique<TAboutBox>();
-    ConnectAboutBox(*window, *aboutBox);
+    // Empty until the first About command.
+    std::unique_ptr<TAboutBox> aboutBox;
+    ConnectAboutBox(*window, aboutBox);
     // The loop shows the main window, then stops at once when the end was
     // requested during start-up.
     window->show();
@@ -23,8 +23,11 @@ int RunProgram() {
   return 0;
 }
 
-void ConnectAboutBox(TForm1& window, TAboutBox& box) {
-  window.setAboutHook([&window, &box] { box.ShowAbout(&window, window.diodeBase().count()); });
+void ConnectAboutBox(TForm1& window, std::unique_ptr<TAboutBox>& box) {
+  window.setAboutHook([&window, &box] {
+    if (!box) box = std::make_unique<TAboutBox>();
+    box->ShowAbout(&window, window.diodeBase().count());
+  });
 }
 
 }  // namespace dorvantel

@@ -4,6 +4,8 @@
 // first calculation; the event loop runs until an end request; the window is
 // destroyed. A failure escaping any of this is shown; the result is always 0.
 
+#include <memory>
+
 namespace dorvantel {
 
 class TAboutBox;
@@ -11,7 +13,10 @@ class TForm1;
 
 int RunProgram();
 
-// The About command of `window` shows `box` with the window's diode count.
-void ConnectAboutBox(TForm1& window, TAboutBox& box);
+// The About command of `window` shows the About box in `box` with the
+// window's diode count. The first command creates the box, with its pictures
+// and fonts, which the start-up does not need; later ones show the same box
+// again, so its texts carry over. `box` outlives the window's commands.
+void ConnectAboutBox(TForm1& window, std::unique_ptr<TAboutBox>& box);
 
 }  // namespace dorvantel

@@ -3,9 +3,10 @@
 // see-through, with the banner, a line of text that changes every 3.5 s, and
 // the number of diode types in the catalog. A click on it closes it.
 //
-// The one instance lives for the whole run; showing and closing only show and
-// hide it, so its texts and the text cycle carry over from one show to the
-// next. The layout is the designer form unit2.ui.
+// The program makes one instance, at the first About command, and keeps it to
+// the end of the run; showing and closing only show and hide it, so its texts
+// and the text cycle carry over from one show to the next. The layout is the
+// designer form unit2.ui.
 #include <QDialog>
 #include <QTimer>
 #include <memory>
