@@ -78,6 +78,8 @@ class PicturesTest : public QObject {
   void loadPicturePicksResolution_data();
   void loadPicturePicksResolution();
   void loadPictureOfUnknownNameIsNull();
+  void pngPicturesHoldTheDecodedJpegs_data();
+  void pngPicturesHoldTheDecodedJpegs();
   void programIcon();
 };
 
@@ -258,10 +260,39 @@ void PicturesTest::loadPictureOfUnknownNameIsNull() {
   QVERIFY(LoadPicture("no-such-picture", 2.0).isNull());
 }
 
+// The schematic is carried as a PNG of exactly the pixels its JPEG decodes to: a JPEG
+// rendered anew without its PNG would leave the window showing the old picture.
+void PicturesTest::pngPicturesHoldTheDecodedJpegs_data() {
+  QTest::addColumn<QString>("base");
+  QTest::addColumn<qreal>("screenRatio");
+  QTest::addColumn<QString>("jpeg");
+  QTest::newRow("schematic") << "schematic" << 1.0 << "schematic.jpg";
+  QTest::newRow("schematic@2x") << "schematic" << 2.0 << "schematic@2x.jpg";
+}
+
+void PicturesTest::pngPicturesHoldTheDecodedJpegs() {
+  QFETCH(QString, base);
+  QFETCH(qreal, screenRatio);
+  QFETCH(QString, jpeg);
+  const QImage shown = LoadPicture(base, screenRatio).toImage().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(QFile::exists(QStringLiteral(":/pictures/%1%2.png").arg(base, screenRatio > 1 ? "@2x" : "")));
+  const QImage decoded = DecodeJpeg(PictureFile(jpeg));
+  QVERIFY(!decoded.isNull());
+  QCOMPARE(shown.size(), decoded.size());
+  for (int y = 0; y < decoded.height(); ++y) {
+    for (int x = 0; x < decoded.width(); ++x) {
+      if (shown.pixel(x, y) != decoded.pixel(x, y)) {
+        QFAIL(qPrintable(QStringLiteral("%1,%2: %3, the JPEG gives %4")
+                             .arg(x).arg(y).arg(Describe(shown.pixel(x, y)), Describe(decoded.pixel(x, y)))));
+      }
+    }
+  }
+}
+
 void PicturesTest::programIcon() {
   const QIcon icon = ProgramIcon();
   const QList<QSize> sizes = icon.availableSizes();
-  for (const int side : {16, 32, 48, 64}) {
+  for (const int side : {16, 32, 48, 64, 128, 256}) {
     QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();
     QCOMPARE(image.size(), QSize(side, side));

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QSize>
 
@@ -99,6 +100,22 @@ QString PicturePath(const QString& resourceBase, const char* suffix) {
   return QStringLiteral(":/pictures/") + resourceBase + QLatin1String(suffix);
 }
 
+// Named as PNG, the file goes straight to Qt's own PNG decoder; left to guess, the reader
+// would first let every installed image plugin look at the data.
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// The picture stored under `resourceBase` + `variant`: the PNG when there is one, else the
+// JPEG.
+QImage ReadPicture(const QString& resourceBase, const char* variant) {
+  const QString png = PicturePath(resourceBase, variant) + QStringLiteral(".png");
+  if (QFile::exists(png)) return ReadPng(png);
+  return DecodeJpeg(ReadResource(PicturePath(resourceBase, variant) + QStringLiteral(".jpg")));
+}
+
 }  // namespace
 
 QImage DecodeJpeg(const QByteArray& jpegBytes) {
@@ -118,16 +135,13 @@ QImage DecodeJpeg(const QByteArray& jpegBytes) {
 QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio) {
   RegisterResourcesOnce();
   if (devicePixelRatio > 1) {
-    const QString sharpPath = PicturePath(resourceBase, "@2x.jpg");
-    if (QFile::exists(sharpPath)) {
-      QImage sharp = DecodeJpeg(ReadResource(sharpPath));
-      if (!sharp.isNull()) {
-        sharp.setDevicePixelRatio(2);
-        return QPixmap::fromImage(std::move(sharp));
-      }
+    QImage sharp = ReadPicture(resourceBase, "@2x");
+    if (!sharp.isNull()) {
+      sharp.setDevicePixelRatio(2);
+      return QPixmap::fromImage(std::move(sharp));
     }
   }
-  return QPixmap::fromImage(DecodeJpeg(ReadResource(PicturePath(resourceBase, ".jpg"))));
+  return QPixmap::fromImage(ReadPicture(resourceBase, ""));
 }
 
 QPixmap LoadPicture(const QString& resourceBase) {
@@ -139,7 +153,7 @@ QIcon ProgramIcon() {
   RegisterResourcesOnce();
   QIcon icon;
   for (const int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/pictures/icon-%1.png").arg(size))));
   }
   return icon;
 }

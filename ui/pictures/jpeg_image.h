@@ -2,6 +2,12 @@
 
 // The program's pictures: a JPEG decoder on libjpeg and loaders for the pictures and the icon
 // packed into the program's resources under :/pictures/.
+//
+// A picture is stored as a JPEG, or as a PNG holding exactly the pixels that its JPEG decodes
+// to: the schematic, which the main window's first frame shows, is read by Qt's own PNG decoder
+// (libpng, which Qt has loaded anyway), so the start-up neither loads nor runs libjpeg. The
+// icon's PNGs have a palette (at most 256 colours each), which decodes several times faster
+// than full colour.
 
 #include <QByteArray>
 #include <QIcon>
@@ -15,9 +21,10 @@ namespace dorvantel {
 // Damaged, truncated or unsupported data gives a null image; nothing is printed.
 QImage DecodeJpeg(const QByteArray& jpegBytes);
 
-// Loads the picture :/pictures/<resourceBase>.jpg. On a screen with a device pixel ratio
-// above 1 it takes :/pictures/<resourceBase>@2x.jpg instead when there is one, marked with a
-// device pixel ratio of 2 so that it takes the same logical size but is drawn sharp.
+// Loads the picture :/pictures/<resourceBase>.png, or .jpg when there is no PNG. On a screen
+// with a device pixel ratio above 1 it takes <resourceBase>@2x instead when there is one,
+// marked with a device pixel ratio of 2 so that it takes the same logical size but is drawn
+// sharp.
 // A missing or undecodable picture gives a null pixmap. Needs a QGuiApplication.
 QPixmap LoadPicture(const QString& resourceBase);
 // The same for a given device pixel ratio instead of the primary screen's.
