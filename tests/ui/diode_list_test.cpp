@@ -79,10 +79,13 @@ class DiodeListTest : public QObject {
     started.ui().Edit2->setFieldText(QStringLiteral("600"));  // every filler type fits
     QComboBox& list = *started.ui().diodsel;
     QVERIFY(list.count() > 100);
+    // The start-up leaves the open list to its first opening.
+    QVERIFY(list.findChild<QAbstractItemView*>() == nullptr);
     list.showPopup();
     QAbstractItemView* view = list.view();
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     QCOMPARE(view->sizeHintForRow(0), 13);
+    QCOMPARE(view->palette().color(QPalette::Text), list.palette().color(QPalette::Text));
     QCOMPARE(view->viewport()->height() / 13, 8);
     QVERIFY(view->verticalScrollBar()->isVisible());
     QVERIFY(view->window()->geometry().top() >= list.mapToGlobal(list.rect().bottomLeft()).y());

@@ -26,9 +26,6 @@ class OneLineItems : public QStyledItemDelegate {
 TDiodeList::TDiodeList(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   setFocusPolicy(Qt::StrongFocus);
-  setItemDelegate(new OneLineItems(this));
-  // The open list hands typed characters to the same search.
-  view()->installEventFilter(this);
   connect(this, &QComboBox::activated, this, [this](int) {
     RunHandler([this] {
       if (choiceHandler_) choiceHandler_();
@@ -44,7 +41,25 @@ void TDiodeList::setTextColor(const QColor& color) {
     colours.setColor(role, color);
   }
   setPalette(colours);
-  view()->setPalette(colours);
+  listColours_ = colours;
+  if (listMade_) view()->setPalette(colours);
+}
+
+void TDiodeList::showPopup() {
+  makeList();
+  QComboBox::showPopup();
+}
+
+// Qt makes the open list, with its scroll bar and item view, at the first
+// call of view(); only the first opening calls it, so that the window's first
+// frame does without.
+void TDiodeList::makeList() {
+  if (listMade_) return;
+  listMade_ = true;
+  setItemDelegate(new OneLineItems(this));
+  // The open list hands typed characters to the same search.
+  view()->installEventFilter(this);
+  if (listColours_) view()->setPalette(*listColours_);
 }
 
 void TDiodeList::keyPressEvent(QKeyEvent* event) {
@@ -56,7 +71,7 @@ void TDiodeList::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TDiodeList::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view() && event->type() == QEvent::KeyPress && searchByTyping(*static_cast<QKeyEvent*>(event))) {
+  if (listMade_ && watched == view() && event->type() == QEvent::KeyPress && searchByTyping(*static_cast<QKeyEvent*>(event))) {
     return true;
   }
   return QComboBox::eventFilter(watched, event);

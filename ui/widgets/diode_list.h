@@ -9,7 +9,9 @@
 #include <QColor>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPalette>
 #include <functional>
+#include <optional>
 
 namespace dorvantel {
 
@@ -25,6 +27,9 @@ class TDiodeList : public QComboBox {
   QColor textColor() const;
   void setTextColor(const QColor& color);
 
+  // Makes the open list at its first opening.
+  void showPopup() override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,10 +38,13 @@ class TDiodeList : public QComboBox {
   // Handles a typed character; false when the key is not one.
   bool searchByTyping(const QKeyEvent& key);
   void chooseByUser(int index);
+  void makeList();
 
   std::function<void()> choiceHandler_;
   QString typed_;
   QElapsedTimer sinceLastKey_;
+  bool listMade_ = false;
+  std::optional<QPalette> listColours_;  // the text colour's, for the open list
 };
 
 }  // namespace dorvantel
