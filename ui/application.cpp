@@ -39,7 +39,7 @@ bool DorvantelApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    ShowFailure(std::current_exception());
+    ShowFailure(StopBoxesOf(receiver), std::current_exception());
     return false;
   }
 }

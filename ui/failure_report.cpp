@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "ui/application.h"
-#include "ui/message_box.h"
+#include "ui/version.h"
 
 namespace dorvantel {
 
@@ -12,7 +11,7 @@ QString FailureBoxText(const QString& message) {
   return message;
 }
 
-void ShowFailure(std::exception_ptr failure) noexcept {
+void ShowFailure(const StopBoxes& boxes, std::exception_ptr failure) noexcept {
   QString message;
   try {
     std::rethrow_exception(failure);
@@ -21,7 +20,7 @@ void ShowFailure(std::exception_ptr failure) noexcept {
   } catch (...) {
   }
   try {
-    ShowStopBox(kApplicationTitle, FailureBoxText(message));
+    boxes.show(kApplicationTitle, FailureBoxText(message));
   } catch (...) {
     // Showing the box failed itself (out of memory): nothing more can be told.
   }

@@ -5,10 +5,8 @@
 #include <QFileInfo>
 
 #include "platform/data_files.h"
-#include "ui/application.h"
 #include "ui/failure_report.h"
-#include "ui/message_box.h"
-#include "ui/shell_open.h"
+#include "ui/version.h"
 
 namespace dorvantel {
 
@@ -38,16 +36,16 @@ QString NoHelpViewerText(const QString& document) {
       .arg(QDir::toNativeSeparators(document));
 }
 
-void ShowHelp() {
+void ShowHelp(const StopBoxes& boxes, const DocumentOpener& open) {
   const QStringList folders = HelpSearchFolders();
   const QString document = FindHelpDocument(folders);
   if (document.isEmpty()) {
-    ShowStopBox(kApplicationTitle, MissingHelpText(folders));
+    boxes.show(kApplicationTitle, MissingHelpText(folders));
     return;
   }
-  OpenWithDesktop(document, [document] {
+  open(document, [boxes, document] {
     // Comes from the event loop, long after the command has returned.
-    RunHandler([&document] { ShowStopBox(kApplicationTitle, NoHelpViewerText(document)); });
+    RunHandler(boxes, [&] { boxes.show(kApplicationTitle, NoHelpViewerText(document)); });
   });
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/message_box.h"
+#include "ui/shell_open.h"
+
 namespace dorvantel {
 
 inline const QString kHelpDocument = QStringLiteral("Help/Help.chm");
@@ -23,7 +26,8 @@ QString FindHelpDocument(const QStringList& folders);
 QString MissingHelpText(const QStringList& folders);
 QString NoHelpViewerText(const QString& document);
 
-// Runs the command; returns at once, the viewer runs by itself.
-void ShowHelp();
+// Runs the command: the document goes to `open`, the boxes to `boxes`.
+// Returns at once; the viewer runs by itself.
+void ShowHelp(const StopBoxes& boxes, const DocumentOpener& open);
 
 }  // namespace dorvantel

@@ -1,35 +1,29 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QWidget>
 
 #include "ui/program_end.h"
 
 namespace dorvantel {
-namespace {
 
-void ShowOnScreen(const StopBox& box) {
+void ShowStopBoxOnScreen(const StopBox& box) {
   if (box.closesAtOnce) return;  // the pending end ends its modal wait at once
   QMessageBox messageBox(QMessageBox::Critical, box.caption, box.text, QMessageBox::Ok);
   messageBox.exec();
 }
 
-StopBoxPresenter& Presenter() {
-  static StopBoxPresenter presenter = ShowOnScreen;
-  return presenter;
+StopBoxes::StopBoxes(StopBoxPresenter presenter) : presenter_(std::move(presenter)) {}
+
+void StopBoxes::show(const QString& caption, const QString& text) const {
+  presenter_(StopBox{caption, text, ProgramEndPending()});
 }
 
-}  // namespace
-
-void ShowStopBox(const QString& caption, const QString& text) {
-  // A copy, so that a presenter may replace itself while it runs.
-  const StopBoxPresenter presenter = Presenter();
-  presenter(StopBox{caption, text, ProgramEndPending()});
-}
-
-StopBoxPresenter SetStopBoxPresenter(StopBoxPresenter presenter) {
-  StopBoxPresenter previous = Presenter();
-  Presenter() = presenter ? std::move(presenter) : StopBoxPresenter(ShowOnScreen);
-  return previous;
+const StopBoxes& StopBoxesOf(const QObject* object) {
+  static const StopBoxes onScreen;
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  const auto* owner = widget != nullptr ? dynamic_cast<const StopBoxOwner*>(widget->window()) : nullptr;
+  return owner != nullptr ? owner->stopBoxes() : onScreen;
 }
 
 }  // namespace dorvantel

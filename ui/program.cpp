@@ -9,9 +9,9 @@
 
 namespace dorvantel {
 
-int RunProgram() {
-  RunHandler([] {
-    const auto window = std::make_unique<TForm1>();
+int RunProgram(const StopBoxPresenter& presenter) {
+  RunHandler(StopBoxes(presenter), [&presenter] {
+    const auto window = std::make_unique<TForm1>(presenter);
     // Empty until the first About command.
     std::unique_ptr<TAboutBox> aboutBox;
     ConnectAboutBox(*window, aboutBox);

@@ -3,6 +3,7 @@
 // created hidden and its creation handler loads the catalog and makes the
 // first calculation; the event loop runs until an end request; the window is
 // destroyed. A failure escaping any of this is shown; the result is always 0.
+#include "ui/message_box.h"
 
 #include <memory>
 
@@ -11,7 +12,8 @@ namespace dorvantel {
 class TAboutBox;
 class TForm1;
 
-int RunProgram();
+// The main window's stop boxes go to `presenter`.
+int RunProgram(const StopBoxPresenter& presenter = ShowStopBoxOnScreen);
 
 // The About command of `window` shows the About box in `box` with the
 // window's diode count. The first command creates the box, with its pictures

@@ -1,10 +1,8 @@
 #include "ui/shell_open.h"
 
-#include <QDir>
 #include <QProcess>
 
 namespace dorvantel {
-namespace {
 
 // xdg-open picks the desktop's viewer for the document's type. It ends at
 // once where the desktop hands the document on (GNOME, KDE), or runs the
@@ -31,24 +29,6 @@ void OpenWithXdgOpen(const QString& absolutePath, NoViewerReport noViewer) {
     if ((how != QProcess::NormalExit || status != 0) && noViewer) noViewer();
   });
   process->start();
-}
-
-DocumentOpener& Opener() {
-  static DocumentOpener opener = OpenWithXdgOpen;
-  return opener;
-}
-
-}  // namespace
-
-void OpenWithDesktop(const QString& path, NoViewerReport noViewer) {
-  const DocumentOpener opener = Opener();
-  opener(QDir::current().absoluteFilePath(path), std::move(noViewer));
-}
-
-DocumentOpener SetDocumentOpener(DocumentOpener opener) {
-  DocumentOpener previous = Opener();
-  Opener() = opener ? std::move(opener) : DocumentOpener(OpenWithXdgOpen);
-  return previous;
 }
 
 }  // namespace dorvantel

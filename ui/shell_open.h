@@ -9,16 +9,13 @@ namespace dorvantel {
 // desktop turns out to have no viewer for the document.
 using NoViewerReport = std::function<void()>;
 
-// Hands `path` (relative paths resolve against the current directory) to the
-// desktop and returns at once; the viewer runs by itself. The default opener
-// asks xdg-open: when it cannot be started, or ends with a failure (no
-// program for the document's type, or none that could open it), `noViewer`
-// runs.
-void OpenWithDesktop(const QString& path, NoViewerReport noViewer);
-
-// How a document is handed over, as an absolute path. Tests put their own in
-// place.
+// How a document, named by its absolute path, is handed to the desktop.
+// Returns at once; the viewer runs by itself.
 using DocumentOpener = std::function<void(const QString& absolutePath, NoViewerReport noViewer)>;
-DocumentOpener SetDocumentOpener(DocumentOpener opener);
+
+// The desktop's own opener, xdg-open: when it cannot be started, or ends with
+// a failure (no program for the document's type, or none that could open
+// it), `noViewer` runs.
+void OpenWithXdgOpen(const QString& absolutePath, NoViewerReport noViewer);
 
 }  // namespace dorvantel

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "ui/message_box.h"
-#include "ui/application.h"
+#include "ui/version.h"
 
 namespace dorvantel {
 namespace {
@@ -41,7 +41,7 @@ void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRec
     QString tried;
     if (entry == nullptr) entry = ResolveEntry(tried);
     if (entry == nullptr) {
-      ShowStopBox(kApplicationTitle, QStringLiteral("Окно моделирования не загружено:") + tried);
+      StopBoxesOf(&mainWindow).show(kApplicationTitle, QStringLiteral("Окно моделирования не загружено:") + tried);
       return;
     }
     openWindow = entry(&mainWindow, &notifier, &fields);

@@ -23,7 +23,7 @@ inline constexpr const char* kSimulationWindowEntry = "dorvantel_open_simulation
 inline constexpr const char* kSimulationWindowModule = "dorvantel_simulation_window";
 
 // Shows the window (creating it at the first call, raising it later).
-// Shows a stop box when the module cannot be loaded.
+// Shows a stop box among the main window's when the module cannot be loaded.
 void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRecord& fields);
 
 }  // namespace dorvantel

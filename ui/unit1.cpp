@@ -9,20 +9,17 @@
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
 #include "report/write_report.h"
-#include "ui/application.h"
 #include "ui/failure_report.h"
 #include "ui/help_command.h"
-#include "ui/message_box.h"
 #include "ui/pictures/jpeg_image.h"
 #include "ui/program_end.h"
 #include "ui/report_file.h"
 #include "ui/simulation_window_loader.h"
+#include "ui/version.h"
 #include "ui_unit1.h"
 #include "ui/widgets/up_down.h"
 
 namespace dorvantel {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -38,13 +35,13 @@ std::filesystem::path CatalogFile() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(StopBoxPresenter presenter, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      stopBoxes_(std::move(presenter)),
       ui_(std::make_unique<Ui::TForm1>()),
       record_(RegionalDecimalSeparator()),
       SaveDialog1(this) {
-  Form1 = this;
   ui_->setupUi(this);
   setWindowIcon(ProgramIcon());
   ui_->Image1->setPixmap(LoadPicture(QStringLiteral("schematic")));
@@ -64,13 +61,11 @@ TForm1::TForm1(QWidget* parent)
 
   fixWindowSize();
   ui_->Edit1->setFocus();
-  RunHandler([this] { FormCreate(); });
+  RunHandler(stopBoxes_, [this] { FormCreate(); });
   ui_->Edit1->selectAll();
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::fixWindowSize() {
   // The client area below the menu bar is fixed; the window cannot be
@@ -126,7 +121,6 @@ void TForm1::changeRecord(Change&& change) {
 }
 
 void TForm1::recalculate() {
-  ++recalculations_;
   changeRecord([this](FieldRecord& record) { Recalculate(record, base_); });
   emit designChanged();
 }
@@ -141,7 +135,7 @@ void TForm1::diodselChange() {
 }
 
 void TForm1::N9Click() {
-  RunHandler([this] {
+  RunHandler(stopBoxes_, [this] {
     // The inputs the window starts with.
     // Each edit whose text changes runs its recalculation inside the setting.
     ui_->Edit1->setFieldText(QString::fromUtf8(InitialText(Field::Edit1)));
@@ -151,10 +145,10 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N3Click() {
-  RunHandler([this] {
+  RunHandler(stopBoxes_, [this] {
     if (!SaveDialog1.execute()) return;
     if (const auto failure = WriteReportFile(SaveDialog1.fileName(), ReportBytes(fields(), base_))) {
-      ShowStopBox(kApplicationTitle, *failure);
+      stopBoxes_.show(kApplicationTitle, *failure);
     }
   });
 }
@@ -162,15 +156,15 @@ void TForm1::N3Click() {
 void TForm1::N5Click() { RequestProgramEnd(); }
 
 void TForm1::N6Click() {
-  RunHandler([] { ShowHelp(); });
+  RunHandler(stopBoxes_, [this] { ShowHelp(stopBoxes_, openDocument_); });
 }
 
 void TForm1::N11Click() {
-  RunHandler([this] { OpenSimulationWindow(*this, *this, record_); });
+  RunHandler(stopBoxes_, [this] { OpenSimulationWindow(*this, *this, record_); });
 }
 
 void TForm1::N7Click() {
-  RunHandler([this] {
+  RunHandler(stopBoxes_, [this] {
     if (aboutHook_) aboutHook_();
   });
 }
@@ -187,7 +181,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::showCatalogError(const std::string& message) {
-  ShowStopBox(kCatalogCaption, QString::fromStdString(message));
+  stopBoxes_.show(kCatalogCaption, QString::fromStdString(message));
 }
 
 void TForm1::requestEnd() { RequestProgramEnd(); }

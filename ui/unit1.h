@@ -8,7 +8,9 @@
 
 #include "catalog/diode_base.h"
 #include "catalog/load_diode_base.h"
+#include "ui/message_box.h"
 #include "ui/save_dialog.h"
+#include "ui/shell_open.h"
 #include "ui/window_fields.h"
 
 namespace Ui {
@@ -17,12 +19,13 @@ class TForm1;
 
 namespace dorvantel {
 
-class TForm1 : public QMainWindow, private CatalogHost {
+class TForm1 : public QMainWindow, public StopBoxOwner, private CatalogHost {
   Q_OBJECT
 
  public:
-  // Creates the window hidden, from its layout, and runs FormCreate.
-  explicit TForm1(QWidget* parent = nullptr);
+  // Creates the window hidden, from its layout, and runs FormCreate. Its
+  // stop boxes, the catalog loader's included, go to `presenter`.
+  explicit TForm1(StopBoxPresenter presenter = ShowStopBoxOnScreen, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The controls, by their names in the layout.
@@ -32,13 +35,13 @@ class TForm1 : public QMainWindow, private CatalogHost {
   const FieldRecord& fields();
   const DiodeBase& diodeBase() const { return base_; }
   TSaveDialog& saveDialog() { return SaveDialog1; }
+  const StopBoxes& stopBoxes() const override { return stopBoxes_; }
+  // The Help command hands its document to `opener`; xdg-open by default.
+  void setDocumentOpener(DocumentOpener opener) { openDocument_ = std::move(opener); }
 
   // The About command's box comes with its own unit; until then N7Click calls
   // this hook, which is empty.
   void setAboutHook(std::function<void()> hook) { aboutHook_ = std::move(hook); }
-
-  // How many recalculations the inputs' changes have run so far.
-  int recalculationCount() const { return recalculations_; }
 
  public slots:
   void FormCreate();
@@ -78,17 +81,15 @@ class TForm1 : public QMainWindow, private CatalogHost {
   void fixWindowSize();
   void centre();
 
+  StopBoxes stopBoxes_;
+  DocumentOpener openDocument_ = OpenWithXdgOpen;
   std::unique_ptr<Ui::TForm1> ui_;
   DiodeBase base_;
   std::unique_ptr<WindowFields> controlFields_;
   FieldRecord record_;
   TSaveDialog SaveDialog1;
   std::function<void()> aboutHook_;
-  int recalculations_ = 0;
   bool centred_ = false;  // placed in the middle of the desktop at the first show
 };
-
-// The one main window while it exists.
-extern TForm1* Form1;
 
 }  // namespace dorvantel

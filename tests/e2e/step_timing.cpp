@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(directory.path());
 
   dorvantel::TForm1 window;
+  const QSignalSpy recalculated(&window, &dorvantel::TForm1::designChanged);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   QLineEdit* edit = window.controls().Edit2;
@@ -50,6 +51,6 @@ int main(int argc, char** argv) {
   std::printf("spin step with recalculation and repaint (%s, %d steps): median %.0f us, 95th percentile %.0f us\n",
               qPrintable(QGuiApplication::platformName()), steps, microseconds[microseconds.size() / 2],
               microseconds[microseconds.size() * 95 / 100]);
-  std::printf("recalculations run: %d\n", window.recalculationCount());
+  std::printf("recalculations run: %d\n", static_cast<int>(recalculated.count()));
   return 0;
 }

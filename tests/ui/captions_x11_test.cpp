@@ -12,6 +12,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/about/unit2.h"
 #include "ui/application.h"
+#include "ui/version.h"
 
 using namespace dorvantel;
 using namespace dorvantel::test;
@@ -75,7 +76,7 @@ class CaptionsX11Test : public QObject {
 
   void stopBoxes() {
     QFETCH(QString, caption);
-    QCOMPARE(NameOfModal([&] { ShowStopBox(caption, QStringLiteral("Файл Diode_Base.diod не найден")); }), caption);
+    QCOMPARE(NameOfModal([&] { StopBoxes().show(caption, QStringLiteral("Файл Diode_Base.diod не найден")); }), caption);
   }
 
   // No title of its own: Qt's Russian default for a save dialog.

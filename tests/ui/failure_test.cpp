@@ -17,13 +17,24 @@ namespace {
 // that does not read as a number, which the program itself never writes.
 void PlantText(QLineEdit* edit, const char* text) { edit->QLineEdit::setText(QString::fromUtf8(text)); }
 
-// An object whose event handling fails with whatever the test gives it.
-class FailingObject : public QObject {
+// A window whose stop boxes go to a recorder.
+class RecordingWindow : public QWidget, public StopBoxOwner {
  public:
+  explicit RecordingWindow(BoxRecorder& recorder) : boxes_(recorder.presenter()) {}
+  const StopBoxes& stopBoxes() const override { return boxes_; }
+
+ private:
+  StopBoxes boxes_;
+};
+
+// A control whose event handling fails with whatever the test gives it.
+class FailingControl : public QWidget {
+ public:
+  using QWidget::QWidget;
   std::function<void()> fail;
   bool event(QEvent* event) override {
     if (event->type() == QEvent::User) fail();
-    return QObject::event(event);
+    return QWidget::event(event);
   }
 };
 
@@ -112,14 +123,15 @@ class FailureTest : public QObject {
     QTest::newRow("not a std::exception") << 3 << "";
   }
 
-  // Whatever escapes an object's event handling is caught by the
-  // application's dispatch and shown there.
+  // Whatever escapes a control's event handling is caught by the
+  // application's dispatch and shown among the boxes of the control's window.
   void escapingEventDispatch() {
     QFETCH(int, kind);
     QFETCH(QString, shown);
     BoxRecorder boxes;
-    FailingObject object;
-    object.fail = [kind] {
+    RecordingWindow window(boxes);
+    FailingControl control(&window);
+    control.fail = [kind] {
       switch (kind) {
         case 0:
           ParseNumber("4,70", '.');
@@ -133,7 +145,7 @@ class FailureTest : public QObject {
       }
     };
     QEvent event(QEvent::User);
-    QApplication::sendEvent(&object, &event);
+    QApplication::sendEvent(&control, &event);
     QCOMPARE(boxes.texts(), QStringList{shown});
     QCOMPARE(boxes.boxes().front().caption, QStringLiteral("Dorvantel 1.0"));
   }
@@ -145,19 +157,21 @@ class FailureTest : public QObject {
     BoxRecorder boxes;
     QString afterFailure;
     QTimer::singleShot(50, [&] {
-      PlantText(Form1->controls().Edit3, "abc");
-      QTest::keyClick(Form1->controls().Edit1, Qt::Key_Up);
-      QTimer::singleShot(50, [&] {
-        PlantText(Form1->controls().Edit3, "10");
-        QTest::keyClick(Form1->controls().Edit1, Qt::Key_Up);
-        afterFailure = Form1->controls().Uent->text();
-        Form1->controls().N5->trigger();
+      TForm1* const window = RunningMainWindow();
+      QVERIFY(window != nullptr);
+      PlantText(window->controls().Edit3, "abc");
+      QTest::keyClick(window->controls().Edit1, Qt::Key_Up);
+      QTimer::singleShot(50, [&afterFailure, window] {
+        PlantText(window->controls().Edit3, "10");
+        QTest::keyClick(window->controls().Edit1, Qt::Key_Up);
+        afterFailure = window->controls().Uent->text();
+        window->controls().N5->trigger();
       });
     });
     QTimer watchdog;
     watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
     watchdog.start(10000);
-    QCOMPARE(RunProgram(), 0);
+    QCOMPARE(RunProgram(boxes.presenter()), 0);
     QCOMPARE(boxes.texts(), QStringList{kNotANumber});
     QCOMPARE(afterFailure, QStringLiteral("19.99"));  // Edit1 at 18
   }

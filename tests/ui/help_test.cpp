@@ -51,9 +51,8 @@ class HelpTest : public QObject {
     const QString document = PutHelpDocument(started.directory.path());
     QVERIFY(!document.isEmpty());
     QStringList opened;
-    const DocumentOpener previous = SetDocumentOpener([&](const QString& path, NoViewerReport) { opened << path; });
+    started.window->setDocumentOpener([&](const QString& path, NoViewerReport) { opened << path; });
     started.ui().N6->trigger();
-    SetDocumentOpener(previous);
     QCOMPARE(opened, QStringList{document});
     QVERIFY(started.boxes.boxes().empty());
   }
@@ -70,9 +69,8 @@ class HelpTest : public QObject {
     StartedWindow started;
     if (folderInItsPlace) QVERIFY(QDir(started.directory.path()).mkpath(kHelpDocument));
     int opened = 0;
-    const DocumentOpener previous = SetDocumentOpener([&](const QString&, NoViewerReport) { ++opened; });
+    started.window->setDocumentOpener([&](const QString&, NoViewerReport) { ++opened; });
     started.ui().N6->trigger();
-    SetDocumentOpener(previous);
     QCOMPARE(opened, 0);
     QCOMPARE(started.boxes.boxes().size(), std::size_t{1});
     const StopBox& box = started.boxes.boxes().front();

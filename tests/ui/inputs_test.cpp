@@ -84,10 +84,10 @@ class InputsTest : public QObject {
     auto* spinButton = started.window->findChild<TUpDown*>(spin);
     QVERIFY(spinButton != nullptr && spinButton->edit() != nullptr);
     spinButton->edit()->setFieldText(start);
-    const int before = started.window->recalculationCount();
+    const QSignalSpy recalculated(started.window.get(), &TForm1::designChanged);
     for (int i = 0; i < clicks; ++i) ClickArrow(*spinButton, direction);
     QCOMPARE(spinButton->edit()->text(), expected);
-    QCOMPARE(started.window->recalculationCount() - before, recalculations);
+    QCOMPARE(recalculated.count(), recalculations);
     QVERIFY(started.boxes.boxes().empty());
   }
 
@@ -95,6 +95,7 @@ class InputsTest : public QObject {
   // start-up, and the figures follow at once.
   void arrowKeysInFocusedEdits() {
     StartedWindow started;
+    const QSignalSpy recalculated(started.window.get(), &TForm1::designChanged);
     Activate(*started.window);
     started.ui().Edit2->setFocus();
     QTest::keyClick(started.ui().Edit2, Qt::Key_Up);
@@ -107,22 +108,23 @@ class InputsTest : public QObject {
     started.ui().Edit1->setFocus();
     QTest::keyClick(started.ui().Edit1, Qt::Key_Up);
     QCOMPARE(started.text(Field::Edit1), QStringLiteral("17"));
-    QCOMPARE(started.window->recalculationCount(), 4);
+    QCOMPARE(recalculated.count(), 3);
   }
 
   // Holding an arrow repeats the step, always by the same amount, one
   // recalculation per step.
   void holdingAnArrowRepeatsTheSameStep() {
     StartedWindow started;
+    const QSignalSpy recalculated(started.window.get(), &TForm1::designChanged);
     TUpDown& spinButton = *started.ui().TokUD;
     QTest::mousePress(&spinButton, Qt::LeftButton, {}, spinButton.upArrowRect().center());
     QTest::qWait(900);
     QTest::mouseRelease(&spinButton, Qt::LeftButton, {}, spinButton.upArrowRect().center());
-    const int steps = started.window->recalculationCount() - 1;
+    const int steps = static_cast<int>(recalculated.count());
     QVERIFY2(steps >= 3, qPrintable(QStringLiteral("%1 steps").arg(steps)));
     QCOMPARE(started.text(Field::Edit2), QString::number(4000 + 100 * steps));
     QTest::qWait(200);  // released: no more steps
-    QCOMPARE(started.window->recalculationCount() - 1, steps);
+    QCOMPARE(recalculated.count(), steps);
   }
 
   void reset_data() {
@@ -148,9 +150,9 @@ class InputsTest : public QObject {
     started.ui().Edit1->setFieldText(inputs[0]);
     started.ui().Edit2->setFieldText(inputs[1]);
     started.ui().Edit3->setFieldText(inputs[2]);
-    const int before = started.window->recalculationCount();
+    const QSignalSpy recalculated(started.window.get(), &TForm1::designChanged);
     QTest::keyClick(started.ui().Edit1, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(started.window->recalculationCount() - before, recalculations);
+    QCOMPARE(recalculated.count(), recalculations);
     QCOMPARE(ShownFigures(*started.window), initial);
     ClickArrow(*started.ui().TokUD, 1);
     QCOMPARE(started.text(Field::Edit2), QStringLiteral("4100"));
@@ -185,13 +187,12 @@ class InputsTest : public QObject {
     QFile help(started.directory.path() + QStringLiteral("/Help/Help.chm"));
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
-    const DocumentOpener previousOpener = SetDocumentOpener([&](const QString&, NoViewerReport) { ++helps; });
+    started.window->setDocumentOpener([&](const QString&, NoViewerReport) { ++helps; });
     auto* target = started.window->findChild<QWidget*>(focus);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     const QKeyCombination combination = QKeyCombination::fromCombined(key);
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
-    SetDocumentOpener(previousOpener);
 
     QCOMPARE(started.text(Field::Edit1), command == "reset" ? QStringLiteral("16") : QStringLiteral("50"));
     QCOMPARE(saveDialogs, command == "save" ? 1 : 0);
@@ -231,6 +232,7 @@ class InputsTest : public QObject {
   // selected and copied.
   void inputsAreReadOnly() {
     StartedWindow started;
+    const QSignalSpy recalculated(started.window.get(), &TForm1::designChanged);
     Activate(*started.window);
     QLineEdit& edit = *started.ui().Edit2;
     edit.setFocus();
@@ -240,7 +242,7 @@ class InputsTest : public QObject {
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit.text(), QStringLiteral("4000"));
-    QCOMPARE(started.window->recalculationCount(), 1);
+    QCOMPARE(recalculated.count(), 0);
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4000"));

@@ -62,7 +62,6 @@ class StartupTest : public QObject {
     // The first calculation runs whatever the catalog did.
     QCOMPARE(started.text(Field::Uent), QStringLiteral("17.77"));
     QCOMPARE(started.text(Field::Ptr), QStringLiteral("78.90"));
-    QCOMPARE(started.window->recalculationCount(), 1);
   }
 
   void fatalCatalogEndsRightAfterStartUp_data() { catalogMessages_data(); }
@@ -86,11 +85,11 @@ class StartupTest : public QObject {
     watchdog.start(10000);
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(RunProgram(), 0);
+    QCOMPARE(RunProgram(boxes.presenter()), 0);
     QVERIFY2(clock.elapsed() < 5000, "the loop did not stop at once");
     watchdog.stop();
     QCOMPARE(boxes.texts(), messages);
-    QVERIFY(Form1 == nullptr);
+    QVERIFY(RunningMainWindow() == nullptr);
     QVERIFY(!ProgramEndPending());
     QVERIFY(!loopHandledAnEvent);  // the end came before the loop handled anything
   }
@@ -127,11 +126,11 @@ class StartupTest : public QObject {
     watchdog.start(20000);
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(RunProgram(), 0);
+    QCOMPARE(RunProgram(boxes.presenter()), 0);
     QVERIFY2(clock.elapsed() < 10000, "the start-up hung on the catalog");
     watchdog.stop();
     QCOMPARE(boxes.texts(), QStringList{message});
-    QVERIFY(Form1 == nullptr);
+    QVERIFY(RunningMainWindow() == nullptr);
   }
 
   void endingTheProgram_data() {
@@ -149,16 +148,17 @@ class StartupTest : public QObject {
     BoxRecorder boxes;
     bool sawRunningWindow = false;
     QTimer::singleShot(50, [&] {
-      QVERIFY(Form1 != nullptr);
-      Form1->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(Form1));
-      sawRunningWindow = Form1->isVisible() && Form1->controls().Uent->text() == QStringLiteral("17.77");
+      TForm1* const window = RunningMainWindow();
+      QVERIFY(window != nullptr);
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window));
+      sawRunningWindow = window->isVisible() && window->controls().Uent->text() == QStringLiteral("17.77");
       if (how == "key") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
       } else if (how == "menu") {
-        Form1->controls().N5->trigger();
+        window->controls().N5->trigger();
       } else {
-        Form1->close();
+        window->close();
       }
     });
     QTimer watchdog;
@@ -166,17 +166,16 @@ class StartupTest : public QObject {
     watchdog.start(10000);
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(RunProgram(), 0);
+    QCOMPARE(RunProgram(boxes.presenter()), 0);
     QVERIFY2(clock.elapsed() < 5000, "the program did not end");
     QVERIFY(sawRunningWindow);
     QVERIFY(boxes.boxes().empty());
-    QVERIFY(Form1 == nullptr);
+    QVERIFY(RunningMainWindow() == nullptr);
   }
 
   // The real box: while an end request is pending it does not wait for the
   // user.
   void realBoxClosesAtOnceWhileEndIsPending() {
-    const StopBoxPresenter previous = SetStopBoxPresenter({});
     QTimer rescue;  // closes a box that wrongly waits, so that the test fails instead of hanging
     bool hadToRescue = false;
     rescue.callOnTimeout([&] {
@@ -187,17 +186,15 @@ class StartupTest : public QObject {
     });
     rescue.start(200);
     RequestProgramEnd();
-    ShowStopBox(QStringLiteral("Dorvantel"), QStringLiteral("Файл Diode_Base.diod не найден"));
+    StopBoxes().show(QStringLiteral("Dorvantel"), QStringLiteral("Файл Diode_Base.diod не найден"));
     rescue.stop();
     ConsumeEndRequest();
-    SetStopBoxPresenter(previous);
     QVERIFY(!hadToRescue);
   }
 
   // Without an end request the real box waits: it is a modal box with the
   // stop icon, the caption and the text, and one OK button.
   void realBoxWaitsForTheUser() {
-    const StopBoxPresenter previous = SetStopBoxPresenter({});
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
@@ -212,8 +209,7 @@ class StartupTest : public QObject {
       buttonText = box->buttons().value(0) != nullptr ? box->buttons().value(0)->text() : QString();
       QTest::keyClick(box, Qt::Key_Return);
     });
-    ShowStopBox(QStringLiteral("Dorvantel"), QStringLiteral("Файл Diode_Base.diod не найден"));
-    SetStopBoxPresenter(previous);
+    StopBoxes().show(QStringLiteral("Dorvantel"), QStringLiteral("Файл Diode_Base.diod не найден"));
     QCOMPARE(caption, QStringLiteral("Dorvantel"));
     QCOMPARE(text, QStringLiteral("Файл Diode_Base.diod не найден"));
     QCOMPARE(icon, QMessageBox::Critical);

@@ -23,19 +23,14 @@ CatalogDirectory::CatalogDirectory(const QString& fixture) : previous_(QDir::cur
 
 CatalogDirectory::~CatalogDirectory() { QDir::setCurrent(previous_); }
 
-BoxRecorder::BoxRecorder() {
-  previous_ = SetStopBoxPresenter([this](const StopBox& box) { boxes_.push_back(box); });
-}
-
-BoxRecorder::~BoxRecorder() { SetStopBoxPresenter(previous_); }
-
 QStringList BoxRecorder::texts() const {
   QStringList result;
   for (const StopBox& box : boxes_) result << box.text;
   return result;
 }
 
-StartedWindow::StartedWindow(const QString& fixture) : directory(fixture), window(std::make_unique<TForm1>()) {}
+StartedWindow::StartedWindow(const QString& fixture)
+    : directory(fixture), window(std::make_unique<TForm1>(boxes.presenter())) {}
 
 StartedWindow::~StartedWindow() {
   window.reset();
@@ -62,6 +57,13 @@ QStringList ShownFigures(const TForm1& window) {
   for (int i = 0; i < list.count(); ++i) figures << list.itemText(i);
   figures << (list.count() == 0 ? list.placeholderText() : list.currentText());
   return figures;
+}
+
+TForm1* RunningMainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* mainWindow = qobject_cast<TForm1*>(window)) return mainWindow;
+  }
+  return nullptr;
 }
 
 void ConsumeEndRequest() {

@@ -28,18 +28,18 @@ class CatalogDirectory {
   QString previous_;
 };
 
-// Records every stop box instead of showing it.
+// Records the stop boxes handed to its presenter instead of showing them.
 class BoxRecorder {
  public:
-  BoxRecorder();
-  ~BoxRecorder();
+  StopBoxPresenter presenter() {
+    return [this](const StopBox& box) { boxes_.push_back(box); };
+  }
   const std::vector<StopBox>& boxes() const { return boxes_; }
   QStringList texts() const;
   void clear() { boxes_.clear(); }
 
  private:
   std::vector<StopBox> boxes_;
-  StopBoxPresenter previous_;
 };
 
 // A main window started on a catalog fixture, with the boxes recorded. Any
@@ -60,6 +60,9 @@ struct StartedWindow {
 // Every field, the list's items and its shown text as the window's controls
 // show them, in the order of AllFields().
 QStringList ShownFigures(const TForm1& window);
+
+// The main window that RunProgram has created, while it exists.
+TForm1* RunningMainWindow();
 
 // Runs the event loop once to take up (and so clear) a pending end request.
 void ConsumeEndRequest();

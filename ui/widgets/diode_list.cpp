@@ -27,7 +27,7 @@ TDiodeList::TDiodeList(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QComboBox::activated, this, [this](int) {
-    RunHandler([this] {
+    RunHandler(StopBoxesOf(this), [this] {
       if (choiceHandler_) choiceHandler_();
     });
   });
@@ -100,7 +100,7 @@ void TDiodeList::chooseByUser(int index) {
   view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
   if (index == currentIndex()) return;
   setCurrentIndex(index);
-  RunHandler([this] {
+  RunHandler(StopBoxesOf(this), [this] {
     if (choiceHandler_) choiceHandler_();
   });
 }

@@ -51,7 +51,7 @@ void TInputEdit::keyPressEvent(QKeyEvent* event) {
   const bool up = event->key() == Qt::Key_Up;
   const bool down = event->key() == Qt::Key_Down;
   if ((up || down) && spinButton_ != nullptr) {
-    RunHandler([&] { spinButton_->step(up ? 1 : -1); });
+    RunHandler(StopBoxesOf(this), [&] { spinButton_->step(up ? 1 : -1); });
     event->accept();
     return;
   }

@@ -95,7 +95,7 @@ void TUpDown::guardedStep() {
   } catch (...) {
     // The box that shows the failure takes the mouse: the arrow is let go.
     stopRepeating();
-    ShowFailure(std::current_exception());
+    ShowFailure(StopBoxesOf(this), std::current_exception());
   }
 }
 
