@@ -5,7 +5,7 @@
 
 namespace dorvantel {
 
-// Runs from the event loop, after OpenWithDesktop has returned, when the
+// Runs from the event loop, after the opener has returned, when the
 // desktop turns out to have no viewer for the document.
 using NoViewerReport = std::function<void()>;
 
