@@ -154,11 +154,8 @@ struct Parser {
     app.set_version_flag("--version", VersionText(), "показать версию программы и завершиться")
         ->group(kOptionsGroup);
 
-    const InputLimits* limits[3] = {&kVoltsLimits, &kMilliampsLimits, &kMillivoltsLimits};
-    const char* roles[3] = {"выходное напряжение, В: от 1 до 100", "ток нагрузки, мА: от 100 до 10000, кратно 100",
-                            "амплитуда пульсаций, мВ: от 1 до 1000"};
-    for (int i = 0; i < 3; ++i) {
-      inputOptions[i] = app.add_option(std::string(limits[i]->argument), inputs[i], roles[i])
+    for (std::size_t i = 0; i < kInputArguments.size(); ++i) {
+      inputOptions[i] = app.add_option(std::string(kInputArguments[i]->name), inputs[i], InputHelp(*kInputArguments[i]))
                             ->type_name("")
                             ->group(kInputsGroup);
     }
@@ -350,20 +347,27 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     return result;
   }
 
-  const InputLimits* limits[3] = {&kVoltsLimits, &kMilliampsLimits, &kMillivoltsLimits};
   std::string missing;
-  for (int i = 0; i < 3; ++i) {
-    if (parser.inputOptions[i]->count() == 0) missing += (missing.empty() ? "" : ", ") + std::string(limits[i]->argument);
+  for (std::size_t i = 0; i < kInputArguments.size(); ++i) {
+    if (parser.inputOptions[i]->count() != 0) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += kInputArguments[i]->name;
   }
   if (!missing.empty()) {
-    throw UsageError(
-        "VOLTS MILLIAMPS MILLIVOLTS: не хватает аргументов (нет " + missing +
-        "); задаются напряжение (от 1 до 100 В), ток (от 100 до 10000 мА с шагом 100) и амплитуда пульсаций "
-        "(от 1 до 1000 мВ), или только --check-catalog");
+    std::string message = "VOLTS MILLIAMPS MILLIVOLTS: не хватает аргументов (нет ";
+    message += missing;
+    message += "); задаются ";
+    message += InputSummary(kVoltsArgument);
+    message += ", ";
+    message += InputSummary(kMilliampsArgument);
+    message += " и ";
+    message += InputSummary(kMillivoltsArgument);
+    message += ", или только --check-catalog";
+    throw UsageError(message);
   }
-  result.volts = ParseInputRange(parser.inputs[0], kVoltsLimits);
-  result.milliamps = ParseInputRange(parser.inputs[1], kMilliampsLimits);
-  result.millivolts = ParseInputRange(parser.inputs[2], kMillivoltsLimits);
+  result.volts = ParseInputRange(parser.inputs[0], kVoltsArgument);
+  result.milliamps = ParseInputRange(parser.inputs[1], kMilliampsArgument);
+  result.millivolts = ParseInputRange(parser.inputs[2], kMillivoltsArgument);
 
   if (simulation && result.sweep()) {
     throw UsageError(std::string(result.simulate ? "--simulate" : "--netlist") +

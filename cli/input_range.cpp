@@ -9,10 +9,26 @@
 namespace dorvantel::cli {
 namespace {
 
-[[noreturn]] void Refuse(const InputLimits& limits, std::string_view text, std::string_view problem = {}) {
-  std::string message = std::string(limits.argument) + ": " + Quoted(text) + " — ";
-  if (!problem.empty()) message += std::string(problem) + "; ";
-  throw UsageError(message + std::string(limits.rule));
+[[noreturn]] void Refuse(const InputArgument& input, std::string_view text, std::string_view problem = {}) {
+  std::string message(input.name);
+  message += ": ";
+  message += Quoted(text);
+  message += " — ";
+  if (!problem.empty()) {
+    message += problem;
+    message += "; ";
+  }
+  message += InputRule(input);
+  throw UsageError(message);
+}
+
+// "от 1 до 100"
+std::string Bounds(const InputLimits& limits) {
+  std::string text = "от ";
+  text += std::to_string(limits.minimum);
+  text += " до ";
+  text += std::to_string(limits.maximum);
+  return text;
 }
 
 // A plain decimal integer within the limits and on the step, or nothing.
@@ -41,12 +57,51 @@ std::vector<int> InputRange::values() const {
   return all;
 }
 
-InputRange ParseInputRange(std::string_view text, const InputLimits& limits) {
+std::string InputRule(const InputArgument& input) {
+  std::string rule(input.quantity);
+  rule += " задаётся ";
+  rule += Bounds(input.limits);
+  rule += ' ';
+  rule += input.unit;
+  rule += " с шагом ";
+  rule += std::to_string(input.limits.step);
+  return rule;
+}
+
+std::string InputHelp(const InputArgument& input) {
+  std::string help(input.role);
+  help += ", ";
+  help += input.unit;
+  help += ": ";
+  help += Bounds(input.limits);
+  if (input.limits.step != 1) {
+    help += ", кратно ";
+    help += std::to_string(input.limits.step);
+  }
+  return help;
+}
+
+std::string InputSummary(const InputArgument& input) {
+  std::string summary(input.quantity);
+  summary += " (";
+  summary += Bounds(input.limits);
+  summary += ' ';
+  summary += input.unit;
+  if (input.limits.step != 1) {
+    summary += " с шагом ";
+    summary += std::to_string(input.limits.step);
+  }
+  summary += ')';
+  return summary;
+}
+
+InputRange ParseInputRange(std::string_view text, const InputArgument& input) {
+  const InputLimits& limits = input.limits;
   InputRange range;
   range.step = limits.step;
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) {
-    if (!ReadValue(text, limits, range.from)) Refuse(limits, text);
+    if (!ReadValue(text, limits, range.from)) Refuse(input, text);
     range.to = range.from;
     return range;
   }
@@ -55,14 +110,14 @@ InputRange ParseInputRange(std::string_view text, const InputLimits& limits) {
   const std::string_view from = text.substr(0, colon);
   const std::string_view to = text.substr(colon + 1);
   if (to.find(':') != std::string_view::npos) {
-    Refuse(limits, text, "ожидается одно значение или диапазон FROM:TO с одним двоеточием");
+    Refuse(input, text, "ожидается одно значение или диапазон FROM:TO с одним двоеточием");
   }
   if (!ReadValue(from, limits, range.from)) {
-    Refuse(limits, text, "начало диапазона " + Quoted(from) + " не подходит");
+    Refuse(input, text, "начало диапазона " + Quoted(from) + " не подходит");
   }
-  if (!ReadValue(to, limits, range.to)) Refuse(limits, text, "конец диапазона " + Quoted(to) + " не подходит");
+  if (!ReadValue(to, limits, range.to)) Refuse(input, text, "конец диапазона " + Quoted(to) + " не подходит");
   if (range.from > range.to) {
-    Refuse(limits, text, "начало диапазона больше его конца (FROM:TO, FROM не больше TO)");
+    Refuse(input, text, "начало диапазона больше его конца (FROM:TO, FROM не больше TO)");
   }
   return range;
 }

@@ -1,26 +1,40 @@
 #pragma once
 // The three inputs on the command line: a value or a range FROM:TO, within
 // the limits and steps of the window's spin buttons.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/input_limits.h"
+
 namespace dorvantel::cli {
 
-struct InputLimits {
-  std::string_view argument;  // "VOLTS", as the usage line names it
-  int minimum;
-  int maximum;
-  int step;
-  std::string_view rule;  // what the argument accepts, for messages
+// An input as the command line names it and speaks of it.
+struct InputArgument {
+  std::string_view name;  // "VOLTS", as the usage line names it
+  InputLimits limits;
+  std::string_view quantity;  // "напряжение", in messages
+  std::string_view role;      // "выходное напряжение", in --help
+  std::string_view unit;      // "В"
 };
 
-inline constexpr InputLimits kVoltsLimits{"VOLTS", 1, 100, 1, "напряжение задаётся от 1 до 100 В с шагом 1"};
-inline constexpr InputLimits kMilliampsLimits{"MILLIAMPS", 100, 10000, 100,
-                                              "ток задаётся от 100 до 10000 мА с шагом 100"};
-inline constexpr InputLimits kMillivoltsLimits{"MILLIVOLTS", 1, 1000, 1,
-                                               "амплитуда пульсаций задаётся от 1 до 1000 мВ с шагом 1"};
+inline constexpr InputArgument kVoltsArgument{"VOLTS", kVoltsInput, "напряжение", "выходное напряжение", "В"};
+inline constexpr InputArgument kMilliampsArgument{"MILLIAMPS", kMilliampsInput, "ток", "ток нагрузки", "мА"};
+inline constexpr InputArgument kMillivoltsArgument{"MILLIVOLTS", kMillivoltsInput, "амплитуда пульсаций",
+                                                   "амплитуда пульсаций", "мВ"};
+inline constexpr std::array<const InputArgument*, 3> kInputArguments = {&kVoltsArgument, &kMilliampsArgument,
+                                                                        &kMillivoltsArgument};
+
+// What the argument accepts, for messages: "напряжение задаётся от 1 до 100 В с шагом 1".
+std::string InputRule(const InputArgument& input);
+// Its line in --help: "выходное напряжение, В: от 1 до 100", with ", кратно 100"
+// where the step is not 1.
+std::string InputHelp(const InputArgument& input);
+// Its range in a sentence: "напряжение (от 1 до 100 В)", "ток (от 100 до
+// 10000 мА с шагом 100)".
+std::string InputSummary(const InputArgument& input);
 
 // The values an input takes, from `from` to `to` by `step`. A single value is
 // a range of one that was not written as a range.
@@ -41,6 +55,6 @@ std::optional<int> ReadDecimal(std::string_view text);
 // text that is not a plain decimal integer (no sign, point, exponent or
 // blank), a value outside the limits or off the step, or a range whose start
 // lies above its end.
-InputRange ParseInputRange(std::string_view text, const InputLimits& limits);
+InputRange ParseInputRange(std::string_view text, const InputArgument& input);
 
 }  // namespace dorvantel::cli

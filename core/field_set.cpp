@@ -1,6 +1,9 @@
 #include "core/field_set.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "core/input_limits.h"
 
 namespace dorvantel {
 namespace {
@@ -10,12 +13,13 @@ struct FieldInfo {
   std::string_view initial;
 };
 
-// The initial text of Un ends in a blank and Upad's has a comma: both are the
-// layout's placeholders, replaced by the first recalculation.
+// The inputs start at their limits' initial values. The initial text of Un
+// ends in a blank and Upad's has a comma: both are the layout's placeholders,
+// replaced by the first recalculation.
 constexpr std::array<FieldInfo, kFieldCount> kFields = {{
-    {"Edit1", "16"},
-    {"Edit2", "4000"},
-    {"Edit3", "10"},
+    {"Edit1", {}},
+    {"Edit2", {}},
+    {"Edit3", {}},
     {"Uent", "Uent"},
     {"Ient", "Ient"},
     {"Ptr", "Ptr"},
@@ -62,7 +66,17 @@ std::optional<Field> FieldByName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view InitialText(Field field) { return kFields[Index(field)].initial; }
+std::string_view InitialText(Field field) {
+  static const std::array<std::string, kInputs.size()> inputTexts = [] {
+    std::array<std::string, kInputs.size()> texts;
+    for (std::size_t i = 0; i < kInputs.size(); ++i) texts[i] = std::to_string(kInputs[i].initial);
+    return texts;
+  }();
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    if (kInputs[i].field == field) return inputTexts[i];
+  }
+  return kFields[Index(field)].initial;
+}
 
 FieldRecord::FieldRecord(char separator) : separator_(separator) {
   for (Field field : AllFields()) texts_[Index(field)] = std::string(InitialText(field));

@@ -6,6 +6,7 @@
 
 #include "catalog/diode_matching.h"
 #include "design/recalculate.h"
+#include "core/input_limits.h"
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
 #include "report/write_report.h"
@@ -17,6 +18,7 @@
 #include "ui/simulation_window_loader.h"
 #include "ui/version.h"
 #include "ui_unit1.h"
+#include "ui/widgets/input_edit.h"
 #include "ui/widgets/up_down.h"
 
 namespace dorvantel {
@@ -46,6 +48,13 @@ TForm1::TForm1(StopBoxPresenter presenter, QWidget* parent)
   setWindowIcon(ProgramIcon());
   ui_->Image1->setPixmap(LoadPicture(QStringLiteral("schematic")));
   for (TUpDown* spinButton : findChildren<TUpDown*>()) spinButton->attach();
+  // The inputs start at their initial values, and their spin buttons keep to
+  // the inputs' limits.
+  for (const InputLimits& input : kInputs) {
+    auto* edit = findChild<TInputEdit*>(QString::fromUtf8(FieldName(input.field)));
+    edit->setText(QString::fromUtf8(InitialText(input.field)));
+    edit->spinButton()->setLimits(input);
+  }
   controlFields_ = std::make_unique<WindowFields>(*this);
 
   ui_->Edit1->setChangeHandler([this] { Edit1Change(); });

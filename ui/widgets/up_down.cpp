@@ -32,6 +32,13 @@ void TUpDown::attach() {
   if (edit_ != nullptr) edit_->setSpinButton(this);
 }
 
+void TUpDown::setLimits(const InputLimits& limits) {
+  minimum_ = limits.minimum;
+  maximum_ = limits.maximum;
+  increment_ = limits.step;
+  position_ = limits.initial;
+}
+
 void TUpDown::step(int direction) {
   if (edit_ == nullptr) return;
   int current = position_;

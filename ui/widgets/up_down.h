@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/input_limits.h"
+
 namespace dorvantel {
 
 class TInputEdit;
@@ -32,6 +34,10 @@ class TUpDown : public QWidget {
   // The last position written or read; used while the edit shows no number.
   int position() const { return position_; }
   void setPosition(int value) { position_ = value; }
+
+  // Keeps to the bounds and the step of `limits`, starting at their initial
+  // value.
+  void setLimits(const InputLimits& limits);
 
   // The object name of the edit beside it, a sibling; attach() finds it.
   QString associate() const { return associate_; }
