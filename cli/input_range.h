@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/input_limits.h"
+#include "core/field_set.h"
 
 namespace dorvantel::cli {
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/input_limits.h"
 
 namespace dorvantel {
 namespace {

@@ -45,6 +45,21 @@ std::optional<Field> FieldByName(std::string_view name);
 // the results).
 std::string_view InitialText(Field field);
 
+// The three inputs the user sets: their bounds, their steps and the values
+// the window starts with. The window's spin buttons and the command line's
+// arguments both keep to these.
+struct InputLimits {
+  Field field;
+  int minimum;
+  int maximum;
+  int step;
+  int initial;
+};
+inline constexpr InputLimits kVoltsInput{Field::Edit1, 1, 100, 1, 16};
+inline constexpr InputLimits kMilliampsInput{Field::Edit2, 100, 10000, 100, 4000};
+inline constexpr InputLimits kMillivoltsInput{Field::Edit3, 1, 1000, 1, 10};
+inline constexpr std::array<InputLimits, 3> kInputs = {kVoltsInput, kMilliampsInput, kMillivoltsInput};
+
 // Markers for fields without a number.
 inline constexpr std::string_view kUnknown = "?";
 inline constexpr std::string_view kNoVariants = "Нет вариантов";

@@ -13,9 +13,8 @@ import sys
 # Folder -> layer. Folders on one layer know nothing of each other.
 LAYERS = {
     "core": 0, "platform": 0,
-    "catalog": 1,
+    "catalog": 1, "files": 1,
     "design": 2,
-    "files": 1,
     "report": 3,
     "simulation": 4,
     "cli": 5, "ui": 5,

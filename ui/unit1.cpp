@@ -6,7 +6,7 @@
 
 #include "catalog/diode_matching.h"
 #include "design/recalculate.h"
-#include "core/input_limits.h"
+#include "core/field_set.h"
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
 #include "report/write_report.h"

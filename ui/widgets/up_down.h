@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/input_limits.h"
+#include "core/field_set.h"
 
 namespace dorvantel {
 
