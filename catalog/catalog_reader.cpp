@@ -245,10 +245,14 @@ CatalogItem CatalogReader::next() {
     if (peek() == kEnd) break;
     const std::string token = readToken();
     if (auto refusal = stopped()) return finish(*refusal);
+    const NumberReading reading = ReadNumber(token, *values[v]);
+    if (reading == NumberReading::Read) continue;
+    // Worded only for a refusal: building it for every number took most of the
+    // catalog's load time.
     const std::string what = kBadData + RecordPlace(recordNumber, line) + ", " + DecodeCp1251(entry.name) + ": ";
-    switch (ReadNumber(token, *values[v])) {
+    switch (reading) {
       case NumberReading::Read:
-        continue;
+        break;
       case NumberReading::NotANumber:
         return finish(CatalogRefusal{what + "«" + DecodeCp1251(token) + "» на месте " + kNumberRoles[v] +
                                      " не является числом."});
