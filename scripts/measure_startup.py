@@ -2,9 +2,11 @@
 """Start-up time and peak memory of the calculator against a minimal Qt window.
 
 Starts each program in turn on the X server in DISPLAY, times from the start
-of the process until the server maps its main window, then reads the peak
+of the process until the server maps its main window, reads the processor
+time that the process (all its threads) has used by then, then reads the peak
 resident memory (VmHWM) one second later and ends it. Prints the medians and
-the ratios.
+the ratios. The processor time is the figure to trust on a busy machine,
+where the wall time also counts the waits for other programs.
 
 Usage: measure_startup.py BUILD_DIR [RUNS]   (run under xvfb-run)
 """
@@ -19,6 +21,19 @@ import shutil
 from Xlib import X, display
 
 
+def cpu_seconds(pid):
+    """Time on the processor so far, all threads, from the scheduler's
+    nanosecond counters."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except FileNotFoundError:  # a thread that has just ended
+            pass
+    return total / 1e9
+
+
 def mapped_after(command, title, cwd):
     d = display.Display()
     root = d.screen().root
@@ -27,6 +42,7 @@ def mapped_after(command, title, cwd):
     start = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     elapsed = None
+    cpu = None
     deadline = start + 20
     while time.monotonic() < deadline:
         event = d.next_event()
@@ -34,6 +50,7 @@ def mapped_after(command, title, cwd):
             name = event.window.get_wm_name()
             if name == title:
                 elapsed = time.monotonic() - start
+                cpu = cpu_seconds(process.pid)
                 break
     time.sleep(1)
     with open(f"/proc/{process.pid}/status") as status:
@@ -43,7 +60,7 @@ def mapped_after(command, title, cwd):
     d.close()
     if elapsed is None:
         raise SystemExit(f"{command[0]}: no window {title!r} was mapped")
-    return elapsed, peak_kib
+    return elapsed, cpu, peak_kib
 
 
 def main():
@@ -63,13 +80,15 @@ def main():
     medians = {}
     for name, samples in results.items():
         times = [s[0] * 1000 for s in samples]
-        peaks = [s[1] / 1024 for s in samples]
-        medians[name] = (statistics.median(times), statistics.median(peaks))
+        cpus = [s[1] * 1000 for s in samples]
+        peaks = [s[2] / 1024 for s in samples]
+        medians[name] = (statistics.median(times), statistics.median(cpus), statistics.median(peaks))
         print(f"{name:10s} start to mapped: median {medians[name][0]:7.1f} ms "
-              f"(min {min(times):.1f}, max {max(times):.1f}); peak memory median {medians[name][1]:6.1f} MiB")
-    t = medians["dorvantel"][0] / medians["minimal"][0]
-    m = medians["dorvantel"][1] / medians["minimal"][1]
-    print(f"ratio: start-up {t:.2f}x, peak memory {m:.2f}x  ({runs} runs each, alternating)")
+              f"(min {min(times):.1f}, max {max(times):.1f}), processor {medians[name][1]:6.1f} ms; "
+              f"peak memory median {medians[name][2]:6.1f} MiB")
+    t, c, m = (medians["dorvantel"][i] / medians["minimal"][i] for i in range(3))
+    print(f"ratio: start-up {t:.2f}x, processor time to mapped {c:.2f}x, peak memory {m:.2f}x  "
+          f"({runs} runs each, alternating)")
 
 
 if __name__ == "__main__":
