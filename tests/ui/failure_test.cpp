@@ -3,7 +3,6 @@
 #include "core/number_text.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/failure_report.h"
-#include "ui/program.h"
 #include "ui/program_end.h"
 #include "ui/widgets/up_down.h"
 #include "ui_unit1.h"
@@ -168,10 +167,7 @@ class FailureTest : public QObject {
         window->controls().N5->trigger();
       });
     });
-    QTimer watchdog;
-    watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
-    watchdog.start(10000);
-    QCOMPARE(RunProgram(boxes.presenter()), 0);
+    QCOMPARE(RunWholeProgram(boxes).status, 0);
     QCOMPARE(boxes.texts(), QStringList{kNotANumber});
     QCOMPARE(afterFailure, QStringLiteral("19.99"));  // Edit1 at 18
   }

@@ -1,12 +1,10 @@
 // Start-up on good and faulty catalogs: the loader's boxes, the end request,
 // the first calculation, the end of the program and its exit code.
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <sys/stat.h>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/program.h"
 #include "ui/program_end.h"
 #include "ui_unit1.h"
 
@@ -80,14 +78,9 @@ class StartupTest : public QObject {
     probe.setSingleShot(true);
     probe.callOnTimeout([&] { loopHandledAnEvent = true; });
     probe.start(0);
-    QTimer watchdog;
-    watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
-    watchdog.start(10000);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(RunProgram(boxes.presenter()), 0);
-    QVERIFY2(clock.elapsed() < 5000, "the loop did not stop at once");
-    watchdog.stop();
+    const ProgramRun run = RunWholeProgram(boxes);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.milliseconds < 5000, "the loop did not stop at once");
     QCOMPARE(boxes.texts(), messages);
     QVERIFY(RunningMainWindow() == nullptr);
     QVERIFY(!ProgramEndPending());
@@ -121,14 +114,9 @@ class StartupTest : public QObject {
       QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30));  // sparse: no disk used
     }
     BoxRecorder boxes;
-    QTimer watchdog;  // turns a hang into a failure
-    watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
-    watchdog.start(20000);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(RunProgram(boxes.presenter()), 0);
-    QVERIFY2(clock.elapsed() < 10000, "the start-up hung on the catalog");
-    watchdog.stop();
+    const ProgramRun run = RunWholeProgram(boxes, 20000);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.milliseconds < 10000, "the start-up hung on the catalog");
     QCOMPARE(boxes.texts(), QStringList{message});
     QVERIFY(RunningMainWindow() == nullptr);
   }
@@ -161,13 +149,9 @@ class StartupTest : public QObject {
         window->close();
       }
     });
-    QTimer watchdog;
-    watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
-    watchdog.start(10000);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(RunProgram(boxes.presenter()), 0);
-    QVERIFY2(clock.elapsed() < 5000, "the program did not end");
+    const ProgramRun run = RunWholeProgram(boxes);
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.milliseconds < 5000, "the program did not end");
     QVERIFY(sawRunningWindow);
     QVERIFY(boxes.boxes().empty());
     QVERIFY(RunningMainWindow() == nullptr);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "catalog/load_diode_base.h"
+#include "ui/program.h"
 #include "ui/program_end.h"
 #include "ui_unit1.h"
 
@@ -57,6 +58,16 @@ QStringList ShownFigures(const TForm1& window) {
   for (int i = 0; i < list.count(); ++i) figures << list.itemText(i);
   figures << (list.count() == 0 ? list.placeholderText() : list.currentText());
   return figures;
+}
+
+ProgramRun RunWholeProgram(BoxRecorder& boxes, int watchdogMs) {
+  QTimer watchdog;
+  watchdog.callOnTimeout([] { QCoreApplication::exit(0); });
+  watchdog.start(watchdogMs);
+  QElapsedTimer clock;
+  clock.start();
+  const int status = RunProgram(boxes.presenter());
+  return {status, clock.elapsed()};
 }
 
 TForm1* RunningMainWindow() {

@@ -61,6 +61,15 @@ struct StartedWindow {
 // show them, in the order of AllFields().
 QStringList ShownFigures(const TForm1& window);
 
+// A whole run of the program: RunProgram with the main window's boxes going
+// to `boxes`. A watchdog ends the loop after `watchdogMs`, so that a hang
+// fails the test instead of stopping it.
+struct ProgramRun {
+  int status;
+  qint64 milliseconds;  // how long it ran
+};
+ProgramRun RunWholeProgram(BoxRecorder& boxes, int watchdogMs = 10000);
+
 // The main window that RunProgram has created, while it exists.
 TForm1* RunningMainWindow();
 
