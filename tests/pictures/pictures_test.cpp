@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
@@ -21,6 +22,7 @@
 using dorvantel::DecodeJpeg;
 using dorvantel::LoadPicture;
 using dorvantel::ProgramIcon;
+using dorvantel::ReadPng;
 
 namespace {
 
@@ -81,6 +83,8 @@ class PicturesTest : public QObject {
   void pngPicturesHoldTheDecodedJpegs_data();
   void pngPicturesHoldTheDecodedJpegs();
   void programIcon();
+  void programIconAnswersAsAPixmapIcon_data();
+  void programIconAnswersAsAPixmapIcon();
 };
 
 void PicturesTest::decodesCommittedPictures_data() {
@@ -302,6 +306,49 @@ void PicturesTest::programIcon() {
     QVERIFY2(qAlpha(middle) == 255 && qRed(middle) > 200 && qGreen(middle) < 80 && qBlue(middle) < 80,
              qPrintable(Describe(middle)));
   }
+}
+
+// The icon decodes at each request; its answers must be those of an icon that holds the six
+// pictures as pixmaps, for stored sizes and others, in every mode.
+void PicturesTest::programIconAnswersAsAPixmapIcon_data() {
+  QTest::addColumn<int>("side");
+  QTest::addColumn<QIcon::Mode>("mode");
+  for (const int side : {16, 20, 32, 48, 64, 100, 128, 256, 300, 512}) {
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+      QTest::addRow("%d px, mode %d", side, int(mode)) << side << mode;
+    }
+  }
+}
+
+void PicturesTest::programIconAnswersAsAPixmapIcon() {
+  QFETCH(int, side);
+  QFETCH(QIcon::Mode, mode);
+  QIcon pixmaps;
+  for (const int stored : {16, 32, 48, 64, 128, 256}) {
+    pixmaps.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/pictures/icon-%1.png").arg(stored))));
+  }
+  const QIcon icon = ProgramIcon();
+  const QSize size(side, side);
+  QCOMPARE(icon.availableSizes(mode), pixmaps.availableSizes(mode));
+  QCOMPARE(icon.actualSize(size, mode), pixmaps.actualSize(size, mode));
+  const QImage answer = icon.pixmap(size, 1.0, mode).toImage();
+  const QImage expected = pixmaps.pixmap(size, 1.0, mode).toImage();
+  QVERIFY(!answer.isNull());
+  QCOMPARE(answer.size(), expected.size());
+  QCOMPARE(answer.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+  QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+  QImage paintedExpected(size, QImage::Format_ARGB32_Premultiplied);
+  painted.fill(Qt::transparent);
+  paintedExpected.fill(Qt::transparent);
+  {
+    QPainter painter(&painted);
+    icon.paint(&painter, painted.rect(), Qt::AlignCenter, mode);
+  }
+  {
+    QPainter painter(&paintedExpected);
+    pixmaps.paint(&painter, paintedExpected.rect(), Qt::AlignCenter, mode);
+  }
+  QCOMPARE(painted, paintedExpected);
 }
 
 QTEST_MAIN(PicturesTest)

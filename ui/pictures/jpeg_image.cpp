@@ -100,14 +100,6 @@ QString PicturePath(const QString& resourceBase, const char* suffix) {
   return QStringLiteral(":/pictures/") + resourceBase + QLatin1String(suffix);
 }
 
-// Named as PNG, the file goes straight to Qt's own PNG decoder; left to guess, the reader
-// would first let every installed image plugin look at the data.
-QImage ReadPng(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
-
 // The picture stored under `resourceBase` + `variant`: the PNG when there is one, else the
 // JPEG.
 QImage ReadPicture(const QString& resourceBase, const char* variant) {
@@ -117,6 +109,15 @@ QImage ReadPicture(const QString& resourceBase, const char* variant) {
 }
 
 }  // namespace
+
+// Named as PNG, the file goes straight to Qt's own PNG decoder; left to guess, the reader
+// would first let every installed image plugin look at the data.
+QImage ReadPng(const QString& path) {
+  RegisterResourcesOnce();
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
 
 QImage DecodeJpeg(const QByteArray& jpegBytes) {
   jpeg_decompress_struct info{};  // zeroed: destroying it is safe even if creation failed
@@ -147,15 +148,6 @@ QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio) {
 QPixmap LoadPicture(const QString& resourceBase) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return LoadPicture(resourceBase, screen != nullptr ? screen->devicePixelRatio() : 1.0);
-}
-
-QIcon ProgramIcon() {
-  RegisterResourcesOnce();
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
-    icon.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/pictures/icon-%1.png").arg(size))));
-  }
-  return icon;
 }
 
 }  // namespace dorvantel

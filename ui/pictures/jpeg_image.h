@@ -30,7 +30,12 @@ QPixmap LoadPicture(const QString& resourceBase);
 // The same for a given device pixel ratio instead of the primary screen's.
 QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio);
 
-// The program's icon at 16, 32, 48, 64, 128 and 256 pixels.
+// Reads the PNG at `path` (a resource or a file) with Qt's own decoder, without first asking
+// the installed image plugins whether they know the data. Null when it cannot be read.
+QImage ReadPng(const QString& path);
+
+// The program's icon at 16, 32, 48, 64, 128 and 256 pixels. It keeps no decoded picture:
+// each request decodes the size it needs (see program_icon.cpp).
 QIcon ProgramIcon();
 
 }  // namespace dorvantel
