@@ -102,7 +102,5 @@ if [ "$cross" = arm64 ]; then
     "${SUDO[@]}" dpkg --add-architecture arm64
     "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
   fi
-  if [ ! -d /opt/dorvantel/sysroot-arm64 ]; then
-    "${SUDO[@]}" bash "$(dirname "$0")/make-sysroot.sh" /opt/dorvantel/sysroot-arm64
-  fi
+  "${SUDO[@]}" bash "$(dirname "$0")/make-sysroot.sh" --if-changed /opt/dorvantel/sysroot-arm64
 fi

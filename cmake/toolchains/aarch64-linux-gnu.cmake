@@ -11,6 +11,8 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
+# The architecture of the .deb that CPack makes (packaging/).
+set(DORVANTEL_DEBIAN_ARCHITECTURE arm64)
 
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
@@ -31,4 +33,9 @@ set(ENV{PKG_CONFIG_LIBDIR}
 set(QT_HOST_PATH /usr CACHE PATH "Where Qt's host tools are")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "Qt's host tools' CMake packages")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${DORVANTEL_SYSROOT})
+# Run by qemu, Qt does not find its plugins (the platforms "offscreen" and
+# "xcb") in the sysroot on its own: the emulator tells it where they are.
+# Kept in the cache, where scripts/check-package.sh reads it.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${DORVANTEL_SYSROOT}
+    -E QT_PLUGIN_PATH=${DORVANTEL_SYSROOT}/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/qt6/plugins
+    CACHE STRING "How the built programs run on this machine")
