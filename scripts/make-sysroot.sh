@@ -17,8 +17,8 @@
 # file lists, the shlibs and symbols files) with every path under the
 # sysroot, so that dpkg-shlibdeps, pointed at it with DPKG_ADMINDIR, names
 # the arm64 .deb's dependencies as on an arm64 machine. The file
-# var/lib/dpkg/sysroot-packages lists what was asked for: with --if-changed
-# the sysroot is left as it is when that list is the one below.
+# var/lib/dpkg/made-by holds this script's checksum: with --if-changed the
+# sysroot is left as it is when this script made it.
 set -euo pipefail
 
 if_changed=false
@@ -36,7 +36,8 @@ packages=(
   # the window's faces: run under qemu, the window reads the sysroot's fonts
   fonts-dejavu-core fonts-liberation2 fonts-wine
 )
-if $if_changed && cmp -s <(printf '%s\n' "${packages[@]}") "$sysroot/var/lib/dpkg/sysroot-packages"; then
+made_by=$(sha256sum <"$0")
+if $if_changed && [ "$made_by" = "$(cat "$sysroot/var/lib/dpkg/made-by" 2>/dev/null)" ]; then
   exit 0
 fi
 
@@ -72,7 +73,11 @@ for deb in "$work"/debs/*.deb; do
     if [ -f "$work/control/$file" ]; then cp "$work/control/$file" "$admin/info/$name.$file"; fi
   done
 done
-printf '%s\n' "${packages[@]}" >"$admin/sysroot-packages"
+# The programs run under qemu read the machine's own font configuration:
+# the sysroot's lacks the links in conf.d (hinting, antialiasing, the
+# metric aliases) that fontconfig-config's installation makes.
+rm -rf "$sysroot.new/etc/fonts"
+echo "$made_by" >"$admin/made-by"
 # Absolute symbolic links (libfoo.so -> /lib/aarch64-linux-gnu/libfoo.so.1)
 # must point into the sysroot (where it will stand once moved into place).
 find "$sysroot.new" -type l -lname '/*' | while read -r link; do
