@@ -1,6 +1,9 @@
 // The simulation window of the running program: F5 loads its module, the
-// window follows the main window's inputs and diode choice.
+// window follows the main window's inputs and diode choice and fits the
+// smallest screen.
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -61,6 +64,44 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(SimulationWindow(), window);
     window->close();
     QTRY_VERIFY(SimulationWindow() == nullptr);
+  }
+
+  // With its figures and warnings shown, the window fits the smallest screen
+  // the users have, whole and readable: no column of the table scrolled away,
+  // no warning line cut off.
+  void fitsTheSmallestScreen() {
+    const QSize smallest(1024, 768);
+    test::StartedWindow started;
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();  // the layout takes up the figures
+
+    for (const auto& [what, size] : {std::pair{"minimum size hint", window->minimumSizeHint()},
+                                     std::pair{"minimum size", window->minimumSize()},
+                                     std::pair{"frame", window->frameGeometry().size()}}) {
+      QVERIFY2(size.width() <= smallest.width() && size.height() <= smallest.height(),
+               qPrintable(QStringLiteral("%1 %2×%3").arg(what).arg(size.width()).arg(size.height())));
+    }
+    // Where the screen has that room (the X11 run at 1024×768), the whole
+    // frame lies on it.
+    const QRect screen = window->screen()->availableGeometry();
+    if (screen.width() >= smallest.width() && screen.height() >= smallest.height()) {
+      QVERIFY(screen.contains(window->frameGeometry()));
+    }
+
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+    auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
+    QVERIFY(warning->text().contains('\n'));
+    const int wrappedHeight = warning->heightForWidth(warning->width());
+    QVERIFY2(warning->height() >= wrappedHeight,
+             qPrintable(QStringLiteral("%1 < %2").arg(warning->height()).arg(wrappedHeight)));
+    window->close();
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -30,6 +31,11 @@ constexpr int kPlottedPeriods = 3;
 // Every n-th sample is plotted: 1500 points for three periods are plenty on screen.
 constexpr int kPlotStride = 8;
 const QString kCaption = QStringLiteral("Проверка расчета");
+// The first size where the screen has room for it. On a smaller screen the
+// window takes the screen's free area less what a window manager adds
+// around it (title bar, borders), so that the whole frame is on the screen.
+constexpr QSize kFirstSize(1120, 600);
+constexpr QSize kFrameAllowance(16, 48);
 
 std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz) {
   auto outcome = std::make_shared<SimulationOutcome>();
@@ -112,6 +118,11 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   warning_ = new QLabel;
   warning_->setObjectName(QStringLiteral("warning"));
   warning_->setWordWrap(true);
+  // The warnings wrap to the width of the table above them and never widen
+  // the window. An empty label asks for the face's average character width,
+  // which the bitmap face gives as 611 pixels: before the first figures that
+  // alone made the window 1159 pixels wide at least.
+  warning_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   warning_->setStyleSheet(QStringLiteral("color: #a00000"));
 
   mains_ = new QComboBox;
@@ -142,7 +153,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   auto* all = new QVBoxLayout(this);
   all->addLayout(top, 1);
   all->addLayout(buttons);
-  resize(1120, 600);
+  resize(kFirstSize.boundedTo(screen()->availableGeometry().size() - kFrameAllowance));
 
   connect(&watcher_, &QFutureWatcher<std::shared_ptr<const SimulationOutcome>>::finished, this, [this] {
     std::shared_ptr<const SimulationOutcome> outcome = watcher_.result();
