@@ -15,6 +15,11 @@ DorvantelApplication::DorvantelApplication(int& argc, char** argv) : QApplicatio
   // No display name: Qt would append it to the title of every window on
   // X11 ("Dorvantel — Dorvantel 1.0"), and each window shows exactly its own.
   setApplicationName(QStringLiteral("Dorvantel"));
+  // The desktop entry, by which a desktop matches the windows to it and takes
+  // its icon from the theme at the size it draws: on Wayland through the
+  // windows' application id; on X11 the entry names the windows' class,
+  // "Dorvantel" after the application name.
+  setDesktopFileName(QStringLiteral("dorvantel"));
   // The program speaks Russian whatever the desktop's language: Qt's own
   // texts too (the save dialog, the buttons of the message boxes).
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

@@ -3,7 +3,8 @@
 #  1. with the shipped catalog: the window "Dorvantel 1.0" appears, the Up key
 #     steps the output voltage, Ctrl+S saves a report through the dialog, and
 #     the saved bytes are those of the command line for the same inputs;
-#     Ctrl+E ends it with exit code 0;
+#     Ctrl+E ends it with exit code 0; the window hands the window manager its
+#     icon at 16 to 128 pixels and the class that its desktop entry names;
 #  2. without a catalog anywhere: the error box "Dorvantel" appears, and once it is
 #     acknowledged the program ends with exit code 0 without its window.
 # Usage: program_under_xvfb.sh DORVANTEL DORVANTEL_REPORT CATALOG
@@ -41,6 +42,11 @@ cp "$catalog" "$work/run/Diode_Base.diod"
 (cd "$work/run" && exec "$program") &
 pid=$!
 main=$(wait_for_window '^Dorvantel 1\.0$')
+icon_sizes=$(xprop -len 1000000 -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$icon_sizes" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ] ||
+  fail "the window's icon has the sizes: $icon_sizes"
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/dorvantel.desktop")
+xprop -id "$main" WM_CLASS | grep -q "\"$entry_class\"\$" || fail "the window's class is not the desktop entry's $entry_class"
 xdotool windowfocus --sync "$main"
 sleep 0.3
 xdotool key Up          # the focus starts in the voltage: 16 -> 17

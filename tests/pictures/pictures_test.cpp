@@ -296,8 +296,8 @@ void PicturesTest::pngPicturesHoldTheDecodedJpegs() {
 void PicturesTest::programIcon() {
   const QIcon icon = ProgramIcon();
   const QList<QSize> sizes = icon.availableSizes();
-  for (const int side : {16, 32, 48, 64, 128, 256}) {
-    QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+  QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+  for (const int side : {16, 32, 48, 64, 128}) {
     const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();
     QCOMPARE(image.size(), QSize(side, side));
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // transparent background
@@ -308,7 +308,7 @@ void PicturesTest::programIcon() {
   }
 }
 
-// The icon decodes at each request; its answers must be those of an icon that holds the six
+// The icon decodes at each request; its answers must be those of an icon that holds the five
 // pictures as pixmaps, for stored sizes and others, in every mode.
 void PicturesTest::programIconAnswersAsAPixmapIcon_data() {
   QTest::addColumn<int>("side");
@@ -324,7 +324,7 @@ void PicturesTest::programIconAnswersAsAPixmapIcon() {
   QFETCH(int, side);
   QFETCH(QIcon::Mode, mode);
   QIcon pixmaps;
-  for (const int stored : {16, 32, 48, 64, 128, 256}) {
+  for (const int stored : {16, 32, 48, 64, 128}) {
     pixmaps.addPixmap(QPixmap::fromImage(ReadPng(QStringLiteral(":/pictures/icon-%1.png").arg(stored))));
   }
   const QIcon icon = ProgramIcon();

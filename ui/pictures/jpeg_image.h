@@ -34,7 +34,7 @@ QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio);
 // the installed image plugins whether they know the data. Null when it cannot be read.
 QImage ReadPng(const QString& path);
 
-// The program's icon at 16, 32, 48, 64, 128 and 256 pixels. It keeps no decoded picture:
+// The program's window icon at 16, 32, 48, 64 and 128 pixels. It keeps no decoded picture:
 // each request decodes the size it needs (see program_icon.cpp).
 QIcon ProgramIcon();
 

@@ -1,10 +1,16 @@
-// The program's icon, decoded at each request instead of once for good.
+// The program's icon, read at each request instead of kept for good.
 //
-// A QIcon made of pixmaps keeps all six, 350 KiB with the 256-pixel one, for the whole run,
-// though only the making of a window asks for them: on X11 every size at once, handed to the
-// window manager. The engine below answers each request for a stored size, in the normal mode,
-// by decoding that one palette PNG; any other request goes to an icon of all six pixmaps, made
-// for the answer and dropped after it, so that it gets exactly the answer such an icon gives.
+// A QIcon made of pixmaps keeps all its sizes, 94 KiB of pixels, for the whole run, though
+// only the making of a window asks for them: on X11 every size at once, handed to the window
+// manager. The engine below answers each request for a stored size, in the normal mode, by
+// decoding that one palette PNG; any other request goes to an icon of all the pixmaps, made for
+// the answer and dropped after it, so that it gets exactly the answer such an icon gives.
+//
+// The largest size is 128 pixels: window managers draw a window's icon from 16 pixels in a title
+// bar to 128 in a task switcher. The 256-pixel picture is installed in the icon theme, where
+// launchers and docks take it by the desktop entry (the application names it); handed to every
+// window as well, it cost about 4 ms of a 90 ms start-up (decoding, converting, and 256 KiB to
+// the X server) and three quarters of the icon's bytes.
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPaintDevice>
@@ -17,7 +23,7 @@
 namespace dorvantel {
 namespace {
 
-constexpr std::array kSides = {16, 32, 48, 64, 128, 256};
+constexpr std::array kSides = {16, 32, 48, 64, 128};
 
 QString IconPath(int side) { return QStringLiteral(":/pictures/icon-%1.png").arg(side); }
 
