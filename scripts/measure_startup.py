@@ -4,9 +4,10 @@
 Starts each program in turn on the X server in DISPLAY, times from the start
 of the process until the server maps its main window, reads the processor
 time that the process (all its threads) has used by then, then reads the peak
-resident memory (VmHWM) one second later and ends it. Prints the medians and
-the ratios. The processor time is the figure to trust on a busy machine,
-where the wall time also counts the waits for other programs.
+resident memory (VmHWM) one second later and ends it. Prints the medians, the
+ratios and the spread of the ratios run by run. The processor time is the
+figure to trust on a busy machine, where the wall time also counts the waits
+for other programs.
 
 Usage: measure_startup.py BUILD_DIR [RUNS]   (run under xvfb-run)
 """
@@ -89,6 +90,14 @@ def main():
     t, c, m = (medians["dorvantel"][i] / medians["minimal"][i] for i in range(3))
     print(f"ratio: start-up {t:.2f}x, processor time to mapped {c:.2f}x, peak memory {m:.2f}x  "
           f"({runs} runs each, alternating)")
+    # The machine's own pace drifts from run to run by more than the difference measured; the ratios
+    # of the runs made side by side show how far one figure can be trusted.
+    if runs >= 4:
+        pairs = list(zip(results["dorvantel"], results["minimal"]))
+        for label, index in (("start-up", 0), ("processor time", 1)):
+            quartiles = statistics.quantiles([ours[index] / theirs[index] for ours, theirs in pairs], n=4)
+            print(f"{label} ratio of the runs side by side: quartiles "
+                  + " / ".join(f"{q:.2f}x" for q in quartiles))
 
 
 if __name__ == "__main__":
