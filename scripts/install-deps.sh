@@ -15,7 +15,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libfontconfig-dev
   libcli11-dev nlohmann-json3-dev libmpfr-dev
   fp-utils scdoc
   libboost-dev qt6-charts-dev qt6-svg-dev

@@ -11,7 +11,8 @@
 
 namespace dorvantel {
 
-DorvantelApplication::DorvantelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigurationLoad* fontConfiguration)
+    : QApplication(argc, argv) {
   // No display name: Qt would append it to the title of every window on
   // X11 ("Dorvantel — Dorvantel 1.0"), and each window shows exactly its own.
   setApplicationName(QStringLiteral("Dorvantel"));
@@ -30,6 +31,7 @@ DorvantelApplication::DorvantelApplication(int& argc, char** argv) : QApplicatio
   }
   installTranslator(new FileTypeWords(this));
   setStyle(new WindowStyle);
+  if (fontConfiguration != nullptr) fontConfiguration->wait();
   RegisterWindowFonts();
   setFont(WindowFont());
   // Typing into the diode list searches on while the keys come less than

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font_configuration.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/display_check.h"
@@ -21,13 +22,15 @@ int main(int argc, char** argv) {
     std::fputs(missing->c_str(), stderr);
     return kExitNoDisplay;
   }
+  // Loads while Qt connects to the display, which needs no font.
+  FontConfigurationLoad fontConfiguration;
   // Qt sees the program name alone: its own options are not the program's.
   int argumentCount = 1;
   char* arguments[] = {argv[0], nullptr};
   std::optional<DorvantelApplication> application;
   {
     const PlatformStartGuard guard;
-    application.emplace(argumentCount, arguments);
+    application.emplace(argumentCount, arguments, &fontConfiguration);
   }
   return RunProgram();
 }
