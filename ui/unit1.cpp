@@ -1,5 +1,7 @@
 #include "ui/unit1.h"
 
+#include <future>
+
 #include <QCloseEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -44,9 +46,12 @@ TForm1::TForm1(StopBoxPresenter presenter, QWidget* parent)
       ui_(std::make_unique<Ui::TForm1>()),
       record_(RegionalDecimalSeparator()),
       SaveDialog1(this) {
+  // The schematic is decoded on another thread while the controls are made.
+  std::future<QImage> schematic =
+      std::async(std::launch::async, ReadPicture, QStringLiteral("schematic"), PrimaryScreenPixelRatio());
   ui_->setupUi(this);
   setWindowIcon(ProgramIcon());
-  ui_->Image1->setPixmap(LoadPicture(QStringLiteral("schematic")));
+  ui_->Image1->setPixmap(QPixmap::fromImage(schematic.get()));
   for (TUpDown* spinButton : findChildren<TUpDown*>()) spinButton->attach();
   // The inputs start at their initial values, and their spin buttons keep to
   // the inputs' limits.

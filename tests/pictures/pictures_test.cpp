@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 
 #include "ui/pictures/jpeg_image.h"
 
 using dorvantel::DecodeJpeg;
 using dorvantel::LoadPicture;
 using dorvantel::ProgramIcon;
+using dorvantel::ReadPicture;
 using dorvantel::ReadPng;
 
 namespace {
@@ -257,6 +259,10 @@ void PicturesTest::loadPicturePicksResolution() {
   QCOMPARE(picture.size(), pixels);
   QCOMPARE(picture.devicePixelRatio(), pictureRatio);
   QCOMPARE(picture.deviceIndependentSize().toSize(), logical);
+  // Read on another thread, as the main window has its schematic read: the same picture.
+  const QImage image = std::async(std::launch::async, ReadPicture, base, screenRatio).get();
+  QCOMPARE(image.devicePixelRatio(), pictureRatio);
+  QCOMPARE(image, picture.toImage());
 }
 
 void PicturesTest::loadPictureOfUnknownNameIsNull() {

@@ -2,7 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
-#include <utility>
 
 #include <jpeglib.h>
 
@@ -102,7 +101,7 @@ QString PicturePath(const QString& resourceBase, const char* suffix) {
 
 // The picture stored under `resourceBase` + `variant`: the PNG when there is one, else the
 // JPEG.
-QImage ReadPicture(const QString& resourceBase, const char* variant) {
+QImage ReadStored(const QString& resourceBase, const char* variant) {
   const QString png = PicturePath(resourceBase, variant) + QStringLiteral(".png");
   if (QFile::exists(png)) return ReadPng(png);
   return DecodeJpeg(ReadResource(PicturePath(resourceBase, variant) + QStringLiteral(".jpg")));
@@ -133,21 +132,27 @@ QImage DecodeJpeg(const QByteArray& jpegBytes) {
   return decoded ? image : QImage();
 }
 
-QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio) {
+QImage ReadPicture(const QString& resourceBase, qreal devicePixelRatio) {
   RegisterResourcesOnce();
   if (devicePixelRatio > 1) {
-    QImage sharp = ReadPicture(resourceBase, "@2x");
+    QImage sharp = ReadStored(resourceBase, "@2x");
     if (!sharp.isNull()) {
       sharp.setDevicePixelRatio(2);
-      return QPixmap::fromImage(std::move(sharp));
+      return sharp;
     }
   }
-  return QPixmap::fromImage(ReadPicture(resourceBase, ""));
+  return ReadStored(resourceBase, "");
 }
 
-QPixmap LoadPicture(const QString& resourceBase) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return LoadPicture(resourceBase, screen != nullptr ? screen->devicePixelRatio() : 1.0);
+QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio) {
+  return QPixmap::fromImage(ReadPicture(resourceBase, devicePixelRatio));
 }
+
+qreal PrimaryScreenPixelRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+QPixmap LoadPicture(const QString& resourceBase) { return LoadPicture(resourceBase, PrimaryScreenPixelRatio()); }
 
 }  // namespace dorvantel

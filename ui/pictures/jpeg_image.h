@@ -29,6 +29,11 @@ QImage DecodeJpeg(const QByteArray& jpegBytes);
 QPixmap LoadPicture(const QString& resourceBase);
 // The same for a given device pixel ratio instead of the primary screen's.
 QPixmap LoadPicture(const QString& resourceBase, qreal devicePixelRatio);
+// The same picture as an image, which unlike a pixmap may be made on any thread: a window can
+// have its picture decoded on another while it makes its controls.
+QImage ReadPicture(const QString& resourceBase, qreal devicePixelRatio);
+// The device pixel ratio of the primary screen, 1 when there is none.
+qreal PrimaryScreenPixelRatio();
 
 // Reads the PNG at `path` (a resource or a file) with Qt's own decoder, without first asking
 // the installed image plugins whether they know the data. Null when it cannot be read.
