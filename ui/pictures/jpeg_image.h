@@ -5,7 +5,7 @@
 //
 // A picture is stored as a JPEG, or as a PNG holding exactly the pixels that its JPEG decodes
 // to: the schematic, which the main window's first frame shows, is read by Qt's own PNG decoder
-// (libpng, which Qt has loaded anyway), so the start-up neither loads nor runs libjpeg. The
+// (libpng, which Qt has loaded anyway), so the start-up does not run libjpeg. The
 // icon's PNGs have a palette (at most 256 colours each), which decodes several times faster
 // than full colour.
 
