@@ -30,7 +30,7 @@ sysroot=${1:-/opt/dorvantel/sysroot-arm64}
 packages=(
   libc6-dev:arm64 libstdc++-12-dev:arm64
   qt6-base-dev:arm64 libqt6opengl6-dev:arm64 qt6-charts-dev:arm64 qt6-svg-dev:arm64
-  libjpeg62-turbo-dev:arm64 libmpfr-dev:arm64 libboost-dev:arm64
+  libjpeg62-turbo-dev:arm64 libfontconfig-dev:arm64 libmpfr-dev:arm64 libboost-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64
   libcli11-dev nlohmann-json3-dev
   # the window's faces: run under qemu, the window reads the sysroot's fonts
