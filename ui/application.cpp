@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/font_configuration.h"
 #include "ui/failure_report.h"
 #include "ui/file_type_words.h"
 #include "ui/window_font.h"

@@ -3,9 +3,9 @@
 // failure that escaped an event handler is caught.
 #include <QApplication>
 
-#include "platform/font_configuration.h"
-
 namespace dorvantel {
+
+class FontConfigurationLoad;
 
 class DorvantelApplication : public QApplication {
  public:
