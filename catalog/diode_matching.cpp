@@ -11,9 +11,9 @@ constexpr Extended kThird = Decimal(0.3333333333333333);
 std::string CatalogValueText(double value, char separator) { return GeneralText(value, separator); }
 
 void WriteUnknownFigures(FieldRecord& fields) {
-  fields.setText(Field::Pras, kUnknown);
-  fields.setText(Field::Ppoter, kUnknown);
-  fields.setText(Field::Cool, kUnknown);
+  fields.setText(Field::DiodePower, kUnknown);
+  fields.setText(Field::DiodesLoss, kUnknown);
+  fields.setText(Field::HeatsinkArea, kUnknown);
 }
 
 // The products of the fitting window, formed once for a whole table.
@@ -35,17 +35,17 @@ void ShowChosenDiode(FieldRecord& fields, const DiodeBase& base, const std::stri
   for (int i = 0; i < base.count(); ++i) {
     if (base.nameText(i) != name) continue;
     const DiodeRecord& r = base.record(i);
-    fields.setText(Field::Upad, CatalogValueText(r.Upad, separator));
-    fields.setText(Field::Uobr, CatalogValueText(r.Uobr, separator));
-    fields.setText(Field::Ipr, CatalogValueText(r.Ipr, separator));
-    fields.setText(Field::Iobr, r.Iobr == kNotGiven ? std::string(kUnknown) : CatalogValueText(r.Iobr, separator));
+    fields.setText(Field::DiodeForwardVoltage, CatalogValueText(r.Upad, separator));
+    fields.setText(Field::DiodeReverseVoltage, CatalogValueText(r.Uobr, separator));
+    fields.setText(Field::DiodeForwardCurrent, CatalogValueText(r.Ipr, separator));
+    fields.setText(Field::DiodeReverseCurrent, r.Iobr == kNotGiven ? std::string(kUnknown) : CatalogValueText(r.Iobr, separator));
   }
 }
 
 void SelectDiodes(FieldRecord& fields, const DiodeBase& base) {
   const char separator = fields.decimalSeparator();
-  const FittingWindow window(ParseNumber(fields.text(Field::Idir), separator),
-                             ParseNumber(fields.text(Field::Urev), separator));
+  const FittingWindow window(ParseNumber(fields.text(Field::NeededForwardCurrent), separator),
+                             ParseNumber(fields.text(Field::NeededReverseVoltage), separator));
   fields.clearItems();
   for (int i = 0; i < base.count(); ++i) {
     if (window.holds(base.record(i))) fields.appendItem(base.nameText(i));
@@ -54,7 +54,7 @@ void SelectDiodes(FieldRecord& fields, const DiodeBase& base) {
     fields.selectItem(0);
     ShowChosenDiode(fields, base, fields.shownText());
   } else {
-    for (Field f : {Field::Upad, Field::Uobr, Field::Ipr, Field::Iobr}) fields.setText(f, kUnknown);
+    for (Field f : {Field::DiodeForwardVoltage, Field::DiodeReverseVoltage, Field::DiodeForwardCurrent, Field::DiodeReverseCurrent}) fields.setText(f, kUnknown);
     WriteUnknownFigures(fields);
   }
   UpdateDiodeLosses(fields);
@@ -75,21 +75,21 @@ void UpdateDiodeLosses(FieldRecord& fields) {
     return;
   }
   const char separator = fields.decimalSeparator();
-  const Extended forwardDrop = ParseNumber(fields.text(Field::Upad), separator);
+  const Extended forwardDrop = ParseNumber(fields.text(Field::DiodeForwardVoltage), separator);
   if (forwardDrop == -1) {
     WriteUnknownFigures(fields);
     return;
   }
-  const DiodeLossTexts losses = DiodeLosses(ParseNumber(fields.text(Field::Edit2), separator), forwardDrop, separator);
-  fields.setText(Field::Pras, losses.power);
-  fields.setText(Field::Ppoter, losses.loss);
-  fields.setText(Field::Cool, losses.area);
+  const DiodeLossTexts losses = DiodeLosses(ParseNumber(fields.text(Field::OutputCurrent), separator), forwardDrop, separator);
+  fields.setText(Field::DiodePower, losses.power);
+  fields.setText(Field::DiodesLoss, losses.loss);
+  fields.setText(Field::HeatsinkArea, losses.area);
 }
 
 void DiodeChoiceChanged(FieldRecord& fields, const DiodeBase& base) {
   ShowChosenDiode(fields, base, fields.shownText());
   UpdateDiodeLosses(fields);
-  fields.setText(Field::Diodes, fields.shownText());
+  fields.setText(Field::DiodeTypeCaption, fields.shownText());
 }
 
 }  // namespace dorvantel

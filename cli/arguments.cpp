@@ -9,6 +9,7 @@
 #include "catalog/load_diode_base.h"
 #include "cli/field_numbers.h"
 #include "cli/usage_error.h"
+#include "core/version.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -394,7 +395,7 @@ std::string HelpText() {
   return parser.app.help();
 }
 
-std::string VersionText() { return std::string(kProgramName) + " (Dorvantel) " + DORVANTEL_VERSION + "\n"; }
+std::string VersionText() { return std::string(kProgramName) + " (Dorvantel) " + std::string(kVersion) + "\n"; }
 
 std::string PickOutOfRangeMessage(const std::string& pickText, int itemCount) {
   if (itemCount == 0) {

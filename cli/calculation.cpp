@@ -8,9 +8,9 @@ namespace dorvantel::cli {
 
 FieldRecord Calculate(const DiodeBase& base, char separator, int volts, int milliamps, int millivolts) {
   FieldRecord fields(separator);
-  fields.setText(Field::Edit1, IntegerText(volts));
-  fields.setText(Field::Edit2, IntegerText(milliamps));
-  fields.setText(Field::Edit3, IntegerText(millivolts));
+  fields.setText(Field::OutputVoltage, IntegerText(volts));
+  fields.setText(Field::OutputCurrent, IntegerText(milliamps));
+  fields.setText(Field::Ripple, IntegerText(millivolts));
   Recalculate(fields, base);
   return fields;
 }

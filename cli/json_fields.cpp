@@ -19,7 +19,7 @@ nlohmann::ordered_json FieldsJson(const FieldRecord& fields) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (Field field : AllFields()) {
     object[std::string(FieldName(field))] = fields.text(field);
-    if (field == Field::Idir) {
+    if (field == Field::NeededForwardCurrent) {
       nlohmann::ordered_json items = nlohmann::ordered_json::array();
       for (int i = 0; i < fields.itemCount(); ++i) items.push_back(fields.itemText(i));
       object["diodsel"] = {{"items", std::move(items)}, {"text", fields.shownText()}};

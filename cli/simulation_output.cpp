@@ -41,8 +41,8 @@ std::string FiguresText(const FieldRecord& fields, const SupplyDesign& d, const 
                         const std::vector<std::string>& warnings) {
   const char sep = fields.decimalSeparator();
   std::string t;
-  t += "Моделирование: " + fields.text(Field::Edit1) + " В, " + fields.text(Field::Edit2) + " мА, пульсации " +
-       fields.text(Field::Edit3) + " мВ; диод " + fields.shownText() + "; конденсатор " +
+  t += "Моделирование: " + fields.text(Field::OutputVoltage) + " В, " + fields.text(Field::OutputCurrent) + " мА, пульсации " +
+       fields.text(Field::Ripple) + " мВ; диод " + fields.shownText() + "; конденсатор " +
        Text(d.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(d.mains_hz, 0, sep) + " Гц\n";
   t += "Модель: обмотка " + Text(d.winding_resistance_ohm, 3, sep) + " Ом, ESR " + Text(d.esr_ohm, 4, sep) +
        " Ом, нагрузка " + Text(d.load_ohm, 2, sep) + " Ом, диод Is = " + Scientific(d.diode.saturation_A, sep) +

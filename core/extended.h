@@ -16,12 +16,13 @@
 #include <limits>
 
 #include "core/significant_digits.h"
-#include "core/soft_extended.h"
 
 #if !defined(DORVANTEL_SOFT_EXTENDED) && (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && \
     LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381
 #define DORVANTEL_HARDWARE_EXTENDED 1
 #include <cmath>
+#else
+#include "core/soft_extended.h"
 #endif
 
 namespace dorvantel {

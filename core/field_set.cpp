@@ -57,13 +57,6 @@ const std::array<Field, kFieldCount>& AllFields() {
 
 std::string_view FieldName(Field field) { return kFields[Index(field)].name; }
 
-std::optional<Field> FieldByName(std::string_view name) {
-  for (Field field : AllFields()) {
-    if (FieldName(field) == name) return field;
-  }
-  return std::nullopt;
-}
-
 std::string_view InitialText(Field field) {
   static const std::array<std::string, kInputs.size()> inputTexts = [] {
     std::array<std::string, kInputs.size()> texts;

@@ -2,7 +2,6 @@
 // The named fields of the main window: every input and every result is the
 // text of one control, and FieldRecord holds them all as a plain value.
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,37 +9,38 @@
 namespace dorvantel {
 
 enum class Field {
-  Edit1,  // output voltage, V (input)
-  Edit2,  // output current, mA (input)
-  Edit3,  // ripple amplitude, mV (input)
-  Uent,   // transformer secondary voltage, V
-  Ient,   // transformer secondary current, A
-  Ptr,    // transformer secondary power, W
-  Urev,   // reverse DC voltage the diodes must stand, V
-  Idir,   // average forward current the diodes must stand, A
-  Upad,   // forward drop of the chosen diode type, V
-  Uobr,   // maximum reverse voltage of the chosen type, V
-  Ipr,    // average forward current of the chosen type, A
-  Iobr,   // average reverse current of the chosen type, mA
-  Pras,   // power dissipated in one diode, W
-  Ppoter, // loss power of the diodes, W
-  Cool,   // heat-sink area for each diode, cm2
-  Ccond,  // required capacitance, uF
-  Ucond,  // required working voltage of the capacitor
-  U2,     // schematic captions from here on
-  I2,
-  Un,
-  In,
-  Diodes,
-  Cond,
+  OutputVoltage,           // Edit1: output voltage, V (input)
+  OutputCurrent,           // Edit2: output current, mA (input)
+  Ripple,                  // Edit3: ripple amplitude, mV (input)
+  SecondaryVoltage,        // Uent: transformer secondary voltage, V
+  SecondaryCurrent,        // Ient: transformer secondary current, A
+  SecondaryPower,          // Ptr: transformer secondary power, W
+  NeededReverseVoltage,    // Urev: reverse DC voltage the diodes must stand, V
+  NeededForwardCurrent,    // Idir: average forward current the diodes must stand, A
+  DiodeForwardVoltage,     // Upad: forward drop of the chosen diode type, V
+  DiodeReverseVoltage,     // Uobr: maximum reverse voltage of the chosen type, V
+  DiodeForwardCurrent,     // Ipr: average forward current of the chosen type, A
+  DiodeReverseCurrent,     // Iobr: average reverse current of the chosen type, mA
+  DiodePower,              // Pras: power dissipated in one diode, W
+  DiodesLoss,              // Ppoter: loss power of the diodes, W
+  HeatsinkArea,            // Cool: heat-sink area for each diode, cm2
+  NeededCapacitance,       // Ccond: required capacitance, uF
+  NeededCapacitorVoltage,  // Ucond: required working voltage of the capacitor
+  SecondaryVoltageCaption, // U2: the schematic's captions from here on
+  SecondaryCurrentCaption, // I2
+  OutputVoltageCaption,    // Un
+  OutputCurrentCaption,    // In
+  DiodeTypeCaption,        // Diodes
+  StandardCapacitor,       // Cond: the chosen standard capacitor, also a caption
 };
-inline constexpr int kFieldCount = static_cast<int>(Field::Cond) + 1;
+inline constexpr int kFieldCount = static_cast<int>(Field::StandardCapacitor) + 1;
 
 // All fields in window order (the order of JSON keys and CSV columns).
 const std::array<Field, kFieldCount>& AllFields();
-// The control name: "Edit1", "Uent", ...
+// The name of the field's control in the window, which is also its key in
+// the JSON and CSV outputs (a stored format): "Edit1", "Uent", ... This is
+// the one table of those names.
 std::string_view FieldName(Field field);
-std::optional<Field> FieldByName(std::string_view name);
 // The text a field holds when the window is created (a design placeholder for
 // the results).
 std::string_view InitialText(Field field);
@@ -55,9 +55,9 @@ struct InputLimits {
   int step;
   int initial;
 };
-inline constexpr InputLimits kVoltsInput{Field::Edit1, 1, 100, 1, 16};
-inline constexpr InputLimits kMilliampsInput{Field::Edit2, 100, 10000, 100, 4000};
-inline constexpr InputLimits kMillivoltsInput{Field::Edit3, 1, 1000, 1, 10};
+inline constexpr InputLimits kVoltsInput{Field::OutputVoltage, 1, 100, 1, 16};
+inline constexpr InputLimits kMilliampsInput{Field::OutputCurrent, 100, 10000, 100, 4000};
+inline constexpr InputLimits kMillivoltsInput{Field::Ripple, 1, 1000, 1, 10};
 inline constexpr std::array<InputLimits, 3> kInputs = {kVoltsInput, kMilliampsInput, kMillivoltsInput};
 
 // Markers for fields without a number.
@@ -70,7 +70,7 @@ inline constexpr std::string_view kNoVariants = "Нет вариантов";
 // read it. Starts with the window's initial texts and an empty list. Texts
 // are UTF-8.
 //
-//   FieldRecord r(',');      r.text(Field::Uent) == "Uent", r.shownText() == "Нет вариантов"
+//   FieldRecord r(',');      r.text(Field::SecondaryVoltage) == "Uent", r.shownText() == "Нет вариантов"
 //   r.appendItem("KD213");   r.itemCount() == 1, r.shownText() == "" (nothing selected)
 //   r.selectItem(0);         r.shownText() == "KD213"
 //   r.selectItem(5);         r.selectedIndex() == -1 (out of range: no selection)

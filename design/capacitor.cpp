@@ -7,9 +7,9 @@ namespace dorvantel {
 
 void SelectCapacitor(FieldRecord& fields) {
   const char sep = fields.decimalSeparator();
-  const Extended required = ParseNumber(fields.text(Field::Ccond), sep);
+  const Extended required = ParseNumber(fields.text(Field::NeededCapacitance), sep);
   if (required > CapacitorSeries.back()) {
-    fields.setText(Field::Cond, kNoVariants);
+    fields.setText(Field::StandardCapacitor, kNoVariants);
     return;
   }
 
@@ -24,8 +24,8 @@ void SelectCapacitor(FieldRecord& fields) {
   }
 
   std::int32_t voltage = CapacitorVoltages.front();
-  if (ParseInteger(fields.text(Field::Edit1)) >= 4) {
-    const Extended peak = ParseNumber(fields.text(Field::Uent), sep) * SquareRootOfTwo();
+  if (ParseInteger(fields.text(Field::OutputVoltage)) >= 4) {
+    const Extended peak = ParseNumber(fields.text(Field::SecondaryVoltage), sep) * SquareRootOfTwo();
     bool found = false;
     for (std::size_t j = 0; j + 1 < CapacitorVoltages.size(); ++j) {
       if (CapacitorVoltages[j] < peak && peak <= CapacitorVoltages[j + 1]) {
@@ -39,7 +39,7 @@ void SelectCapacitor(FieldRecord& fields) {
     if (!found) return;
   }
 
-  fields.setText(Field::Cond, GeneralText(capacitance, sep) + " мкФ х " + IntegerText(voltage) + " В");
+  fields.setText(Field::StandardCapacitor, GeneralText(capacitance, sep) + " мкФ х " + IntegerText(voltage) + " В");
 }
 
 }  // namespace dorvantel

@@ -19,20 +19,20 @@ void Recalculate(FieldRecord& fields, const DiodeBase& base) {
   const Extended root2 = SquareRootOfTwo();
   auto P = [&](Field f) { return ParseNumber(fields.text(f), sep); };
 
-  fields.setText(Field::Uent, FixedText(P(Field::Edit1) * (kPi / (root2 * 2)), 2, sep));
-  fields.setText(Field::Idir, FixedText(((P(Field::Edit2) * kMilli) * 2) * kQuarterPi, 2, sep));
-  fields.setText(Field::Ient, FixedText(((P(Field::Edit2) * kPi) / (root2 * 2)) * kMilli, 2, sep));
-  fields.setText(Field::Urev, FixedText(P(Field::Edit1) * kHalfPi, 2, sep));
-  fields.setText(Field::Ptr, FixedText(P(Field::Uent) * P(Field::Ient), 2, sep));
+  fields.setText(Field::SecondaryVoltage, FixedText(P(Field::OutputVoltage) * (kPi / (root2 * 2)), 2, sep));
+  fields.setText(Field::NeededForwardCurrent, FixedText(((P(Field::OutputCurrent) * kMilli) * 2) * kQuarterPi, 2, sep));
+  fields.setText(Field::SecondaryCurrent, FixedText(((P(Field::OutputCurrent) * kPi) / (root2 * 2)) * kMilli, 2, sep));
+  fields.setText(Field::NeededReverseVoltage, FixedText(P(Field::OutputVoltage) * kHalfPi, 2, sep));
+  fields.setText(Field::SecondaryPower, FixedText(P(Field::SecondaryVoltage) * P(Field::SecondaryCurrent), 2, sep));
   SelectDiodes(fields, base);
   UpdateDiodeLosses(fields);
-  fields.setText(Field::Ccond, FixedText(((P(Field::Edit2) * kMilli) * 5) / (P(Field::Edit3) * kMilli), 2, sep));
-  fields.setText(Field::Ucond, "не менее " + FixedText(P(Field::Uent) * root2, 2, sep));
-  fields.setText(Field::In, FixedText(P(Field::Edit2) * kMilli, 1, sep) + " А");
-  fields.setText(Field::Diodes, fields.shownText());
-  fields.setText(Field::U2, fields.text(Field::Uent) + " В");
-  fields.setText(Field::I2, fields.text(Field::Ient) + " А");
-  fields.setText(Field::Un, fields.text(Field::Edit1) + " В");
+  fields.setText(Field::NeededCapacitance, FixedText(((P(Field::OutputCurrent) * kMilli) * 5) / (P(Field::Ripple) * kMilli), 2, sep));
+  fields.setText(Field::NeededCapacitorVoltage, "не менее " + FixedText(P(Field::SecondaryVoltage) * root2, 2, sep));
+  fields.setText(Field::OutputCurrentCaption, FixedText(P(Field::OutputCurrent) * kMilli, 1, sep) + " А");
+  fields.setText(Field::DiodeTypeCaption, fields.shownText());
+  fields.setText(Field::SecondaryVoltageCaption, fields.text(Field::SecondaryVoltage) + " В");
+  fields.setText(Field::SecondaryCurrentCaption, fields.text(Field::SecondaryCurrent) + " А");
+  fields.setText(Field::OutputVoltageCaption, fields.text(Field::OutputVoltage) + " В");
   SelectCapacitor(fields);
 }
 

@@ -1,15 +1,26 @@
 #include "report/write_report.h"
 
+#include <algorithm>
+
 #include "catalog/diode_matching.h"
 #include "core/constants.h"
 #include "core/cp1251.h"
 #include "core/number_text.h"
+#include "core/version.h"
 
 namespace dorvantel {
 namespace {
 
 const std::string kStarRule(65, '*');
 const std::string kDashRule(65, '-');
+
+// "*", the program's name and version from the 29th column, blanks, "*":
+// as wide as the rules.
+std::string TitleLine() {
+  std::string line = "*" + std::string(27, ' ') + "Dorvantel " + std::string(kVersion);
+  line.resize(std::max(line.size(), kStarRule.size() - 1), ' ');
+  return line + "*\n";
+}
 constexpr std::string_view kNotGivenMark = "--";
 
 // One value line of the diode table, after the item's name (or under it).
@@ -44,7 +55,7 @@ void AppendDiodeSection(std::string& out, const FieldRecord& fields, const Diode
   out += "\n" + kDashRule + "\n";
   out += "Тип\tU пр.\tU обр.\tI пр.\tI обр.\tP раc.\tP пот.\tS тепл.\n";  // "раc." ends in a Latin c
   out += kDashRule + "\n";
-  const Extended current = ParseNumber(fields.text(Field::Edit2), sep);
+  const Extended current = ParseNumber(fields.text(Field::OutputCurrent), sep);
   for (int item = 0; item < fields.itemCount(); ++item) {
     const std::string name = fields.itemText(item);
     out += name;
@@ -70,34 +81,34 @@ std::string ReportText(const FieldRecord& fields, const DiodeBase& base) {
   auto line = [&](std::string_view label, Field field, std::string_view unit) {
     return std::string(label) + " " + fields.text(field) + " " + std::string(unit) + "\n";
   };
-  const double amperes = static_cast<double>(ParseNumber(fields.text(Field::Edit2), sep) * kMilli);
+  const double amperes = static_cast<double>(ParseNumber(fields.text(Field::OutputCurrent), sep) * kMilli);
 
   std::string out;
   out += kStarRule + "\n";
-  out += "*                           Dorvantel 1.0                       *\n";
+  out += TitleLine();
   out += kStarRule + "\n";
   out += "\n*************************Входные данные**************************\n";
   out += kDashRule + "\n\n";
-  out += line("Напряжение питания нагрузки :", Field::Edit1, "В");
+  out += line("Напряжение питания нагрузки :", Field::OutputVoltage, "В");
   out += "Ток, потребляемый нагрузкой : " + GeneralText(amperes, sep) + " А\n";
-  out += line("Амплитуда пульсаций выпрямленного напряжения :", Field::Edit3, "мВ");
+  out += line("Амплитуда пульсаций выпрямленного напряжения :", Field::Ripple, "мВ");
   out += "\n***********************Результаты расчета************************\n";
   out += kDashRule + "\n\n";
   out += "Трансформатор :\n";
-  out += line("Напряжение на вторичной обмотке трансформатора :", Field::Uent, "В");
-  out += line("Ток во вторичной обмотке трансформатора :", Field::Ient, "А");
-  out += line("Мощность вторичной обмотки трансформатора :", Field::Ptr, "Вт");
+  out += line("Напряжение на вторичной обмотке трансформатора :", Field::SecondaryVoltage, "В");
+  out += line("Ток во вторичной обмотке трансформатора :", Field::SecondaryCurrent, "А");
+  out += line("Мощность вторичной обмотки трансформатора :", Field::SecondaryPower, "Вт");
   out += kDashRule + "\n\n";
   out += "Диоды :\n";
-  out += line("Допустимое обратное постоянное напряжение на диодах :", Field::Urev, "В");
-  out += line("Допустимый прямой ток на диодах :", Field::Idir, "А");
+  out += line("Допустимое обратное постоянное напряжение на диодах :", Field::NeededReverseVoltage, "В");
+  out += line("Допустимый прямой ток на диодах :", Field::NeededForwardCurrent, "А");
   out += "Рекомендуемые типы диодов :";
   AppendDiodeSection(out, fields, base);
   out += kDashRule + "\n\n";
   out += "Конденсатор :\n";
-  out += line("Емкость конденсатора фильтра : не менее", Field::Ccond, "мкФ");
-  out += line("Рабочее напряжение конденсатора :", Field::Ucond, "В");
-  out += "Вариант используемого конденсатора : " + fields.text(Field::Cond) + "\n";
+  out += line("Емкость конденсатора фильтра : не менее", Field::NeededCapacitance, "мкФ");
+  out += line("Рабочее напряжение конденсатора :", Field::NeededCapacitorVoltage, "В");
+  out += "Вариант используемого конденсатора : " + fields.text(Field::StandardCapacitor) + "\n";
   out += kDashRule;
   return out;
 }

@@ -17,7 +17,8 @@ LAYERS = {
     "design": 2,
     "report": 3,
     "simulation": 4,
-    "cli": 5, "ui": 5,
+    "wording": 5,
+    "cli": 6, "ui": 6,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/')
 

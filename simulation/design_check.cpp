@@ -15,8 +15,8 @@ DesignCheck CheckDesign(const FieldRecord& fields, const DesignOverrides& overri
 }
 
 std::string NetlistTitle(const FieldRecord& fields, const SupplyDesign& d) {
-  return "Dorvantel: " + fields.text(Field::Edit1) + " V, " + fields.text(Field::Edit2) + " mA, " +
-         fields.text(Field::Edit3) + " mV; " + std::to_string(std::lround(d.capacitance_F * 1e6)) + " uF; " +
+  return "Dorvantel: " + fields.text(Field::OutputVoltage) + " V, " + fields.text(Field::OutputCurrent) + " mA, " +
+         fields.text(Field::Ripple) + " mV; " + std::to_string(std::lround(d.capacitance_F * 1e6)) + " uF; " +
          fields.shownText();
 }
 

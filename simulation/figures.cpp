@@ -23,31 +23,31 @@ double Number(const FieldRecord& fields, Field field) {
 
 std::vector<FigureRow> FigureRows(const FieldRecord& fields, const SimulationResult& r, const CapacitorNeed& need) {
   const char sep = fields.decimalSeparator();
-  const double asked_V = Number(fields, Field::Edit3) * 1e-3;
-  const double designed_V = Number(fields, Field::Edit1);
+  const double asked_V = Number(fields, Field::Ripple) * 1e-3;
+  const double designed_V = Number(fields, Field::OutputVoltage);
   std::vector<FigureRow> rows;
   auto add = [&](const char* key, const char* label, const char* unit, double value, int decimals,
                  std::string designed) {
     rows.push_back({key, label, unit, value, Text(value, decimals, sep), std::move(designed)});
   };
-  add("mean_output_V", "Среднее выходное напряжение", "В", r.mean_output_V, 2, fields.text(Field::Edit1));
+  add("mean_output_V", "Среднее выходное напряжение", "В", r.mean_output_V, 2, fields.text(Field::OutputVoltage));
   add("ripple_pp_V", "Размах пульсаций", "В", r.ripple_pp_V, 3, Text(2 * asked_V, 3, sep));
   add("min_output_V", "Наименьшее выходное напряжение", "В", r.min_output_V, 2, Text(designed_V - asked_V, 2, sep));
   add("max_output_V", "Наибольшее выходное напряжение", "В", r.max_output_V, 2, Text(designed_V + asked_V, 2, sep));
   add("diode_peak_A", "Пиковый ток диода", "А", r.diode_peak_A, 2, "");
-  add("diode_mean_A", "Средний ток диода", "А", r.diode_mean_A, 2, fields.text(Field::Idir));
+  add("diode_mean_A", "Средний ток диода", "А", r.diode_mean_A, 2, fields.text(Field::NeededForwardCurrent));
   add("diode_rms_A", "Действующий ток диода", "А", r.diode_rms_A, 2, "");
-  add("diode_reverse_peak_V", "Обратное напряжение диода", "В", r.diode_reverse_peak_V, 2, fields.text(Field::Urev));
+  add("diode_reverse_peak_V", "Обратное напряжение диода", "В", r.diode_reverse_peak_V, 2, fields.text(Field::NeededReverseVoltage));
   add("conduction_angle_deg", "Угол проводимости диода", "°", r.conduction_angle_deg, 1, "180");
   add("capacitor_ripple_rms_A", "Ток пульсаций конденсатора", "А", r.capacitor_ripple_rms_A, 2, "");
-  add("secondary_rms_A", "Ток вторичной обмотки", "А", r.secondary_rms_A, 2, fields.text(Field::Ient));
-  add("transformer_VA", "Мощность трансформатора", "В·А", r.transformer_VA, 1, fields.text(Field::Ptr));
+  add("secondary_rms_A", "Ток вторичной обмотки", "А", r.secondary_rms_A, 2, fields.text(Field::SecondaryCurrent));
+  add("transformer_VA", "Мощность трансформатора", "В·А", r.transformer_VA, 1, fields.text(Field::SecondaryPower));
 
   const std::string none(kNoVariants);
   FigureRow exact{"needed_capacitance_uF", "Ёмкость для заданных пульсаций", "мкФ", need.exact_uF,
-                  need.exact_uF ? Text(*need.exact_uF, 0, sep) : none, fields.text(Field::Ccond)};
+                  need.exact_uF ? Text(*need.exact_uF, 0, sep) : none, fields.text(Field::NeededCapacitance)};
   rows.push_back(exact);
-  const std::string cond = fields.text(Field::Cond);
+  const std::string cond = fields.text(Field::StandardCapacitor);
   const std::size_t unit = cond.find(" мкФ");
   FigureRow standard{"needed_standard_uF", "Стандартная ёмкость", "мкФ", need.standard_uF,
                      need.standard_uF ? GeneralText(*need.standard_uF, sep) : none,

@@ -34,7 +34,7 @@ struct StandardCapacitor {
   double voltage_V;
 };
 std::optional<StandardCapacitor> ChosenCapacitor(const FieldRecord& fields) {
-  const std::string text = fields.text(Field::Cond);
+  const std::string text = fields.text(Field::StandardCapacitor);
   constexpr std::string_view kMiddle = " мкФ х ";
   constexpr std::string_view kEnd = " В";
   const std::size_t middle = text.find(kMiddle);
@@ -78,37 +78,37 @@ double EstimatedEsr(double capacitance_F) {
 
 SupplyDesign DesignFromFields(const FieldRecord& fields, const DesignOverrides& overrides) {
   SupplyDesign design;
-  design.secondary_rms_V = Number(fields, Field::Uent);
-  const double secondary_A = Number(fields, Field::Ient);
+  design.secondary_rms_V = Number(fields, Field::SecondaryVoltage);
+  const double secondary_A = Number(fields, Field::SecondaryCurrent);
   design.winding_resistance_ohm =
       overrides.winding_resistance_ohm
           ? NotNegative(*overrides.winding_resistance_ohm, "winding resistance")
-          : TransformerRegulation(Number(fields, Field::Ptr)) * design.secondary_rms_V / secondary_A;
+          : TransformerRegulation(Number(fields, Field::SecondaryPower)) * design.secondary_rms_V / secondary_A;
 
-  const std::optional<double> drop = CatalogNumber(fields, Field::Upad);
-  const std::optional<double> rated = CatalogNumber(fields, Field::Ipr);
+  const std::optional<double> drop = CatalogNumber(fields, Field::DiodeForwardVoltage);
+  const std::optional<double> rated = CatalogNumber(fields, Field::DiodeForwardCurrent);
   const double drop_V = drop.value_or(kStandInDiodeDropV);
-  const double rated_A = rated.value_or(Number(fields, Field::Idir));
+  const double rated_A = rated.value_or(Number(fields, Field::NeededForwardCurrent));
   const double emission = overrides.diode_emission ? Positive(*overrides.diode_emission, "emission coefficient")
                                                    : kDiodeEmission;
   const double series = overrides.diode_series_ohm ? NotNegative(*overrides.diode_series_ohm, "series resistance")
                                                    : kDiodeOhmicShare * drop_V / rated_A;
   design.diode = FitDiode(drop_V, rated_A, emission, series);
   design.diode_rated_current_A = rated.value_or(0);
-  design.diode_rated_reverse_V = CatalogNumber(fields, Field::Uobr).value_or(0);
+  design.diode_rated_reverse_V = CatalogNumber(fields, Field::DiodeReverseVoltage).value_or(0);
 
   const std::optional<StandardCapacitor> capacitor = ChosenCapacitor(fields);
   const double capacitance_uF = overrides.capacitance_uF ? Positive(*overrides.capacitance_uF, "capacitance")
                                 : capacitor                ? capacitor->capacitance_uF
-                                                           : Number(fields, Field::Ccond);
+                                                           : Number(fields, Field::NeededCapacitance);
   design.capacitance_F = capacitance_uF * 1e-6;
   design.capacitor_rated_V = capacitor && !overrides.capacitance_uF ? capacitor->voltage_V : 0;
   design.esr_ohm = overrides.esr_ohm ? NotNegative(*overrides.esr_ohm, "ESR") : EstimatedEsr(design.capacitance_F);
 
-  design.designed_output_V = Number(fields, Field::Edit1);
-  design.designed_current_A = Number(fields, Field::Edit2) * 1e-3;
+  design.designed_output_V = Number(fields, Field::OutputVoltage);
+  design.designed_current_A = Number(fields, Field::OutputCurrent) * 1e-3;
   design.load_ohm = design.designed_output_V / design.designed_current_A;
-  design.asked_ripple_amplitude_V = Number(fields, Field::Edit3) * 1e-3;
+  design.asked_ripple_amplitude_V = Number(fields, Field::Ripple) * 1e-3;
   design.mains_hz = overrides.mains_hz ? Positive(*overrides.mains_hz, "mains frequency") : kDefaultMainsHz;
   return design;
 }

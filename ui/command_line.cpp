@@ -57,7 +57,7 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (help) return Answer(HelpText());
-  if (version) return Answer(std::string(kWindowProgramName) + " " + kProgramVersion + "\n");
+  if (version) return Answer(std::string(kWindowProgramName) + " " + std::string(kVersion) + "\n");
   return {};
 }
 

@@ -50,6 +50,7 @@ TForm1::TForm1(StopBoxPresenter presenter, QWidget* parent)
   std::future<QImage> schematic =
       std::async(std::launch::async, ReadPicture, QStringLiteral("schematic"), PrimaryScreenPixelRatio());
   ui_->setupUi(this);
+  setWindowTitle(kApplicationTitle);
   setWindowIcon(ProgramIcon());
   ui_->Image1->setPixmap(QPixmap::fromImage(schematic.get()));
   for (TUpDown* spinButton : findChildren<TUpDown*>()) spinButton->attach();
@@ -152,9 +153,9 @@ void TForm1::N9Click() {
   RunHandler(stopBoxes_, [this] {
     // The inputs the window starts with.
     // Each edit whose text changes runs its recalculation inside the setting.
-    ui_->Edit1->setFieldText(QString::fromUtf8(InitialText(Field::Edit1)));
-    ui_->Edit2->setFieldText(QString::fromUtf8(InitialText(Field::Edit2)));
-    ui_->Edit3->setFieldText(QString::fromUtf8(InitialText(Field::Edit3)));
+    ui_->Edit1->setFieldText(QString::fromUtf8(InitialText(Field::OutputVoltage)));
+    ui_->Edit2->setFieldText(QString::fromUtf8(InitialText(Field::OutputCurrent)));
+    ui_->Edit3->setFieldText(QString::fromUtf8(InitialText(Field::Ripple)));
   });
 }
 

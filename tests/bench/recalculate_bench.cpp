@@ -35,7 +35,7 @@ void BM_Recalculate(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     // Like holding the current's spin button: a new input every time.
-    fields.setText(Field::Edit2, IntegerText(100 + 100 * (step++ % 100)));
+    fields.setText(Field::OutputCurrent, IntegerText(100 + 100 * (step++ % 100)));
     Recalculate(fields, base);
     benchmark::DoNotOptimize(fields);
   }

@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Bounds, DiodeFitsTest,
 class MatchingTest : public ::testing::Test {
  protected:
   MatchingTest() : fields(',') {
-    fields.setText(Field::Idir, "6,28");
-    fields.setText(Field::Urev, "25,13");
-    fields.setText(Field::Edit2, "4000");
+    fields.setText(Field::NeededForwardCurrent, "6,28");
+    fields.setText(Field::NeededReverseVoltage, "25,13");
+    fields.setText(Field::OutputCurrent, "4000");
   }
   std::vector<std::string> Items() const {
     std::vector<std::string> items;
@@ -62,13 +62,13 @@ class MatchingTest : public ::testing::Test {
   }
   void ExpectFigures(const char* upad, const char* uobr, const char* ipr, const char* iobr, const char* pras,
                      const char* ppoter, const char* cool) {
-    EXPECT_EQ(fields.text(Field::Upad), upad);
-    EXPECT_EQ(fields.text(Field::Uobr), uobr);
-    EXPECT_EQ(fields.text(Field::Ipr), ipr);
-    EXPECT_EQ(fields.text(Field::Iobr), iobr);
-    EXPECT_EQ(fields.text(Field::Pras), pras);
-    EXPECT_EQ(fields.text(Field::Ppoter), ppoter);
-    EXPECT_EQ(fields.text(Field::Cool), cool);
+    EXPECT_EQ(fields.text(Field::DiodeForwardVoltage), upad);
+    EXPECT_EQ(fields.text(Field::DiodeReverseVoltage), uobr);
+    EXPECT_EQ(fields.text(Field::DiodeForwardCurrent), ipr);
+    EXPECT_EQ(fields.text(Field::DiodeReverseCurrent), iobr);
+    EXPECT_EQ(fields.text(Field::DiodePower), pras);
+    EXPECT_EQ(fields.text(Field::DiodesLoss), ppoter);
+    EXPECT_EQ(fields.text(Field::HeatsinkArea), cool);
   }
   DiodeBase base;
   FieldRecord fields;

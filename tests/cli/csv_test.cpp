@@ -35,8 +35,8 @@ TEST(CsvTest, ColumnsAreTheWindowFieldsThenTheList) {
 
 TEST(CsvTest, ValuesFollowTheColumns) {
   FieldRecord fields(',');
-  fields.setText(Field::Uent, "17,77");
-  fields.setText(Field::Cond, "2200 мкФ х 35 В");
+  fields.setText(Field::SecondaryVoltage, "17,77");
+  fields.setText(Field::StandardCapacitor, "2200 мкФ х 35 В");
   std::vector<std::string> values = FieldValues(fields);
   ASSERT_EQ(values.size(), FieldColumns().size());
   EXPECT_EQ(values[0], "16");

@@ -56,10 +56,10 @@ TEST(FieldNumbersTest, KeysAreUniqueAndCarryTheirUnit) {
 
 TEST(FieldNumbersTest, ObjectFollowsTheFields) {
   FieldRecord fields(',');
-  fields.setText(Field::Uent, "17,77");
-  fields.setText(Field::Ucond, "не менее 25,13");
-  fields.setText(Field::Upad, "?");
-  fields.setText(Field::Cond, "2200 мкФ х 35 В");
+  fields.setText(Field::SecondaryVoltage, "17,77");
+  fields.setText(Field::NeededCapacitorVoltage, "не менее 25,13");
+  fields.setText(Field::DiodeForwardVoltage, "?");
+  fields.setText(Field::StandardCapacitor, "2200 мкФ х 35 В");
   fields.appendItem("DA1");
   fields.appendItem("DB2");
   const Json numbers = FieldNumbers(fields);

@@ -38,8 +38,8 @@ TEST(JsonFieldsTest, ListIsItsItemsAndShownText) {
 
 TEST(JsonFieldsTest, TextIsUnescapedUtf8EndingInALineBreak) {
   FieldRecord fields(',');
-  fields.setText(Field::Cond, "2200 мкФ х 35 В");
-  fields.setText(Field::Diodes, "Q\"X");
+  fields.setText(Field::StandardCapacitor, "2200 мкФ х 35 В");
+  fields.setText(Field::DiodeTypeCaption, "Q\"X");
   const std::string text = JsonText(FieldsJson(fields));
   EXPECT_NE(text.find("\"Cond\": \"2200 мкФ х 35 В\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"Diodes\": \"Q\\\"X\""), std::string::npos) << text;
@@ -61,8 +61,8 @@ TEST(JsonFieldsTest, ResultIsTheFieldsAndLastTheValues) {
 // must be the array that JsonText prints whole.
 TEST(JsonFieldsTest, ArrayWrittenByElementsIsTheWholeArray) {
   FieldRecord first(',');
-  first.setText(Field::Cond, "2200 мкФ х 35 В");
-  first.setText(Field::Diodes, "line\nbreak and \"quotes\"");
+  first.setText(Field::StandardCapacitor, "2200 мкФ х 35 В");
+  first.setText(Field::DiodeTypeCaption, "line\nbreak and \"quotes\"");
   FieldRecord second('.');
   second.appendItem("DA1");
   second.appendItem("КД1");

@@ -106,15 +106,15 @@ TEST_F(ShippedCatalog, ValuesArePositiveRatingsOrNotGiven) {
 TEST_F(ShippedCatalog, SomeTypeFitsEveryInputSetting) {
   std::vector<std::string> uncovered;
   FieldRecord fields('.');
-  fields.setText(Field::Edit3, "10");
+  fields.setText(Field::Ripple, "10");
   for (int volts = 1; volts <= 100; ++volts) {
-    fields.setText(Field::Edit1, std::to_string(volts));
+    fields.setText(Field::OutputVoltage, std::to_string(volts));
     for (int milliamps = 100; milliamps <= 10000; milliamps += 100) {
-      fields.setText(Field::Edit2, std::to_string(milliamps));
+      fields.setText(Field::OutputCurrent, std::to_string(milliamps));
       Recalculate(fields, *base_);
       if (fields.itemCount() == 0) {
         uncovered.push_back(std::to_string(volts) + " В, " + std::to_string(milliamps) + " мА (Idir " +
-                            fields.text(Field::Idir) + ", Urev " + fields.text(Field::Urev) + ")");
+                            fields.text(Field::NeededForwardCurrent) + ", Urev " + fields.text(Field::NeededReverseVoltage) + ")");
       }
     }
   }

@@ -19,12 +19,12 @@ class SelectCapacitorTest : public ::testing::TestWithParam<CapacitorCase> {};
 TEST_P(SelectCapacitorTest, ChoosesTheStandardPart) {
   const CapacitorCase& c = GetParam();
   FieldRecord fields('.');
-  fields.setText(Field::Cond, "before");
-  fields.setText(Field::Ccond, c.ccond);
-  fields.setText(Field::Uent, c.uent);
-  fields.setText(Field::Edit1, c.volts);
+  fields.setText(Field::StandardCapacitor, "before");
+  fields.setText(Field::NeededCapacitance, c.ccond);
+  fields.setText(Field::SecondaryVoltage, c.uent);
+  fields.setText(Field::OutputVoltage, c.volts);
   SelectCapacitor(fields);
-  EXPECT_EQ(fields.text(Field::Cond), c.expected);
+  EXPECT_EQ(fields.text(Field::StandardCapacitor), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

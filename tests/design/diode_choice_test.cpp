@@ -17,18 +17,18 @@ TEST(DiodeChoice, UsersPickHoldsUntilTheNextRecalculation) {
   base.append("C", 0.7, 12, -1, 200);
   FieldRecord fields('.');
   Recalculate(fields, base);
-  EXPECT_EQ(fields.text(Field::Diodes), "A");
+  EXPECT_EQ(fields.text(Field::DiodeTypeCaption), "A");
   fields.selectItem(2);
   DiodeChoiceChanged(fields, base);
-  EXPECT_EQ(fields.text(Field::Diodes), "C");
-  EXPECT_EQ(fields.text(Field::Upad), "0.7");
-  EXPECT_EQ(fields.text(Field::Iobr), "?");
-  EXPECT_EQ(fields.text(Field::Pras), "0.93");
-  fields.setText(Field::Edit3, "11");
+  EXPECT_EQ(fields.text(Field::DiodeTypeCaption), "C");
+  EXPECT_EQ(fields.text(Field::DiodeForwardVoltage), "0.7");
+  EXPECT_EQ(fields.text(Field::DiodeReverseCurrent), "?");
+  EXPECT_EQ(fields.text(Field::DiodePower), "0.93");
+  fields.setText(Field::Ripple, "11");
   Recalculate(fields, base);
   EXPECT_EQ(fields.shownText(), "A");
-  EXPECT_EQ(fields.text(Field::Diodes), "A");
-  EXPECT_EQ(fields.text(Field::Upad), "1");
+  EXPECT_EQ(fields.text(Field::DiodeTypeCaption), "A");
+  EXPECT_EQ(fields.text(Field::DiodeForwardVoltage), "1");
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ std::string Fixture(const std::string& name) {
 FieldRecord Calculated(const DiodeBase& base, char separator, const char* volts, const char* milliamps,
                        const char* millivolts) {
   FieldRecord fields(separator);
-  fields.setText(Field::Edit1, volts);
-  fields.setText(Field::Edit2, milliamps);
-  fields.setText(Field::Edit3, millivolts);
+  fields.setText(Field::OutputVoltage, volts);
+  fields.setText(Field::OutputCurrent, milliamps);
+  fields.setText(Field::Ripple, millivolts);
   Recalculate(fields, base);
   return fields;
 }
@@ -90,7 +90,7 @@ TEST(WriteReport, CatalogNamesKeepTheirBytes) {
 TEST(WriteReport, WritesTheFieldsAsTheyStand) {
   const DiodeBase base = ExampleCatalog();
   FieldRecord fields = Calculated(base, '.', "16", "4000", "10");
-  fields.setText(Field::Cond, "whatever is shown");
+  fields.setText(Field::StandardCapacitor, "whatever is shown");
   const FieldRecord before = fields;
   const std::string text = ReportText(fields, base);
   EXPECT_NE(text.find("Вариант используемого конденсатора : whatever is shown\n"), std::string::npos);

@@ -17,9 +17,9 @@ FieldRecord DesignedFields(int volts, int milliamps, int millivolts, bool catalo
   }();
   static const DiodeBase empty;
   FieldRecord fields('.');
-  fields.setText(Field::Edit1, IntegerText(volts));
-  fields.setText(Field::Edit2, IntegerText(milliamps));
-  fields.setText(Field::Edit3, IntegerText(millivolts));
+  fields.setText(Field::OutputVoltage, IntegerText(volts));
+  fields.setText(Field::OutputCurrent, IntegerText(milliamps));
+  fields.setText(Field::Ripple, IntegerText(millivolts));
   Recalculate(fields, catalog ? shipped : empty);
   return fields;
 }

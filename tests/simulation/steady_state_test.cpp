@@ -74,7 +74,7 @@ TEST(DesignFromFields, ReadsTheDefaultDesign) {
   const SupplyDesign d = DesignFromFields(fields);
   EXPECT_DOUBLE_EQ(d.secondary_rms_V, 17.77);
   EXPECT_NEAR(d.winding_resistance_ohm, 0.43, 0.005) << "10.7 % of 17.77 V at 4.44 A";
-  EXPECT_DOUBLE_EQ(d.capacitance_F, 2200e-6) << fields.text(Field::Cond);
+  EXPECT_DOUBLE_EQ(d.capacitance_F, 2200e-6) << fields.text(Field::StandardCapacitor);
   EXPECT_DOUBLE_EQ(d.capacitor_rated_V, 35);
   EXPECT_NEAR(d.esr_ohm, 0.0904, 0.0005);
   EXPECT_DOUBLE_EQ(d.load_ohm, 4.0);
@@ -84,7 +84,7 @@ TEST(DesignFromFields, ReadsTheDefaultDesign) {
 
 TEST(DesignFromFields, TakesTheRequiredCapacitanceWhenNoStandardOneIsLargeEnough) {
   const FieldRecord fields = testing::DesignedFields(100, 10000, 1);
-  ASSERT_EQ(fields.text(Field::Cond), kNoVariants);
+  ASSERT_EQ(fields.text(Field::StandardCapacitor), kNoVariants);
   const SupplyDesign d = DesignFromFields(fields);
   EXPECT_DOUBLE_EQ(d.capacitance_F, 0.05);
   EXPECT_EQ(d.capacitor_rated_V, 0);
@@ -92,7 +92,7 @@ TEST(DesignFromFields, TakesTheRequiredCapacitanceWhenNoStandardOneIsLargeEnough
 
 TEST(DesignFromFields, StandsInAOneVoltDiodeWhenNoTypeFits) {
   const FieldRecord fields = testing::DesignedFields(16, 4000, 10, false);
-  ASSERT_EQ(fields.text(Field::Upad), kUnknown);
+  ASSERT_EQ(fields.text(Field::DiodeForwardVoltage), kUnknown);
   const SupplyDesign d = DesignFromFields(fields);
   const double idir = 6.28;
   const double junction = d.diode.emission * kThermalVoltage * std::log1p(idir / d.diode.saturation_A);

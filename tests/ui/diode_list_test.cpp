@@ -28,9 +28,9 @@ struct Figures {
 };
 
 Figures Shown(const StartedWindow& started) {
-  return {started.text(Field::Upad), started.text(Field::Uobr), started.text(Field::Ipr),
-          started.text(Field::Iobr), started.text(Field::Pras), started.text(Field::Ppoter),
-          started.text(Field::Cool), started.text(Field::Diodes)};
+  return {started.text(Field::DiodeForwardVoltage), started.text(Field::DiodeReverseVoltage), started.text(Field::DiodeForwardCurrent),
+          started.text(Field::DiodeReverseCurrent), started.text(Field::DiodePower), started.text(Field::DiodesLoss),
+          started.text(Field::HeatsinkArea), started.text(Field::DiodeTypeCaption)};
 }
 
 void CompareFigures(const Figures& actual, const Figures& expected) {
@@ -134,14 +134,14 @@ class DiodeListTest : public QObject {
     QTest::keyClick(&list, Qt::Key_B, {}, 10);
     QVERIFY(list.view()->isVisible());
     QCOMPARE(list.currentText(), QStringLiteral("beta20"));
-    QCOMPARE(started.text(Field::Diodes), QStringLiteral("beta20"));
+    QCOMPARE(started.text(Field::DiodeTypeCaption), QStringLiteral("beta20"));
     QTest::keyClicks(list.view(), QStringLiteral("R"));  // "br" within the interval
     QCOMPARE(list.currentText(), QStringLiteral("Bravo30"));
     CompareFigures(Shown(started), kBravo);
     QTest::qWait(650);
     QTest::keyClicks(list.view(), QStringLiteral("c"));  // a new search
     QCOMPARE(list.currentText(), QStringLiteral("Charlie"));
-    QCOMPARE(started.text(Field::Diodes), QStringLiteral("Charlie"));
+    QCOMPARE(started.text(Field::DiodeTypeCaption), QStringLiteral("Charlie"));
     QTest::keyClick(list.view(), Qt::Key_Return);
     QTRY_VERIFY(!list.view()->isVisible());
     QCOMPARE(list.currentText(), QStringLiteral("Charlie"));
@@ -172,8 +172,8 @@ class DiodeListTest : public QObject {
     QCOMPARE(list.count(), 0);
     QCOMPARE(list.currentIndex(), -1);
     QCOMPARE(list.placeholderText(), QStringLiteral("Нет вариантов"));
-    QCOMPARE(started.text(Field::Diodes), QStringLiteral("Нет вариантов"));
-    for (Field field : {Field::Upad, Field::Uobr, Field::Ipr, Field::Iobr, Field::Pras, Field::Ppoter, Field::Cool}) {
+    QCOMPARE(started.text(Field::DiodeTypeCaption), QStringLiteral("Нет вариантов"));
+    for (Field field : {Field::DiodeForwardVoltage, Field::DiodeReverseVoltage, Field::DiodeForwardCurrent, Field::DiodeReverseCurrent, Field::DiodePower, Field::DiodesLoss, Field::HeatsinkArea}) {
       QCOMPARE(started.text(field), QStringLiteral("?"));
     }
     started.ui().Edit2->setFieldText(QStringLiteral("4000"));

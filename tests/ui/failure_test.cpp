@@ -76,13 +76,13 @@ class FailureTest : public QObject {
     QTest::keyClick(ui.Edit2, Qt::Key_Up);
     QCOMPARE(started.boxes.texts(), QStringList{kNotANumber});
     QCOMPARE(started.boxes.boxes().front().caption, QStringLiteral("Dorvantel 1.0"));
-    QCOMPARE(started.text(Field::Edit2), QStringLiteral("4100"));
-    QCOMPARE(started.text(Field::Idir), QStringLiteral("6.28"));  // not reached
+    QCOMPARE(started.text(Field::OutputCurrent), QStringLiteral("4100"));
+    QCOMPARE(started.text(Field::NeededForwardCurrent), QStringLiteral("6.28"));  // not reached
 
     PlantText(ui.Edit1, "16");
     QTest::keyClick(ui.Edit2, Qt::Key_Up);
-    QCOMPARE(started.text(Field::Edit2), QStringLiteral("4200"));
-    QCOMPARE(started.text(Field::Idir), QStringLiteral("6.60"));
+    QCOMPARE(started.text(Field::OutputCurrent), QStringLiteral("4200"));
+    QCOMPARE(started.text(Field::NeededForwardCurrent), QStringLiteral("6.60"));
     QCOMPARE(started.boxes.boxes().size(), std::size_t{1});
   }
 
@@ -95,9 +95,9 @@ class FailureTest : public QObject {
     PlantText(ui.Edit2, "abc");
     ui.N9->trigger();
     QCOMPARE(started.boxes.texts(), QStringList{kNotANumber});
-    QCOMPARE(started.text(Field::Edit1), QStringLiteral("16"));
-    QCOMPARE(started.text(Field::Uent), QStringLiteral("17.77"));
-    QCOMPARE(started.text(Field::Edit2), QStringLiteral("abc"));  // Reset never got there
+    QCOMPARE(started.text(Field::OutputVoltage), QStringLiteral("16"));
+    QCOMPARE(started.text(Field::SecondaryVoltage), QStringLiteral("17.77"));
+    QCOMPARE(started.text(Field::OutputCurrent), QStringLiteral("abc"));  // Reset never got there
   }
 
   // A spin button held down lets go when its step fails: one box, no more
@@ -110,7 +110,7 @@ class FailureTest : public QObject {
     QTest::qWait(700);
     QTest::mouseRelease(&spinButton, Qt::LeftButton, {}, spinButton.upArrowRect().center());
     QCOMPARE(started.boxes.texts(), QStringList{kNotANumber});
-    QCOMPARE(started.text(Field::Edit2), QStringLiteral("4100"));
+    QCOMPARE(started.text(Field::OutputCurrent), QStringLiteral("4100"));
   }
 
   void escapingEventDispatch_data() {

@@ -99,15 +99,15 @@ class InputsTest : public QObject {
     Activate(*started.window);
     started.ui().Edit2->setFocus();
     QTest::keyClick(started.ui().Edit2, Qt::Key_Up);
-    QCOMPARE(started.text(Field::Edit2), QStringLiteral("4100"));
-    QCOMPARE(started.text(Field::Idir), QStringLiteral("6.44"));
-    QCOMPARE(started.text(Field::In), QStringLiteral("4.1 А"));
+    QCOMPARE(started.text(Field::OutputCurrent), QStringLiteral("4100"));
+    QCOMPARE(started.text(Field::NeededForwardCurrent), QStringLiteral("6.44"));
+    QCOMPARE(started.text(Field::OutputCurrentCaption), QStringLiteral("4.1 А"));
     started.ui().Edit3->setFocus();
     QTest::keyClick(started.ui().Edit3, Qt::Key_Down);
-    QCOMPARE(started.text(Field::Edit3), QStringLiteral("9"));
+    QCOMPARE(started.text(Field::Ripple), QStringLiteral("9"));
     started.ui().Edit1->setFocus();
     QTest::keyClick(started.ui().Edit1, Qt::Key_Up);
-    QCOMPARE(started.text(Field::Edit1), QStringLiteral("17"));
+    QCOMPARE(started.text(Field::OutputVoltage), QStringLiteral("17"));
     QCOMPARE(recalculated.count(), 3);
   }
 
@@ -122,7 +122,7 @@ class InputsTest : public QObject {
     QTest::mouseRelease(&spinButton, Qt::LeftButton, {}, spinButton.upArrowRect().center());
     const int steps = static_cast<int>(recalculated.count());
     QVERIFY2(steps >= 3, qPrintable(QStringLiteral("%1 steps").arg(steps)));
-    QCOMPARE(started.text(Field::Edit2), QString::number(4000 + 100 * steps));
+    QCOMPARE(started.text(Field::OutputCurrent), QString::number(4000 + 100 * steps));
     QTest::qWait(200);  // released: no more steps
     QCOMPARE(recalculated.count(), steps);
   }
@@ -155,7 +155,7 @@ class InputsTest : public QObject {
     QCOMPARE(recalculated.count(), recalculations);
     QCOMPARE(ShownFigures(*started.window), initial);
     ClickArrow(*started.ui().TokUD, 1);
-    QCOMPARE(started.text(Field::Edit2), QStringLiteral("4100"));
+    QCOMPARE(started.text(Field::OutputCurrent), QStringLiteral("4100"));
   }
 
   void shortcutsWhereverTheFocusIs_data() {
@@ -194,7 +194,7 @@ class InputsTest : public QObject {
     const QKeyCombination combination = QKeyCombination::fromCombined(key);
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
 
-    QCOMPARE(started.text(Field::Edit1), command == "reset" ? QStringLiteral("16") : QStringLiteral("50"));
+    QCOMPARE(started.text(Field::OutputVoltage), command == "reset" ? QStringLiteral("16") : QStringLiteral("50"));
     QCOMPARE(saveDialogs, command == "save" ? 1 : 0);
     QCOMPARE(ProgramEndPending(), command == "exit");
     QCOMPARE(helps, command == "help" ? 1 : 0);
@@ -255,22 +255,22 @@ class InputsTest : public QObject {
     qputenv("LC_ALL", "ru_RU.UTF-8");
     {
       StartedWindow russian;
-      if (russian.text(Field::Uent) != QStringLiteral("17,77")) {
+      if (russian.text(Field::SecondaryVoltage) != QStringLiteral("17,77")) {
         qputenv("LC_ALL", previous);
         QSKIP("no ru_RU.UTF-8 locale on this machine (scripts/install-deps.sh makes it)");
       }
     }
     qputenv("LC_ALL", "C.UTF-8");
     StartedWindow started;
-    QCOMPARE(started.text(Field::Uent), QStringLiteral("17.77"));
+    QCOMPARE(started.text(Field::SecondaryVoltage), QStringLiteral("17.77"));
     qputenv("LC_ALL", "ru_RU.UTF-8");
-    QCOMPARE(started.text(Field::Uent), QStringLiteral("17.77"));  // no rewrite by itself
+    QCOMPARE(started.text(Field::SecondaryVoltage), QStringLiteral("17.77"));  // no rewrite by itself
     QEvent localeChange(QEvent::LocaleChange);
     QApplication::sendEvent(started.window.get(), &localeChange);
-    QCOMPARE(started.text(Field::Uent), QStringLiteral("17.77"));
+    QCOMPARE(started.text(Field::SecondaryVoltage), QStringLiteral("17.77"));
     ClickArrow(*started.ui().VoltUD, 1);
-    QCOMPARE(started.text(Field::Uent), QStringLiteral("18,88"));
-    QCOMPARE(started.text(Field::In), QStringLiteral("4,0 А"));
+    QCOMPARE(started.text(Field::SecondaryVoltage), QStringLiteral("18,88"));
+    QCOMPARE(started.text(Field::OutputCurrentCaption), QStringLiteral("4,0 А"));
     qputenv("LC_ALL", previous);
   }
 

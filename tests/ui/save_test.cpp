@@ -42,9 +42,9 @@ QByteArray ExpectedReport(const QString& catalog, const char* edit1, const char*
   CatalogLog log;
   LoadDiodeBase(base, catalog.toStdString(), '.', log);
   FieldRecord record('.');
-  record.setText(Field::Edit1, edit1);
-  record.setText(Field::Edit2, edit2);
-  record.setText(Field::Edit3, edit3);
+  record.setText(Field::OutputVoltage, edit1);
+  record.setText(Field::OutputCurrent, edit2);
+  record.setText(Field::Ripple, edit3);
   Recalculate(record, base);
   return QByteArray::fromStdString(ReportBytes(record, base));
 }

@@ -55,7 +55,7 @@ class SimulationWindowTest : public QObject {
     // the design's column and the model's.
     const QString diodeMeanAtFourAmperes = table->item(5, 1)->text();
     started.ui().Edit2->setFieldText(QStringLiteral("500"));
-    QTRY_COMPARE_WITH_TIMEOUT(table->item(5, 2)->text(), started.text(Field::Idir), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(table->item(5, 2)->text(), started.text(Field::NeededForwardCurrent), 10000);
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("0.79"));
     QVERIFY(table->item(5, 1)->text() != diodeMeanAtFourAmperes);
 

@@ -58,8 +58,8 @@ class StartupTest : public QObject {
     QCOMPARE(ProgramEndPending(), !messages.isEmpty());
     QCOMPARE(started.window->isVisible(), shownByLoader);
     // The first calculation runs whatever the catalog did.
-    QCOMPARE(started.text(Field::Uent), QStringLiteral("17.77"));
-    QCOMPARE(started.text(Field::Ptr), QStringLiteral("78.90"));
+    QCOMPARE(started.text(Field::SecondaryVoltage), QStringLiteral("17.77"));
+    QCOMPARE(started.text(Field::SecondaryPower), QStringLiteral("78.90"));
   }
 
   void fatalCatalogEndsRightAfterStartUp_data() { catalogMessages_data(); }
