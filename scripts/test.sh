@@ -1,12 +1,43 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, builds Dorvantel three times and
-# runs every test in each: optimised with debugging information; Release with
-# Debian's build flags (hardening), from which the .deb is made and checked;
-# and with AddressSanitizer + UndefinedBehaviorSanitizer. Warnings fail.
-# Outside CI (CI=true) nothing is installed on the machine but the packages
-# the build needs: the .deb is checked unpacked in a temporary folder.
+# Installs what building and testing need, builds Dorvantel five times and
+# runs the tests of each; warnings fail:
+#   1. optimised with debugging information: every test;
+#   2. Release with Debian's build flags (hardening): every test, then the .deb
+#      is made and checked (lintian, its programs started from another folder);
+#   3. the software number type on x86-64, without the window: the headless
+#      tests, and its outputs byte-identical to build 1's;
+#   4. arm64, cross built with the window: the tests under qemu but those that
+#      start a program, outputs byte-identical to build 1's, the arm64 .deb;
+#   5. AddressSanitizer + UndefinedBehaviorSanitizer: every test.
+# At the end it prints each stage's time. Outside CI (CI=true) nothing is
+# installed on the machine but the packages the build needs: the .deb is
+# checked unpacked in a temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Each stage's wall time, printed at the end (also when a stage fails).
+stage_names=()
+stage_seconds=()
+stage_started=$SECONDS
+current_stage="installing the packages"
+stage() {
+  stage_names+=("$current_stage")
+  stage_seconds+=($((SECONDS - stage_started)))
+  current_stage=$1
+  stage_started=$SECONDS
+  echo "== $1 =="
+}
+report_times() {
+  local status=$?
+  stage_names+=("$current_stage")
+  stage_seconds+=($((SECONDS - stage_started)))
+  echo "== stage times =="
+  for i in "${!stage_names[@]}"; do
+    printf '%6d s  %s\n' "${stage_seconds[$i]}" "${stage_names[$i]}"
+  done
+  printf '%6d s  in all%s\n' "$SECONDS" "$([ "$status" -eq 0 ] || echo ", failed in the last stage")"
+}
+trap report_times EXIT
 
 bash scripts/install-deps.sh --run --test
 
@@ -22,10 +53,10 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
-echo "== optimised build =="
+stage "optimised build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-echo "== Release build with Debian's flags =="
+stage "Release build with Debian's flags"
 # What a Debian package build passes: fortified functions, stack protector,
 # format checks, relro and immediate binding.
 debian_flag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
@@ -33,15 +64,15 @@ run_suite build-release -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_CXX_FLAGS=$(debian_flag CPPFLAGS) $(debian_flag CXXFLAGS)" \
   "-DCMAKE_EXE_LINKER_FLAGS=$(debian_flag LDFLAGS)"
 
-echo "== the .deb: lintian, the programs started from another folder =="
+stage "the .deb: lintian, the programs started from another folder"
 bash scripts/check-package.sh build-release
 
-echo "== the software number type: headless tests, outputs byte-identical to the x87 build =="
+stage "the software number type: headless tests, outputs byte-identical to the x87 build"
 run_suite build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANTEL_SOFT_EXTENDED=ON -DDORVANTEL_BUILD_GUI=OFF \
   -DDORVANTEL_BUILD_BENCHMARKS=OFF
 bash scripts/compare-outputs.sh -s 7 build/dorvantel-report build-soft/dorvantel-report
 
-echo "== arm64: cross build with the window, tests under qemu, outputs byte-identical to x86-64, the .deb =="
+stage "arm64: cross build with the window, tests under qemu, outputs byte-identical to x86-64, the .deb"
 bash scripts/install-deps.sh --cross arm64
 cmake -S . -B build-arm64 -G Ninja -DDORVANTEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake -DDORVANTEL_BUILD_BENCHMARKS=OFF
@@ -63,7 +94,7 @@ bash scripts/compare-outputs.sh -s 97 build/dorvantel-report "qemu-aarch64 -L /o
 # one; its programs and window started under qemu. Never installed here.
 bash scripts/check-package.sh build-arm64 build-release
 
-echo "== sanitizer build (address, undefined) =="
+stage "sanitizer build (address, undefined)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANTEL_SANITIZE=ON -DDORVANTEL_BUILD_BENCHMARKS=OFF
