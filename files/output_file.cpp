@@ -328,8 +328,8 @@ WriteResult OutputFile::openDirect(const fs::path& target, const WaitForReader& 
     // A named pipe without a reader: its reader may be starting ("cat p &").
     // An open that blocks until it comes could not be cancelled by a window,
     // so the open is tried again after each wait.
-    const bool tryAgain = error == ENXIO && S_ISFIFO(before.st_mode) && waitForReader && waitForReader(kReaderRetryPause);
-    if (!tryAgain) return fail(Failure(error, target));
+    const bool noReaderYet = error == ENXIO && S_ISFIFO(before.st_mode);
+    if (!noReaderYet || !waitForReader || !waitForReader(kReaderRetryPause)) return fail(Failure(error, target));
   }
   kind_ = Kind::Direct;
   target_ = target;

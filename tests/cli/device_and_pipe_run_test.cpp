@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Unwritable{"300-byte name", QDir::tempPath() + "/" + QString(300, 'n'), "слишком длинное имя файла"},
                       Unwritable{"a full device", "/dev/full", "на диске или устройстве нет места"},
                       Unwritable{"a descriptor that is not open", "/dev/fd/999", "дескриптор 999 не открыт для записи"},
-                      Unwritable{"standard input, open for reading", "/dev/stdin", "дескриптор 0 не открыт для записи"}));
+                      Unwritable{"standard input, open for reading", "/dev/stdin",
+                                 "дескриптор 0 не открыт для записи"}));
 
 // A catalog that is a pipe or leads to a device is refused at once rather
 // than waited on or read without end.

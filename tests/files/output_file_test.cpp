@@ -531,8 +531,8 @@ TEST(OutputFile, ADescriptorNotOpenForWritingIsRefused) {
   const int closed = ::dup(reading.fd());
   ASSERT_GE(closed, 0);
   ::close(closed);
-  for (const auto& [path, number] :
-       {std::pair{"/dev/fd/" + std::to_string(closed), closed}, std::pair{"/proc/self/fd/" + reading.number(), reading.fd()}}) {
+  for (const auto& [path, number] : {std::pair{"/dev/fd/" + std::to_string(closed), closed},
+                                     std::pair{"/proc/self/fd/" + reading.number(), reading.fd()}}) {
     const WriteResult result = WriteWhole(path, {"report"});
     ASSERT_TRUE(result) << path;
     EXPECT_EQ(result->problem, WriteProblem::DescriptorNotOpen) << path;
@@ -553,7 +553,9 @@ TEST(OutputFile, APipeBehindADescriptorGetsEveryByte) {
   std::thread reader([&] {
     char chunk[4096];
     ssize_t count;
-    while ((count = ::read(readEnd.fd(), chunk, sizeof chunk)) > 0) received.append(chunk, static_cast<std::size_t>(count));
+    while ((count = ::read(readEnd.fd(), chunk, sizeof chunk)) > 0) {
+      received.append(chunk, static_cast<std::size_t>(count));
+    }
   });
   const WriteResult result = WriteWhole("/dev/fd/" + std::to_string(ends[1]), Pieces());
   ::close(ends[1]);  // the reader's end of file: the writer's copy is closed already
