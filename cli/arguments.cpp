@@ -175,7 +175,9 @@ struct Parser {
     outputOption = single(app.add_option("-o,--output", output,
                                          "записать результат в FILE вместо стандартного вывода;\n"
                                          "файл заменяется целиком или не меняется вовсе, устройство\n"
-                                         "или канал получает данные напрямую; \"-\" — стандартный вывод"))
+                                         "или канал получает данные напрямую (читателя канала\n"
+                                         "программа ждёт); /dev/stdout, /dev/fd/N — в открытый\n"
+                                         "дескриптор как есть (>> дописывает); \"-\" — стандартный вывод"))
                        ->type_name("FILE");
     auto flag = [](CLI::Option* option) { return option->disable_flag_override()->group(kOptionsGroup); };
     flag(app.add_flag("--json", json, "все поля главного окна объектом JSON вместо отчёта"));

@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/catalog_location.h"
 #include "cli/catalog_messages.h"
+#include "cli/end_on_signal.h"
 #include "cli/output.h"
 #include "cli/render.h"
 #include "cli/usage_error.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   // A closed pipe shows as EPIPE, so that the run can tidy the terminal
   // before it ends.
   std::signal(SIGPIPE, SIG_IGN);
+  RemoveTemporaryFilesOnEndingSignals();
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     return Run(args);

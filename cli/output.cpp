@@ -1,5 +1,8 @@
 #include "cli/output.h"
 
+#include <chrono>
+#include <thread>
+
 #include "cli/usage_error.h"
 #include "files/output_file.h"
 
@@ -37,10 +40,20 @@ std::string Reason(const WriteFailure& failure) {
       return "канал никто не читает";
     case WriteProblem::ReaderGone:
       return "читавшая программа закрыла канал";
+    case WriteProblem::DescriptorNotOpen:
+      return "дескриптор " + failure.detail + " не открыт для записи";
     case WriteProblem::Other:
       break;
   }
   return "ошибка файловой системы (" + failure.detail + ")";
+}
+
+// A named pipe whose reader has not come yet is waited for as long as it
+// takes, as "cat > fifo" waits; Ctrl-C ends the wait as it ends the program
+// (cli/end_on_signal.h).
+bool WaitAsCatDoes(std::chrono::milliseconds pause) {
+  std::this_thread::sleep_for(pause);
+  return true;
 }
 
 std::string WhatWasKept(const WriteFailure& failure) {
@@ -53,7 +66,7 @@ class WriterStream final : public OutputStream {
   explicit WriterStream(const std::optional<std::string>& path) : path_(path) {
     if (!path_) {
       file_ = OutputFile::StandardOutput();
-    } else if (const auto failure = file_.open(*path_)) {
+    } else if (const auto failure = file_.open(*path_, WaitAsCatDoes)) {
       fail(*failure);
     }
   }

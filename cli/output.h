@@ -34,8 +34,10 @@ bool IsStandardOutput(const std::optional<std::string>& path);
 // otherwise the file. A regular file (or a new one) is replaced only by
 // commit(), so it holds its old content or the whole new one, keeping its
 // mode and owner; without commit() it stays as it was and no temporary file
-// is left. A device, named pipe or socket gets the bytes directly and is
-// never replaced. Throws RunError with a message that names the path and the
+// is left. An open descriptor (/dev/stdout, /dev/fd/N) is written in place,
+// in its own mode (">>" appends). A device, named pipe or socket gets the
+// bytes directly and is never replaced; a named pipe that nobody reads yet
+// is waited for. Throws RunError with a message that names the path and the
 // reason.
 std::unique_ptr<OutputStream> OpenOutput(const std::optional<std::string>& path);
 

@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace dorvantel {
@@ -164,6 +167,49 @@ int ConnectSocket(const fs::path& path) {
   return -1;
 }
 
+// Whether `folder` is this process's own list of descriptors: /proc/self/fd
+// and /dev/fd (a link to it) resolve to /proc/<pid>/fd, /proc/thread-self/fd
+// to /proc/<pid>/task/<tid>/fd; the threads share one table.
+bool IsOwnDescriptorFolder(const fs::path& folder) {
+  std::error_code error;
+  const std::string resolved = fs::canonical(folder, error).native();
+  if (error) return false;
+  const std::string own = "/proc/" + std::to_string(::getpid());
+  if (resolved == own + "/fd") return true;
+  const std::string task = own + "/task/";
+  if (!resolved.starts_with(task) || !resolved.ends_with("/fd")) return false;
+  const std::string_view thread(resolved.data() + task.size(), resolved.size() - task.size() - 3);
+  return !thread.empty() && thread.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The descriptor that `path` names when it is an entry of the process's own
+// list, open or not.
+std::optional<int> DescriptorEntry(const fs::path& path) {
+  const std::string name = path.filename().native();
+  int descriptor = -1;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), descriptor);
+  if (name.empty() || error != std::errc() || end != name.data() + name.size() || descriptor < 0) return std::nullopt;
+  if (!IsOwnDescriptorFolder(FolderOf(path))) return std::nullopt;
+  return descriptor;
+}
+
+// The descriptor that `path` names, itself or through symbolic links
+// (/dev/stdout -> /proc/self/fd/1). Such an entry must not be followed as a
+// link: its text names the file behind the descriptor ("/x/app.log", "/x/gone
+// (deleted)", "pipe:[…]"), which is no way to write where the descriptor does.
+std::optional<int> DescriptorNamed(fs::path path) {
+  for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+    if (const std::optional<int> descriptor = DescriptorEntry(path)) return descriptor;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::nullopt;
+    std::error_code error;
+    const fs::path linked = fs::read_symlink(path, error);
+    if (error) return std::nullopt;
+    path = linked.is_absolute() ? linked : FolderOf(path) / linked;
+  }
+  return std::nullopt;
+}
+
 bool WaitUntilWritable(int fd) {
   pollfd ready{fd, POLLOUT, 0};
   int count;
@@ -187,6 +233,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     target_ = std::move(other.target_);
     temporary_ = std::move(other.temporary_);
+    removable_ = std::move(other.removable_);
     wroteSome_ = other.wroteSome_;
     failure_ = std::move(other.failure_);
     other.temporary_.clear();
@@ -201,17 +248,17 @@ OutputFile OutputFile::StandardOutput() {
   return out;
 }
 
-WriteResult OutputFile::open(const fs::path& path) {
+WriteResult OutputFile::open(const fs::path& path, const WaitForReader& waitForReader) {
   if (path.empty()) return fail({WriteProblem::EmptyName, {}});
+  if (const std::optional<int> descriptor = DescriptorNamed(path)) return openDescriptor(*descriptor, path);
 
   // What the kernel finds at the end of the links. A device, pipe or socket
-  // is opened by the name given: /dev/stdout and /proc/self/fd/N lead
-  // through links whose text names no file ("pipe:[…]").
+  // is opened by the name given.
   struct stat found {};
   if (::stat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
     if (S_ISDIR(found.st_mode)) return fail(Failure(EISDIR, path));
     if (S_ISBLK(found.st_mode)) return fail({WriteProblem::BlockDevice, {}});
-    return openDirect(path);
+    return openDirect(path, waitForReader);
   }
 
   // A regular file or nothing: follow symbolic links one by one, so that a
@@ -254,6 +301,7 @@ WriteResult OutputFile::openReplacing(const fs::path& target, bool exists) {
     fd_ = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
     if (fd_ >= 0) {
       temporary_ = temporary;
+      removable_ = RemovableTemporary(temporary_);
       break;
     }
     if (errno != EEXIST) return fail(Failure(errno, target));
@@ -270,11 +318,19 @@ WriteResult OutputFile::openReplacing(const fs::path& target, bool exists) {
   return std::nullopt;
 }
 
-WriteResult OutputFile::openDirect(const fs::path& target) {
+WriteResult OutputFile::openDirect(const fs::path& target, const WaitForReader& waitForReader) {
   struct stat before {};
   if (::stat(target.c_str(), &before) != 0) return fail(Failure(errno, target));
-  fd_ = S_ISSOCK(before.st_mode) ? ConnectSocket(target) : OpenDeviceOrPipe(target);
-  if (fd_ < 0) return fail(Failure(errno, target));
+  for (;;) {
+    fd_ = S_ISSOCK(before.st_mode) ? ConnectSocket(target) : OpenDeviceOrPipe(target);
+    if (fd_ >= 0) break;
+    const int error = errno;
+    // A named pipe without a reader: its reader may be starting ("cat p &").
+    // An open that blocks until it comes could not be cancelled by a window,
+    // so the open is tried again after each wait.
+    const bool noReaderYet = error == ENXIO && S_ISFIFO(before.st_mode);
+    if (!noReaderYet || !waitForReader || !waitForReader(kReaderRetryPause)) return fail(Failure(error, target));
+  }
   kind_ = Kind::Direct;
   target_ = target;
   // What was opened must still be what was looked at: a regular file put in
@@ -284,6 +340,23 @@ WriteResult OutputFile::openDirect(const fs::path& target) {
       (::fstat(fd_, &opened) != 0 || opened.st_dev != before.st_dev || opened.st_ino != before.st_ino)) {
     return fail({WriteProblem::Other, "файл заменён другим во время открытия"});
   }
+  return std::nullopt;
+}
+
+WriteResult OutputFile::openDescriptor(int descriptor, const fs::path& path) {
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY || (flags & O_PATH) != 0) {
+    return fail({WriteProblem::DescriptorNotOpen, std::to_string(descriptor), flags < 0 ? errno : EBADF});
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return fail(Failure(errno, path));
+  if (S_ISBLK(status.st_mode)) return fail({WriteProblem::BlockDevice, {}});
+  // A copy shares the open file, its place and its O_APPEND; closing the
+  // copy at commit() leaves the descriptor open for its owner.
+  fd_ = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (fd_ < 0) return fail(Failure(errno, path));
+  kind_ = Kind::Direct;
+  target_ = path;
   return std::nullopt;
 }
 
@@ -330,6 +403,7 @@ WriteResult OutputFile::commit() {
   if (error != 0) return fail(Failure(error, target_));
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail(Failure(errno, target_));
   temporary_.clear();
+  removable_.forget();
   // The rename itself on the disk; a folder that cannot be synced (some
   // network file systems) still holds the new file.
   const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -347,6 +421,7 @@ void OutputFile::abandon() {
     ::unlink(temporary_.c_str());
     temporary_.clear();
   }
+  removable_.forget();
 }
 
 void OutputFile::closeDescriptor() {

@@ -14,18 +14,39 @@
 //                                 new one, never a part. An existing file keeps
 //                                 its permission bits, and its owner and group
 //                                 where the process may set them (as root).
+//                                 The temporary file is listed for removal on a
+//                                 signal (files/temporary_files.h).
 //   a symbolic link               followed, also when it dangles: the file it
 //                                 names is written (created if need be) and the
 //                                 link stays a link, as editors do.
+//   an open descriptor of this    written in place through that descriptor, as
+//   process: /dev/stdout,         the shell opened it: ">>" appends, ">" writes
+//   /dev/stderr, /dev/fd/N,       on from where it stands; the file behind it,
+//   /proc/self/fd/N, or a link    even a deleted one, is never replaced or
+//   that leads to one             created. One that is not open for writing
+//                                 fails (DescriptorNotOpen).
 //   a character device, a named   written directly: the device or the pipe gets
 //   pipe, a socket                the bytes; nothing is created or replaced. A
-//                                 pipe or socket with no reader fails at open()
-//                                 (NoReader) instead of waiting for one.
+//                                 named pipe that no program reads yet is waited
+//                                 for when open() is given a WaitForReader, and
+//                                 fails at once (NoReader) when not; a socket
+//                                 that no program listens on fails at once.
 //   a block device (a disk)       refused (BlockDevice): a report written over a
-//                                 disk would destroy it.
+//                                 disk would destroy it; so is a descriptor open
+//                                 on one.
 //   a folder                      refused (IsAFolder).
-// OutputFile::StandardOutput() writes to the process's standard output; so
-// does open("/dev/stdout") when that is a pipe or a terminal.
+// OutputFile::StandardOutput() writes to the process's standard output, as
+// open("/dev/stdout") does.
+//
+//   path                              open() gives
+//   "report.txt" (exists, 0640)       replaced at commit(), still 0640
+//   "/dev/stdout", stdout ">> a.log"  appended to a.log, its old lines kept
+//   "/dev/fd/7", 7 on a deleted file  written into that file; no new file
+//   "/dev/fd/9", 9 not open           DescriptorNotOpen, detail "9"
+//   "/dev/fd/0", 0 open for reading   DescriptorNotOpen, detail "0"
+//   "fifo", its reader 300 ms late    waits, then delivers (with WaitForReader)
+//   "fifo", no reader                 NoReader at once (without WaitForReader)
+//   "/dev/sda"                        BlockDevice
 //
 // Every write() hands its bytes to the system at once, with write(2) until all
 // are taken: a failure (a full disk, a closed pipe) is reported by the call
@@ -38,10 +59,14 @@
 // SIGPIPE and SIGXFSZ are held back while the writer's thread writes: a reader
 // that went away gives ReaderGone and the file size limit gives TooLarge, not
 // the end of the process.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "files/temporary_files.h"
 
 namespace dorvantel {
 
@@ -61,6 +86,7 @@ enum class WriteProblem {
   TooLarge,       // larger than the file system or the process's file size limit allows
   NoReader,       // a named pipe or socket that no program reads
   ReaderGone,     // the reader closed the pipe or socket before all bytes were taken
+  DescriptorNotOpen,  // /dev/fd/N names a descriptor that is not open for writing (detail: N)
   Other,          // detail: the system's own words (strerror)
 };
 
@@ -76,6 +102,16 @@ struct WriteFailure {
 // Empty on success.
 using WriteResult = std::optional<WriteFailure>;
 
+// Called by open() between two tries at a named pipe that no program reads
+// yet: waits about `pause` (a window serves its events meanwhile) and says
+// whether to try again; false gives up with NoReader. The command line waits
+// as long as it takes, as "cat > fifo" does; the window until the user
+// cancels.
+using WaitForReader = std::function<bool(std::chrono::milliseconds pause)>;
+
+// The pause between two tries: a reader that comes is met within it.
+inline constexpr std::chrono::milliseconds kReaderRetryPause{20};
+
 class OutputFile {
  public:
   OutputFile() = default;
@@ -89,8 +125,10 @@ class OutputFile {
   static OutputFile StandardOutput();
 
   // Prepares to write `path` (see the table above). Nothing at the path is
-  // changed yet. Call once, on an OutputFile that is not open.
-  WriteResult open(const std::filesystem::path& path);
+  // changed yet. Call once, on an OutputFile that is not open. A named pipe
+  // without a reader is tried again and again while `waitForReader` says so;
+  // without it (empty), open() fails at once.
+  WriteResult open(const std::filesystem::path& path, const WaitForReader& waitForReader = {});
 
   WriteResult write(std::string_view bytes);
 
@@ -110,7 +148,8 @@ class OutputFile {
   enum class Kind { Replacing, Direct, Standard };
 
   WriteResult openReplacing(const std::filesystem::path& target, bool exists);
-  WriteResult openDirect(const std::filesystem::path& target);
+  WriteResult openDirect(const std::filesystem::path& target, const WaitForReader& waitForReader);
+  WriteResult openDescriptor(int descriptor, const std::filesystem::path& path);
   WriteResult writeAll(std::string_view bytes);
   WriteResult fail(WriteFailure failure);
   void closeDescriptor();
@@ -119,6 +158,7 @@ class OutputFile {
   int fd_ = -1;
   std::filesystem::path target_;     // the file replaced at commit()
   std::filesystem::path temporary_;  // the file being written, for Replacing
+  RemovableTemporary removable_;     // temporary_, for a signal handler
   bool wroteSome_ = false;
   std::optional<WriteFailure> failure_;
 };

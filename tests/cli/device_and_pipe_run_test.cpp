@@ -1,13 +1,20 @@
-// The program on paths that are not plain files: "-o -", devices and pipes
-// written directly, outputs that cannot be written, and catalogs that are
-// not regular files.
+// The program on paths that are not plain files: "-o -", open descriptors
+// written in place, devices and pipes written directly, a pipe's late reader
+// waited for, outputs that cannot be written, and catalogs that are not
+// regular files.
 #include <QDir>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -48,6 +55,96 @@ TEST(SpecialPathsRunTest, APipeWithAReaderGetsTheReport) {
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
+// "-o /dev/stdout >> app.log" and the like: the log opened for appending
+// keeps its old lines and gets the report after them, through the very
+// descriptor the shell opened; it is not replaced by a file with the report.
+TEST(SpecialPathsRunTest, AnAppendedLogKeepsItsOldLines) {
+  const std::string report = RunReport(QStringList{"-c", kCatalog, "--json"} + kInputs).out;
+  ASSERT_FALSE(report.empty());
+  for (const auto& [name, descriptor] : {std::pair{"/dev/stdout", 1}, std::pair{"/dev/stderr", 2},
+                                         std::pair{"/dev/fd/7", 7}, std::pair{"/proc/self/fd/7", 7}}) {
+    QTemporaryDir folder;
+    const QByteArray log = folder.filePath("app.log").toLocal8Bit();
+    WriteBytes(QString::fromLocal8Bit(log), "old line 1\nold line 2\n");
+    const int target = descriptor;
+    const pid_t run = StartReport(QStringList{"-c", kCatalog, "--json", "-o", name} + kInputs, [&] {
+      ::dup2(::open(log.constData(), O_WRONLY | O_APPEND), target);
+    });
+    const int status = WaitForReport(run);
+    ASSERT_TRUE(WIFEXITED(status)) << name;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << name;
+    EXPECT_EQ(ReadBytes(QString::fromLocal8Bit(log)), "old line 1\nold line 2\n" + report) << name;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"app.log"}) << name;
+  }
+}
+
+// "exec 7> gone.txt; rm gone.txt; dorvantel-report … -o /dev/fd/7": the
+// report goes into the deleted file, and no file named "gone.txt (deleted)"
+// appears.
+TEST(SpecialPathsRunTest, ADeletedFileBehindADescriptorGetsTheReport) {
+  QTemporaryDir folder;
+  const QByteArray gone = folder.filePath("gone.txt").toLocal8Bit();
+  const int open = ::open(gone.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(open, 0);
+  ASSERT_EQ(::unlink(gone.constData()), 0);
+  const pid_t run = StartReport(QStringList{"-c", kCatalog, "-o", "/dev/fd/7"} + kInputs, [&] { ::dup2(open, 7); });
+  const int status = WaitForReport(run);
+  std::string written;
+  char chunk[4096];
+  ssize_t count;
+  for (off_t at = 0; (count = ::pread(open, chunk, sizeof chunk, at)) > 0; at += count) written.append(chunk, count);
+  ::close(open);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(written, RunReport(QStringList{"-c", kCatalog} + kInputs).out);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// "mkfifo p; cat p & dorvantel-report … -o p": the reader may open the pipe
+// after the program looked. It is waited for and gets the whole report.
+TEST(SpecialPathsRunTest, APipeWhoseReaderComesLateGetsTheWholeReport) {
+  QTemporaryDir folder;
+  const QString pipe = folder.filePath("pipe");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  std::string received;
+  std::atomic<bool> read{false};
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    received = ReadBytes(pipe);  // waits in open() for a writer
+    read = true;
+  });
+  const ReportRun run = RunReport(QStringList{"-c", kCatalog, "-o", pipe} + kInputs);
+  // Should the program have given up, the reader still waits for a writer.
+  while (!read) {
+    const int release = ::open(pipe.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+    if (release >= 0) ::close(release);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  reader.join();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(received, RunReport(QStringList{"-c", kCatalog} + kInputs).out);
+}
+
+// Nobody reads the pipe: the program waits, as "cat > pipe" would, until
+// Ctrl-C ends it the way SIGINT ends a program; nothing is created.
+TEST(SpecialPathsRunTest, APipeNobodyReadsIsWaitedForUntilCtrlC) {
+  QTemporaryDir folder;
+  const QString pipe = folder.filePath("pipe");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t run = StartReport(QStringList{"-c", kCatalog, "-o", pipe} + kInputs, [&] { ::dup2(null, 2); });
+  ::close(null);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  int status = 0;
+  EXPECT_EQ(::waitpid(run, &status, WNOHANG), 0) << "the program gave up instead of waiting";
+  ::kill(run, SIGINT);
+  status = WaitForReport(run);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGINT);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"pipe"});
+}
+
 // Made as the reproduction makes it: a node like /dev/null in a
 // scratch folder. Needs root's CAP_MKNOD.
 TEST(SpecialPathsRunTest, ACharacterDeviceStaysADevice) {
@@ -65,7 +162,7 @@ TEST(SpecialPathsRunTest, ACharacterDeviceStaysADevice) {
 
 struct Unwritable {
   const char* why;
-  QString path;  // "PIPE" for a named pipe nobody reads, made in the test's folder
+  QString path;
   std::string reason;
 };
 
@@ -74,12 +171,7 @@ void PrintTo(const Unwritable& unwritable, std::ostream* out) { *out << unwritab
 class UnwritableOutputTest : public ::testing::TestWithParam<Unwritable> {};
 
 TEST_P(UnwritableOutputTest, SaysWhyWithStatus1) {
-  QTemporaryDir folder;
-  QString path = GetParam().path;
-  if (path == "PIPE") {
-    path = folder.filePath("pipe");
-    ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
-  }
+  const QString path = GetParam().path;
   const ReportRun run = RunReport(QStringList{"-c", kCatalog, "-o", path} + kInputs);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
@@ -92,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unwritable{"empty name", "", "пустое имя файла"},
                       Unwritable{"300-byte name", QDir::tempPath() + "/" + QString(300, 'n'), "слишком длинное имя файла"},
                       Unwritable{"a full device", "/dev/full", "на диске или устройстве нет места"},
-                      Unwritable{"a pipe nobody reads (would wait for ever)", "PIPE", "канал никто не читает"}));
+                      Unwritable{"a descriptor that is not open", "/dev/fd/999", "дескриптор 999 не открыт для записи"},
+                      Unwritable{"standard input, open for reading", "/dev/stdin",
+                                 "дескриптор 0 не открыт для записи"}));
 
 // A catalog that is a pipe or leads to a device is refused at once rather
 // than waited on or read without end.

@@ -3,7 +3,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace dorvantel::testing {
 
@@ -36,6 +45,47 @@ ReportRun RunProgram(const QString& program, const QStringList& arguments, const
   run.out = process.readAllStandardOutput().toStdString();
   run.err = process.readAllStandardError().toStdString();
   return run;
+}
+
+pid_t StartReport(const QStringList& arguments, const std::function<void()>& prepare) {
+  // Everything the child needs is made before fork(): it may not allocate.
+  std::vector<std::string> words{ReportProgram().toStdString()};
+  for (const QString& argument : arguments) words.push_back(argument.toStdString());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string text = *variable;
+    if (text.starts_with("LC_ALL=") || text.starts_with("LC_NUMERIC=") || text.starts_with("LANG=")) continue;
+    variables.push_back(text);
+  }
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+  if (child == 0) {
+    for (int signal = 1; signal < NSIG; ++signal) ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int null = ::open("/dev/null", O_RDONLY);
+    ::dup2(null, STDIN_FILENO);
+    if (prepare) prepare();
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  return child;
+}
+
+int WaitForReport(pid_t run) {
+  int status = 0;
+  while (::waitpid(run, &status, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+  }
+  return status;
 }
 
 QString FixturePath(const QString& name) { return QStringLiteral(DORVANTEL_CLI_FIXTURES "/") + name; }

@@ -1,7 +1,9 @@
 // The writer on every kind of path: regular files replaced whole or not at
-// all, devices, pipes and sockets written directly, and a precise reason for
-// each path that cannot be written.
+// all, open descriptors written in place, devices, pipes and sockets written
+// directly, a pipe's late reader waited for, temporary files removable from a
+// signal handler, and a precise reason for each path that cannot be written.
 #include "files/output_file.h"
+#include "files/temporary_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -392,6 +396,295 @@ TEST(OutputFile, ASocketGetsTheBytesAndOneWithoutAListenerIsRefused) {
   ASSERT_TRUE(result);
   EXPECT_EQ(result->problem, WriteProblem::NoReader);
   EXPECT_TRUE(S_ISSOCK(StatusOf(path).st_mode));
+}
+
+// A descriptor the test opens itself; closed at the end.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd() const { return fd_; }
+  std::string number() const { return std::to_string(fd_); }
+
+ private:
+  int fd_;
+};
+
+// Equal bytes; a difference shows the sizes and where they part, not
+// megabytes of text.
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto parted = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  return ::testing::AssertionFailure() << actual.size() << " bytes instead of " << expected.size()
+                                       << ", different from byte " << (parted.first - actual.begin());
+}
+
+// Reads a named pipe as "sleep 0.3; cat pipe" does, on a thread of its own.
+// finish() returns what it read, however the writer fared: a reader left
+// waiting for a writer that never came is let go.
+class LateReader {
+ public:
+  LateReader(const fs::path& pipe, std::chrono::milliseconds late)
+      : pipe_(pipe), thread_([this, late] {
+          std::this_thread::sleep_for(late);
+          received_ = ReadAll(pipe_);
+          done_ = true;
+        }) {}
+  ~LateReader() { finish(); }
+  LateReader(const LateReader&) = delete;
+  LateReader& operator=(const LateReader&) = delete;
+
+  std::string finish() {
+    while (!done_) {
+      const int release = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (release >= 0) ::close(release);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (thread_.joinable()) thread_.join();
+    return received_;
+  }
+
+ private:
+  fs::path pipe_;
+  std::string received_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+std::string ReadFrom(int fd) {
+  std::string all;
+  char chunk[4096];
+  ssize_t count;
+  for (off_t at = 0; (count = ::pread(fd, chunk, sizeof chunk, at)) > 0; at += count) {
+    all.append(chunk, static_cast<std::size_t>(count));
+  }
+  return all;
+}
+
+struct DescriptorName {
+  const char* what;
+  std::function<fs::path(const Folder&, const std::string& number)> name;
+};
+
+void PrintTo(const DescriptorName& name, std::ostream* out) { *out << name.what; }
+
+class DescriptorNameTest : public ::testing::TestWithParam<DescriptorName> {};
+
+// A log the shell opened with ">>": the report is appended through the very
+// descriptor, the old lines stay, and the file is the same file (not one
+// renamed over it).
+TEST_P(DescriptorNameTest, AppendsToTheOpenLogInPlace) {
+  Folder folder;
+  const fs::path log = folder / "app.log";
+  WriteAll(log, "old line 1\nold line 2\n");
+  const ino_t inode = StatusOf(log).st_ino;
+  const Descriptor appending(::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  ASSERT_GE(appending.fd(), 0);
+  const fs::path path = GetParam().name(folder, appending.number());
+  ASSERT_EQ(WriteWhole(path, {"report\n", std::string(100000, 'r')}), std::nullopt);
+  EXPECT_TRUE(SameBytes(ReadAll(log), "old line 1\nold line 2\nreport\n" + std::string(100000, 'r')));
+  EXPECT_EQ(StatusOf(log).st_ino, inode);
+  EXPECT_EQ(::fcntl(appending.fd(), F_GETFD), FD_CLOEXEC) << "the descriptor stays open for its owner";
+  const auto names = folder.names();
+  EXPECT_TRUE(std::find(names.begin(), names.end(), "app.log") != names.end());
+  EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".tmp"); }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DescriptorNameTest,
+    ::testing::Values(
+        DescriptorName{"/dev/fd/N", [](const Folder&, const std::string& n) { return fs::path("/dev/fd/" + n); }},
+        DescriptorName{"/proc/self/fd/N",
+                       [](const Folder&, const std::string& n) { return fs::path("/proc/self/fd/" + n); }},
+        DescriptorName{"/proc/thread-self/fd/N",
+                       [](const Folder&, const std::string& n) { return fs::path("/proc/thread-self/fd/" + n); }},
+        DescriptorName{"a link to /dev/fd/N",
+                       [](const Folder& f, const std::string& n) {
+                         fs::create_symlink("/dev/fd/" + n, f / "to-fd");
+                         return f / "to-fd";
+                       }}));
+
+// The file behind the descriptor is deleted: its link reads "…/gone.txt
+// (deleted)", which must not become the name of a new file.
+TEST(OutputFile, ADeletedFileBehindADescriptorGetsTheBytes) {
+  Folder folder;
+  const fs::path gone = folder / "gone.txt";
+  const Descriptor open(::open(gone.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  ASSERT_GE(open.fd(), 0);
+  ASSERT_EQ(::unlink(gone.c_str()), 0);
+  ASSERT_EQ(WriteWhole("/dev/fd/" + open.number(), Pieces()), std::nullopt);
+  EXPECT_TRUE(SameBytes(ReadFrom(open.fd()), Joined(Pieces())));
+  EXPECT_EQ(folder.names(), std::vector<std::string>{});
+}
+
+// A descriptor that is not open, or open only for reading, is named in the
+// failure; nothing is created, in the descriptors' folder or elsewhere.
+TEST(OutputFile, ADescriptorNotOpenForWritingIsRefused) {
+  Folder folder;
+  WriteAll(folder / "input.txt", "input");
+  const Descriptor reading(::open((folder / "input.txt").c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_GE(reading.fd(), 0);
+  const int closed = ::dup(reading.fd());
+  ASSERT_GE(closed, 0);
+  ::close(closed);
+  for (const auto& [path, number] : {std::pair{"/dev/fd/" + std::to_string(closed), closed},
+                                     std::pair{"/proc/self/fd/" + reading.number(), reading.fd()}}) {
+    const WriteResult result = WriteWhole(path, {"report"});
+    ASSERT_TRUE(result) << path;
+    EXPECT_EQ(result->problem, WriteProblem::DescriptorNotOpen) << path;
+    EXPECT_EQ(result->detail, std::to_string(number));
+    EXPECT_FALSE(result->partlyWritten);
+  }
+  EXPECT_EQ(ReadAll(folder / "input.txt"), "input");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"input.txt"});
+}
+
+// The write end of an anonymous pipe, named by its descriptor, as
+// "-o /dev/stdout | reader" hands it over.
+TEST(OutputFile, APipeBehindADescriptorGetsEveryByte) {
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  const Descriptor readEnd(ends[0]);
+  std::string received;
+  std::thread reader([&] {
+    char chunk[4096];
+    ssize_t count;
+    while ((count = ::read(readEnd.fd(), chunk, sizeof chunk)) > 0) {
+      received.append(chunk, static_cast<std::size_t>(count));
+    }
+  });
+  const WriteResult result = WriteWhole("/dev/fd/" + std::to_string(ends[1]), Pieces());
+  ::close(ends[1]);  // the reader's end of file: the writer's copy is closed already
+  reader.join();
+  EXPECT_EQ(result, std::nullopt);
+  EXPECT_TRUE(SameBytes(received, Joined(Pieces())));
+}
+
+// The reader opens the pipe 300 ms after the writer looked: the writer waits
+// for it, serving the caller between tries, and delivers every byte.
+TEST(OutputFile, APipeWhoseReaderComesLateIsWaitedFor) {
+  Folder folder;
+  const fs::path pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  LateReader reader(pipe, std::chrono::milliseconds(300));
+  int waits = 0;
+  OutputFile out;
+  WriteResult result = out.open(pipe, [&](std::chrono::milliseconds pause) {
+    EXPECT_EQ(pause, kReaderRetryPause);
+    ++waits;
+    std::this_thread::sleep_for(pause);
+    return true;
+  });
+  for (const std::string& piece : Pieces()) {
+    if (!result) result = out.write(piece);
+  }
+  if (!result) result = out.commit();
+  EXPECT_EQ(result, std::nullopt);
+  EXPECT_TRUE(SameBytes(reader.finish(), Joined(Pieces())));
+  EXPECT_GT(waits, 0) << "the reader was there before the first try";
+  EXPECT_TRUE(S_ISFIFO(StatusOf(pipe).st_mode));
+}
+
+// Nobody comes and the caller stops waiting: NoReader, after exactly the
+// waits it allowed, and the pipe is still a pipe.
+TEST(OutputFile, AWaitForAReaderEndsWhenTheCallerSaysSo) {
+  Folder folder;
+  const fs::path pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  int waits = 0;
+  OutputFile out;
+  const WriteResult result = out.open(pipe, [&](std::chrono::milliseconds) { return ++waits < 3; });
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->problem, WriteProblem::NoReader);
+  EXPECT_EQ(waits, 3);
+  EXPECT_FALSE(out.isOpen());
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"pipe"});
+}
+
+// A socket that nobody listens on is not waited for, and neither is a
+// missing folder: the wait is for a pipe's reader only.
+TEST(OutputFile, OnlyAPipesReaderIsWaitedFor) {
+  Folder folder;
+  const fs::path path = folder / "socket";
+  const Descriptor listener(::socket(AF_UNIX, SOCK_STREAM, 0));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listener.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  int waits = 0;
+  const WaitForReader countWaits = [&](std::chrono::milliseconds) { return ++waits < 100; };
+  OutputFile toSocket;
+  const WriteResult refused = toSocket.open(path, countWaits);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->problem, WriteProblem::NoReader);
+  OutputFile toMissing;
+  const WriteResult missing = toMissing.open(folder / "no/pipe", countWaits);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->problem, WriteProblem::MissingFolder);
+  EXPECT_EQ(waits, 0);
+}
+
+// What a signal handler calls: the temporary file of a replacement under
+// way goes, the target keeps its old content; once committed, or abandoned,
+// nothing is listed any more.
+TEST(OutputFile, TheTemporaryFileCanBeRemovedFromASignalHandler) {
+  Folder folder;
+  const fs::path target = folder / "big.csv";
+  WriteAll(target, "old");
+  {
+    OutputFile out;
+    ASSERT_EQ(out.open(target), std::nullopt);
+    ASSERT_EQ(out.write(std::string(100000, 'x')), std::nullopt);
+    ASSERT_EQ(folder.names().size(), 2u) << "the temporary file is there";
+    RemoveTemporaryFiles();
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"big.csv"});
+    EXPECT_EQ(ReadAll(target), "old");
+  }
+  OutputFile committed;
+  ASSERT_EQ(committed.open(target), std::nullopt);
+  ASSERT_EQ(committed.write("new"), std::nullopt);
+  ASSERT_EQ(committed.commit(), std::nullopt);
+  RemoveTemporaryFiles();
+  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"big.csv"});
+}
+
+// Two outputs at once (-o and --waveform), one moved: both temporaries are
+// listed, and a slot freed by one is not lost.
+TEST(OutputFile, EveryTemporaryUnderWayIsListed) {
+  Folder folder;
+  for (int round = 0; round < kMostListedTemporaries + 2; ++round) {
+    OutputFile first;
+    ASSERT_EQ(first.open(folder / "a.txt"), std::nullopt);
+    OutputFile second;
+    ASSERT_EQ(second.open(folder / "b.txt"), std::nullopt);
+    OutputFile moved = std::move(second);
+    ASSERT_EQ(folder.names().size(), 2u);
+    RemoveTemporaryFiles();
+    ASSERT_EQ(folder.names(), std::vector<std::string>{}) << "round " << round;
+  }
+}
+
+// A name beyond the slots' number is still the owner's to remove; the listed
+// ones are removed on a signal.
+TEST(RemovableTemporary, MoreThanTheSlotsAreRefusedQuietly) {
+  Folder folder;
+  std::vector<RemovableTemporary> listed;
+  for (int i = 0; i <= kMostListedTemporaries; ++i) {
+    const fs::path path = folder / ("t" + std::to_string(i));
+    WriteAll(path, "x");
+    listed.emplace_back(path);
+  }
+  RemoveTemporaryFiles();
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"t" + std::to_string(kMostListedTemporaries)});
+  listed.clear();
+  WriteAll(folder / "t0", "x");
+  RemoveTemporaryFiles();  // forgotten: left alone
+  EXPECT_EQ(folder.names().size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Save: the dialog, the byte-exact report, cancelling, remembering the path,
-// and a file that cannot be written.
+// a file that cannot be written, and a named pipe whose reader comes late or
+// never.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -7,8 +8,16 @@
 #include <QTreeView>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "catalog/load_diode_base.h"
 #include "design/recalculate.h"
@@ -68,6 +77,46 @@ class FileSizeLimit {
  private:
   rlimit previous_{};
   void (*previousHandler_)(int) = nullptr;
+};
+
+// Everything a reader holding `fd` (non-blocking) finds in the pipe.
+QByteArray Drain(int fd) {
+  QByteArray all;
+  char chunk[4096];
+  ssize_t count;
+  while ((count = ::read(fd, chunk, sizeof chunk)) > 0) all.append(chunk, count);
+  return all;
+}
+
+// Should the save block the event loop, the timers that play the user never
+// fire and the save waits for ever: after a generous while this thread opens
+// the pipe's reading end itself, so that the test ends and fails instead of
+// hanging.
+class PipeWatchdog {
+ public:
+  explicit PipeWatchdog(const QByteArray& pipe)
+      : thread_([this, pipe] {
+          const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+          while (!stop_ && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+          if (!stop_) {
+            fired_ = true;
+            const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+            ::close(reader);
+          }
+        }) {}
+  ~PipeWatchdog() {
+    stop_ = true;
+    thread_.join();
+  }
+  bool fired() const { return fired_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> fired_{false};
+  std::thread thread_;
 };
 
 }  // namespace
@@ -165,6 +214,70 @@ class SaveTest : public QObject {
     QCOMPARE(box.text, QStringLiteral("Не удалось сохранить отчет в файл\n%1\nПричина: %2.").arg(path, reason));
     QCOMPARE(ReadAll(old), QByteArray("old contents"));
     QCOMPARE(QDir(started.directory.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+  }
+
+  // "cat pipe" started just after Save: the window waits for the reader
+  // while its event loop runs (the reader is opened by a timer of that very
+  // loop), and the reader gets the whole report.
+  void aPipesLateReaderGetsTheReport() {
+    StartedWindow started;
+    const QString pipe = started.directory.path() + "/pipe";
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    started.window->saveDialog().setChooser([&](QWidget*, const QString&) { return pipe; });
+    int reader = -1;
+    QTimer::singleShot(300, [&] {
+      reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    });
+    {
+      PipeWatchdog watchdog(QFile::encodeName(pipe));
+      started.ui().N3->trigger();
+      QVERIFY2(!watchdog.fired(), "the save blocked the event loop");
+    }
+    QVERIFY(reader >= 0);
+    const QByteArray received = Drain(reader);
+    ::close(reader);
+    QCOMPARE(received, ExpectedReport(started.directory.path() + "/Diode_Base.diod", "16", "4000", "10"));
+    QVERIFY(started.boxes.boxes().empty());
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+  }
+
+  // Nobody comes: a box says what is awaited, and its «Отмена» ends the wait
+  // with the no-reader reason. The pipe stays a pipe.
+  void cancellingTheWaitForAReaderSaysNobodyReads() {
+    StartedWindow started;
+    const QString pipe = started.directory.path() + "/pipe";
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    started.window->saveDialog().setChooser([&](QWidget*, const QString&) { return pipe; });
+    QString shownText;
+    QTimer user;  // plays the user, who waits for the box and cancels
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      shownText = box->labelText();
+      for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Отмена")) button->click();
+      }
+    });
+    user.start(50);
+    {
+      PipeWatchdog watchdog(QFile::encodeName(pipe));
+      started.ui().N3->trigger();
+      QVERIFY2(!watchdog.fired(), "the save blocked the event loop, or its box had no «Отмена»");
+    }
+    user.stop();
+    QCOMPARE(shownText, QStringLiteral("Ожидание программы, читающей канал…"));
+    QCOMPARE(started.boxes.boxes().size(), std::size_t{1});
+    QCOMPARE(started.boxes.boxes().front().text,
+             QStringLiteral("Не удалось сохранить отчет в файл\n%1\nПричина: это канал, из которого никакая программа "
+                            "не читает.")
+                 .arg(pipe));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(started.directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
   }
 
   void dialogSettings() {
