@@ -142,8 +142,6 @@ class OutputFile {
   // written. Safe to call at any time.
   void abandon();
 
-  bool isOpen() const { return fd_ >= 0; }
-
  private:
   enum class Kind { Replacing, Direct, Standard };
 

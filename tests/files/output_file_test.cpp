@@ -601,7 +601,10 @@ TEST(OutputFile, AWaitForAReaderEndsWhenTheCallerSaysSo) {
   ASSERT_TRUE(result);
   EXPECT_EQ(result->problem, WriteProblem::NoReader);
   EXPECT_EQ(waits, 3);
-  EXPECT_FALSE(out.isOpen());
+  // The failure sticks: nothing can be written after it.
+  const WriteResult later = out.write("x");
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->problem, WriteProblem::NoReader);
   EXPECT_EQ(folder.names(), std::vector<std::string>{"pipe"});
 }
 
