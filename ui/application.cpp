@@ -9,8 +9,17 @@
 #include "ui/file_type_words.h"
 #include "ui/window_font.h"
 #include "ui/window_style.h"
+#include "wording/translate.h"
 
 namespace dorvantel {
+namespace {
+
+// The words of wording/ take Qt's translation, as the window's own texts do.
+std::string TranslateWords(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+}  // namespace
 
 DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigurationLoad* fontConfiguration)
     : QApplication(argc, argv) {
@@ -31,6 +40,7 @@ DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigura
     installTranslator(qtTexts);
   }
   installTranslator(new FileTypeWords(this));
+  words::InstallTranslator(TranslateWords);
   setStyle(new WindowStyle);
   if (fontConfiguration != nullptr) fontConfiguration->wait();
   RegisterWindowFonts();

@@ -22,6 +22,7 @@
 #include "ui_unit1.h"
 #include "ui/widgets/input_edit.h"
 #include "ui/widgets/up_down.h"
+#include "wording/catalog_words.h"
 
 namespace dorvantel {
 
@@ -114,7 +115,7 @@ void TForm1::FormCreate() {
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!control->toolTip().isEmpty()) control->setToolTipDuration(kToolTipHidePauseMs);
   }
-  LoadDiodeBase(base_, CatalogFile(), record_.decimalSeparator(), *this);
+  LoadDiodeBase(base_, CatalogFile(), *this);
   recalculate();
 }
 
@@ -195,8 +196,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TForm1::showCatalogError(const std::string& message) {
-  stopBoxes_.show(kCatalogCaption, QString::fromStdString(message));
+void TForm1::showCatalogError(const CatalogFault& fault) {
+  stopBoxes_.show(kCatalogCaption, QString::fromStdString(words::WindowCatalogText(fault, record_.decimalSeparator())));
 }
 
 void TForm1::requestEnd() { RequestProgramEnd(); }

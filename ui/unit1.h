@@ -67,7 +67,7 @@ class TForm1 : public QMainWindow, public StopBoxOwner, private CatalogHost {
 
  private:
   // CatalogHost
-  void showCatalogError(const std::string& message) override;
+  void showCatalogError(const CatalogFault& fault) override;
   void requestEnd() override;
   void hideMainWindow() override;
   void showMainWindow() override;

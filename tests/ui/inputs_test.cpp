@@ -34,7 +34,7 @@ void ClickArrow(TUpDown& spinButton, int direction) {
 QStringList DefaultFigures(const QString& catalog) {
   DiodeBase base;
   CatalogLog log;
-  LoadDiodeBase(base, catalog.toStdString(), '.', log);
+  LoadDiodeBase(base, catalog.toStdString(), log);
   FieldRecord record('.');
   Recalculate(record, base);
   QStringList figures;

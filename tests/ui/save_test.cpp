@@ -40,7 +40,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 QByteArray ExpectedReport(const QString& catalog, const char* edit1, const char* edit2, const char* edit3) {
   DiodeBase base;
   CatalogLog log;
-  LoadDiodeBase(base, catalog.toStdString(), '.', log);
+  LoadDiodeBase(base, catalog.toStdString(), log);
   FieldRecord record('.');
   record.setText(Field::OutputVoltage, edit1);
   record.setText(Field::OutputCurrent, edit2);

@@ -94,6 +94,9 @@ class StartupTest : public QObject {
                                 << "Файл Diode_Base.diod не прочитан: это именованный канал, а не обычный файл.";
     QTest::newRow("link to /dev/zero") << "zero"
                                        << "Файл Diode_Base.diod не прочитан: это устройство, а не обычный файл.";
+    // The window's one text for a file that does not open, whatever the reason.
+    QTest::newRow("a folder") << "folder" << kMissing;
+    QTest::newRow("a loop of links") << "loop" << kMissing;
     QTest::newRow("a gigabyte") << "huge"
                                 << "Файл Diod_Base.diod содержит неправильные данные.\n"
                                    "Файл длиннее 1414000 байт: столько не занимают даже 400 записей.";
@@ -109,6 +112,8 @@ class StartupTest : public QObject {
     const QByteArray catalog = QFile::encodeName(directory.path() + "/Diode_Base.diod");
     if (kind == "pipe") QCOMPARE(::mkfifo(catalog.constData(), 0600), 0);
     if (kind == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(catalog)));
+    if (kind == "folder") QVERIFY(QDir().mkdir(QFile::decodeName(catalog)));
+    if (kind == "loop") QVERIFY(QFile::link(QFile::decodeName(catalog), QFile::decodeName(catalog)));
     if (kind == "huge") {
       QFile huge(QFile::decodeName(catalog));
       QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30));  // sparse: no disk used
