@@ -5,10 +5,10 @@
 #include <QTranslator>
 
 #include "platform/font_configuration.h"
-#include "ui/failure_report.h"
-#include "ui/file_type_words.h"
-#include "ui/window_font.h"
-#include "ui/window_style.h"
+#include "ui/base/failure_report.h"
+#include "ui/base/file_type_words.h"
+#include "ui/base/window_font.h"
+#include "ui/base/window_style.h"
 #include "wording/translate.h"
 
 namespace dorvantel {

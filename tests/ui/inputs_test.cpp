@@ -8,8 +8,8 @@
 #include "catalog/load_diode_base.h"
 #include "design/recalculate.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/program_end.h"
-#include "ui/shell_open.h"
+#include "ui/base/program_end.h"
+#include "ui/base/shell_open.h"
 #include "ui/widgets/up_down.h"
 #include "ui_unit1.h"
 

@@ -14,7 +14,7 @@
 #include "design/recalculate.h"
 #include "report/write_report.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/save_dialog.h"
+#include "ui/base/save_dialog.h"
 #include "ui/widgets/up_down.h"
 #include "ui_unit1.h"
 

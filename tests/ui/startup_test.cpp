@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/program_end.h"
+#include "ui/base/program_end.h"
 #include "ui_unit1.h"
 
 using namespace dorvantel;

@@ -22,7 +22,7 @@
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
-#include "ui/save_file.h"
+#include "ui/base/save_file.h"
 
 namespace dorvantel {
 namespace {

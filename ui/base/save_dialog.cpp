@@ -1,8 +1,8 @@
-#include "ui/save_dialog.h"
+#include "ui/base/save_dialog.h"
 
 #include <QFileDialog>
 
-#include "ui/file_details_in_russian.h"
+#include "ui/base/file_details_in_russian.h"
 
 namespace dorvantel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/display_check.h"
+#include "ui/base/display_check.h"
 
 #include <QByteArray>
 #include <QString>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/command_line.h"
+#include "ui/base/command_line.h"
 
 namespace dorvantel {
 namespace {

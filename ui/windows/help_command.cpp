@@ -1,12 +1,12 @@
-#include "ui/help_command.h"
+#include "ui/windows/help_command.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/data_files.h"
-#include "ui/failure_report.h"
-#include "ui/version.h"
+#include "ui/base/failure_report.h"
+#include "ui/base/version.h"
 
 namespace dorvantel {
 

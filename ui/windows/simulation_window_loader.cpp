@@ -1,4 +1,4 @@
-#include "ui/simulation_window_loader.h"
+#include "ui/windows/simulation_window_loader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/message_box.h"
-#include "ui/version.h"
+#include "ui/base/message_box.h"
+#include "ui/base/version.h"
+#include "ui/simulation/module_entry.h"
 
 namespace dorvantel {
 namespace {

@@ -1,6 +1,6 @@
-#include "ui/command_line.h"
+#include "ui/base/command_line.h"
 
-#include "ui/version.h"
+#include "ui/base/version.h"
 
 namespace dorvantel {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/report_file.h"
+#include "ui/windows/report_file.h"
 
 #include <QDir>
 
-#include "ui/save_file.h"
+#include "ui/base/save_file.h"
 
 namespace dorvantel {
 

@@ -1,4 +1,4 @@
-#include "ui/file_type_words.h"
+#include "ui/base/file_type_words.h"
 
 #include <cstring>
 

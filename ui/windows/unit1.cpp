@@ -1,4 +1,4 @@
-#include "ui/unit1.h"
+#include "ui/windows/unit1.h"
 
 #include <future>
 
@@ -12,13 +12,13 @@
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
 #include "report/write_report.h"
-#include "ui/failure_report.h"
-#include "ui/help_command.h"
+#include "ui/base/failure_report.h"
+#include "ui/windows/help_command.h"
 #include "ui/pictures/jpeg_image.h"
-#include "ui/program_end.h"
-#include "ui/report_file.h"
-#include "ui/simulation_window_loader.h"
-#include "ui/version.h"
+#include "ui/base/program_end.h"
+#include "ui/windows/report_file.h"
+#include "ui/windows/simulation_window_loader.h"
+#include "ui/base/version.h"
 #include "ui_unit1.h"
 #include "ui/widgets/input_edit.h"
 #include "ui/widgets/up_down.h"

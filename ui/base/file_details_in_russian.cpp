@@ -1,4 +1,4 @@
-#include "ui/file_details_in_russian.h"
+#include "ui/base/file_details_in_russian.h"
 
 #include <QFileSystemModel>
 #include <QLocale>
