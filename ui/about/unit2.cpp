@@ -12,9 +12,6 @@
 #include "ui_unit2.h"
 
 namespace dorvantel {
-
-TAboutBox* AboutBox = nullptr;
-
 namespace {
 
 constexpr int kTextStepMs = 3500;
@@ -49,7 +46,6 @@ void FitToText(QLabel& label) { label.resize(label.sizeHint()); }
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::TAboutBox>()), Timer1(this) {
-  AboutBox = this;
   RegisterAboutFonts();
   ui_->setupUi(this);
   ApplyCharacterHeights(*this);
@@ -70,9 +66,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   connect(ui_->pnlAbout, &TBevelPanel::clicked, this, &TAboutBox::Image1Click);
 }
 
-TAboutBox::~TAboutBox() {
-  if (AboutBox == this) AboutBox = nullptr;
-}
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::ShowAbout(const QWidget* mainWindow, int diodeCount) {
   // Centred over the main window where it stands now, at every show.

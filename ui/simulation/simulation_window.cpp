@@ -157,7 +157,6 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
 
   connect(&watcher_, &QFutureWatcher<std::shared_ptr<const SimulationOutcome>>::finished, this, [this] {
     std::shared_ptr<const SimulationOutcome> outcome = watcher_.result();
-    ++finishedRuns_;
     if (pending_) {
       pending_ = false;
       start();
