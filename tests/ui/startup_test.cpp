@@ -2,6 +2,7 @@
 // the first calculation, the end of the program and its exit code.
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTranslator>
 #include <sys/stat.h>
 
 #include "tests/ui/ui_test_support.h"
@@ -20,6 +21,20 @@ const QString kBadXD9 = QStringLiteral("Файл Diod_Base.diod содержит
 const QString kBadYD7 = QStringLiteral("Файл Diod_Base.diod содержит неправильные данные.\nYD7 1 101 0.5 400");
 
 using Flags = QList<bool>;
+
+// Brackets the texts of one context, as a translation would change them.
+class BracketingTranslator : public QTranslator {
+ public:
+  explicit BracketingTranslator(const char* context) : context_(context) {}
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, context_) != 0) return {};
+    return u'[' + QString::fromUtf8(source) + u']';
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  const char* context_;
+};
 
 }  // namespace
 
@@ -124,6 +139,16 @@ class StartupTest : public QObject {
     QVERIFY2(run.milliseconds < 10000, "the start-up hung on the catalog");
     QCOMPARE(boxes.texts(), QStringList{message});
     QVERIFY(RunningMainWindow() == nullptr);
+  }
+
+  // The catalog's words reach the window through Qt's translation, like the
+  // window's own texts.
+  void catalogWordsTakeTheWindowsTranslation() {
+    BracketingTranslator brackets("CatalogWords");
+    QVERIFY(QCoreApplication::installTranslator(&brackets));
+    StartedWindow started(QString{});
+    QCoreApplication::removeTranslator(&brackets);
+    QCOMPARE(started.boxes.texts(), QStringList{QStringLiteral("[Файл Diode_Base.diod не найден]")});
   }
 
   void endingTheProgram_data() {

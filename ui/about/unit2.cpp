@@ -1,5 +1,6 @@
 #include "ui/about/unit2.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWindow>
@@ -16,13 +17,16 @@ namespace {
 
 constexpr int kTextStepMs = 3500;
 
-const QString kCycleTexts[] = {
-    QStringLiteral("Расчет мостового выпрямителя по заданным параметрам"),
-    QStringLiteral("Расчет основных характеристик мостового выпрямителя"),
-    QStringLiteral("Подбор выпрямительных диодов и емкости конденсатора"),
-    QStringLiteral("Сохранение результатов расчета в файл"),
+// In the context of the box's form, beside the texts of unit2.ui.
+const char* const kCycleTexts[] = {
+    QT_TRANSLATE_NOOP("TAboutBox", "Расчет мостового выпрямителя по заданным параметрам"),
+    QT_TRANSLATE_NOOP("TAboutBox", "Расчет основных характеристик мостового выпрямителя"),
+    QT_TRANSLATE_NOOP("TAboutBox", "Подбор выпрямительных диодов и емкости конденсатора"),
+    QT_TRANSLATE_NOOP("TAboutBox", "Сохранение результатов расчета в файл"),
 };
-const QString kCountText = QStringLiteral("Количество известных типов диодов : ");
+const char* const kCountText = QT_TRANSLATE_NOOP("TAboutBox", "Количество известных типов диодов : ");
+
+QString Translated(const char* text) { return QCoreApplication::translate("TAboutBox", text); }
 
 // The form gives character heights in pixels as the dynamic property
 // "characterHeight" (a form file can state a font size only in points).
@@ -87,11 +91,11 @@ void TAboutBox::Timer1Timer() {
     case 1:
     case 2:
     case 3:
-      ui_->Information->setText(kCycleTexts[AboutStep]);
+      ui_->Information->setText(Translated(kCycleTexts[AboutStep]));
       ++AboutStep;
       break;
     case 4:
-      ui_->Information->setText(kCountText + ui_->DiodeCount->text());
+      ui_->Information->setText(Translated(kCountText) + ui_->DiodeCount->text());
       AboutStep = 0;
       break;
     default:

@@ -1,5 +1,6 @@
 #include "ui/windows/help_command.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,13 +26,14 @@ QString FindHelpDocument(const QStringList& folders) {
 }
 
 QString MissingHelpText(const QStringList& folders) {
-  QString text = QStringLiteral("Файл справки %1 не найден.\nИскали в папках:").arg(kHelpDocument);
+  QString text = QCoreApplication::translate("HelpCommand", "Файл справки %1 не найден.\nИскали в папках:").arg(kHelpDocument);
   for (const QString& folder : folders) text += u'\n' + QDir::toNativeSeparators(folder);
   return text;
 }
 
 QString NoHelpViewerText(const QString& document) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "HelpCommand",
              "Нет программы для просмотра справки %1.\nФайлы CHM открывает, например, программа xchm (пакет xchm).")
       .arg(QDir::toNativeSeparators(document));
 }

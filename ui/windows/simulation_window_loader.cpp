@@ -42,7 +42,9 @@ void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRec
     QString tried;
     if (entry == nullptr) entry = ResolveEntry(tried);
     if (entry == nullptr) {
-      StopBoxesOf(&mainWindow).show(kApplicationTitle, QStringLiteral("Окно моделирования не загружено:") + tried);
+      StopBoxesOf(&mainWindow)
+          .show(kApplicationTitle,
+                QCoreApplication::translate("SimulationWindowLoader", "Окно моделирования не загружено:") + tried);
       return;
     }
     openWindow = entry(&mainWindow, &notifier, &fields);
