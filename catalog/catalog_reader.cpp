@@ -9,18 +9,11 @@
 #include <charconv>
 #include <utility>
 
-#include "catalog/catalog_file.h"
 #include "core/ascii.h"
 #include "core/cp1251.h"
-#include "core/number_text.h"
 
 namespace dorvantel {
 namespace {
-
-const std::string kMissingFile = std::string("Файл ") + kCatalogFileName + " не найден";
-const std::string kBadData = "Файл Diod_Base.diod содержит неправильные данные.\n";
-const std::string kReadError =
-    std::string("Ошибка чтения файла ") + kCatalogFileName + ": файл прочитан не полностью.";
 
 constexpr int kEnd = -1;
 constexpr int kNothingSeen = -2;
@@ -29,20 +22,43 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// What stands at a path that is not a regular file, for the message.
-std::string KindOf(mode_t mode) {
-  if (S_ISFIFO(mode)) return "именованный канал";
-  if (S_ISSOCK(mode)) return "сокет";
-  return "устройство";
+FileKind KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return FileKind::NamedPipe;
+  if (S_ISSOCK(mode)) return FileKind::Socket;
+  return FileKind::Device;
+}
+
+CatalogRefusal Refusal(CatalogProblem problem) {
+  CatalogRefusal refusal;
+  refusal.problem = problem;
+  return refusal;
 }
 
 CatalogRefusal NotAFile(mode_t mode) {
-  return {std::string("Файл ") + kCatalogFileName + " не прочитан: это " + KindOf(mode) + ", а не обычный файл."};
+  CatalogRefusal refusal = Refusal(CatalogProblem::NotARegularFile);
+  refusal.kind = KindOf(mode);
+  return refusal;
 }
 
-CatalogRefusal TooLong() {
-  return {kBadData + "Файл длиннее " + IntegerText(static_cast<std::int32_t>(kLongestCatalogBytes)) +
-          " байт: столько не занимают даже " + IntegerText(DiodeBase::kSlots) + " записей."};
+// Why stat() or open() failed on the catalog's path.
+CatalogRefusal Unopened(int error, bool opening) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:  // a file where the path wants a folder: nothing there either
+      return Refusal(CatalogProblem::Missing);
+    case ELOOP:
+      return Refusal(CatalogProblem::LinkLoop);
+    case EACCES:
+    case EPERM:
+      // stat() needs only to enter the folders on the path; open() needs to
+      // read the file as well.
+      return Refusal(opening ? CatalogProblem::NoReadPermission : CatalogProblem::NoFolderPermission);
+    default:
+      break;
+  }
+  CatalogRefusal refusal = Refusal(CatalogProblem::CannotOpen);
+  refusal.systemError = error;
+  return refusal;
 }
 
 enum class NumberReading { Read, NotANumber, TooLarge, TooSmall };
@@ -105,11 +121,12 @@ NumberReading ReadNumber(std::string_view token, double& value) {
   return NumberReading::Read;
 }
 
-constexpr std::array<const char*, 4> kNumberRoles = {
-    "прямого падения напряжения", "прямого тока", "обратного тока", "обратного напряжения"};
-
-std::string RecordPlace(int recordNumber, int line) {
-  return "Запись " + std::to_string(recordNumber) + " (строка " + std::to_string(line) + ")";
+// A refusal of the record that begins at `line`.
+CatalogRefusal RecordRefusal(CatalogProblem problem, int recordNumber, int line) {
+  CatalogRefusal refusal = Refusal(problem);
+  refusal.record = recordNumber;
+  refusal.line = line;
+  return refusal;
 }
 
 }  // namespace
@@ -117,10 +134,11 @@ std::string RecordPlace(int recordNumber, int line) {
 std::variant<CatalogReader, CatalogRefusal> CatalogReader::Open(const std::filesystem::path& file) {
   // Looked at before it is opened: opening a device can act on it.
   struct stat status {};
-  if (::stat(file.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return CatalogRefusal{kMissingFile};
+  if (::stat(file.c_str(), &status) != 0) return Unopened(errno, false);
+  if (S_ISDIR(status.st_mode)) return Refusal(CatalogProblem::IsAFolder);
   if (!S_ISREG(status.st_mode)) return NotAFile(status.st_mode);
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return CatalogRefusal{kMissingFile};
+  if (fd < 0) return Unopened(errno, true);
   // What was opened may have been put there after the look.
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
@@ -201,8 +219,8 @@ std::string CatalogReader::readToken() {
 }
 
 std::optional<CatalogRefusal> CatalogReader::stopped() const {
-  if (readFailed_) return CatalogRefusal{kReadError};
-  if (tooLong_) return TooLong();
+  if (readFailed_) return Refusal(CatalogProblem::ReadError);
+  if (tooLong_) return Refusal(CatalogProblem::TooLong);
   return std::nullopt;
 }
 
@@ -225,17 +243,17 @@ CatalogItem CatalogReader::next() {
   entry.name = readToken();
   if (auto refusal = stopped()) return finish(*refusal);
   if (entry.name.size() > kLongestNameBytes) {
-    return finish(CatalogRefusal{kBadData + RecordPlace(recordNumber, line) + ": имя типа диода «" +
-                                 DecodeCp1251(entry.name.substr(0, kLongestNameBytes)) + "…» длиннее " +
-                                 std::to_string(kLongestNameBytes) + " байт."});
+    CatalogRefusal refusal = RecordRefusal(CatalogProblem::NameTooLong, recordNumber, line);
+    refusal.name = DecodeCp1251(entry.name.substr(0, kLongestNameBytes));
+    return finish(refusal);
   }
   if (entry.name.find('\0') != std::string::npos) {
-    return finish(CatalogRefusal{kBadData + RecordPlace(recordNumber, line) + ": имя типа диода содержит нулевой байт."});
+    return finish(RecordRefusal(CatalogProblem::NameHasZeroByte, recordNumber, line));
   }
   if (recordsRead_ == DiodeBase::kSlots) {
-    return finish(CatalogRefusal{kBadData + "Типов диодов больше " + std::to_string(DiodeBase::kSlots) + ": запись " +
-                                 std::to_string(recordNumber) + " (" + DecodeCp1251(entry.name) + ", строка " +
-                                 std::to_string(line) + ") не помещается в таблицу."});
+    CatalogRefusal refusal = RecordRefusal(CatalogProblem::TooManyTypes, recordNumber, line);
+    refusal.name = DecodeCp1251(entry.name);
+    return finish(refusal);
   }
 
   // In file order; numbers that the end of the file cuts off stay 0.
@@ -247,22 +265,15 @@ CatalogItem CatalogReader::next() {
     if (auto refusal = stopped()) return finish(*refusal);
     const NumberReading reading = ReadNumber(token, *values[v]);
     if (reading == NumberReading::Read) continue;
-    // Worded only for a refusal: building it for every number took most of the
-    // catalog's load time.
-    const std::string what = kBadData + RecordPlace(recordNumber, line) + ", " + DecodeCp1251(entry.name) + ": ";
-    switch (reading) {
-      case NumberReading::Read:
-        break;
-      case NumberReading::NotANumber:
-        return finish(CatalogRefusal{what + "«" + DecodeCp1251(token) + "» на месте " + kNumberRoles[v] +
-                                     " не является числом."});
-      case NumberReading::TooLarge:
-        return finish(CatalogRefusal{what + "число «" + DecodeCp1251(token) + "» на месте " + kNumberRoles[v] +
-                                     " вне допустимого диапазона: оно слишком велико."});
-      case NumberReading::TooSmall:
-        return finish(CatalogRefusal{what + "число «" + DecodeCp1251(token) + "» на месте " + kNumberRoles[v] +
-                                     " вне допустимого диапазона: оно слишком близко к нулю."});
-    }
+    // Nothing is decoded unless the record is refused: a message made for
+    // every number took most of the catalog's load time.
+    CatalogRefusal refusal = RecordRefusal(CatalogProblem::NotANumber, recordNumber, line);
+    if (reading == NumberReading::TooLarge) refusal.problem = CatalogProblem::NumberTooLarge;
+    if (reading == NumberReading::TooSmall) refusal.problem = CatalogProblem::NumberTooSmall;
+    refusal.name = DecodeCp1251(entry.name);
+    refusal.token = DecodeCp1251(token);
+    refusal.number = static_cast<CatalogNumber>(v);
+    return finish(refusal);
   }
   if (auto refusal = stopped()) return finish(*refusal);
   ++recordsRead_;

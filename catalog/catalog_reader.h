@@ -2,8 +2,9 @@
 // Reading the catalog file one record at a time.
 //
 // The reader turns the file's bytes into records of five tokens and says no
-// (a refusal, with the message for the user) to anything the table cannot
-// hold safely; the loader (load_diode_base.h) decides what a record means.
+// (a refusal: what is wrong and where, as codes and numbers that the programs
+// word, wording/catalog_words.h) to anything the table cannot hold safely;
+// the loader (load_diode_base.h) decides what a record means.
 //
 // Opening never waits and reads nothing but a regular file: a named pipe
 // would make open() wait for a writer, and a device such as /dev/zero gives
@@ -61,9 +62,45 @@ struct CatalogEntry {
   double Uobr = 0;
 };
 
-// The catalog cannot be read safely; the message (UTF-8) says where and why.
+// Why the catalog cannot be read safely.
+enum class CatalogProblem {
+  // At the opening, before anything is read:
+  Missing,             // nothing at the path, or a link to nothing
+  IsAFolder,
+  LinkLoop,            // the path's symbolic links lead round in a circle
+  NoReadPermission,    // the file may not be read
+  NoFolderPermission,  // a folder on the path may not be entered
+  CannotOpen,          // another reason: systemError
+  NotARegularFile,     // a named pipe, a device or a socket: kind
+  // While reading, after the records before it:
+  ReadError,
+  TooLong,             // content past kLongestCatalogBytes
+  NameTooLong,         // name: its first kLongestNameBytes bytes
+  NameHasZeroByte,
+  TooManyTypes,        // a record past DiodeBase::kSlots: name
+  NotANumber,          // name, token and its place, number
+  NumberTooLarge,      // the same, for a number above a double's range
+  NumberTooSmall,      // the same, for a number too close to zero for a double
+};
+
+// What stands at a path that is not a regular file.
+enum class FileKind { NamedPipe, Socket, Device };
+
+// The places of a record's four numbers, in file order.
+enum class CatalogNumber { ForwardDrop, ForwardCurrent, ReverseCurrent, ReverseVoltage };
+
+// The catalog cannot be read safely: the problem, and for a problem of a
+// record, where it stands and what it is. Texts are UTF-8, decoded from the
+// file's Windows-1251.
 struct CatalogRefusal {
-  std::string message;
+  CatalogProblem problem = CatalogProblem::Missing;
+  int record = 0;      // the record's number, from 1
+  int line = 0;        // the line where the record begins, from 1
+  std::string name;    // the record's name
+  std::string token;   // the token refused
+  CatalogNumber number = CatalogNumber::ForwardDrop;
+  FileKind kind = FileKind::Device;
+  int systemError = 0;  // the errno of CannotOpen
 };
 
 struct CatalogEnd {};
@@ -72,9 +109,8 @@ using CatalogItem = std::variant<CatalogEntry, CatalogRefusal, CatalogEnd>;
 
 class CatalogReader {
  public:
-  // A reader of `file`, or the refusal to open it: the missing-file message
-  // when it does not exist, cannot be read or is a folder; a message of its
-  // own for a named pipe, a device or a socket.
+  // A reader of `file`, or the refusal to open it, with the reason: missing,
+  // a folder, a loop of links, no permission, not a regular file.
   static std::variant<CatalogReader, CatalogRefusal> Open(const std::filesystem::path& file);
 
   ~CatalogReader();

@@ -12,11 +12,4 @@ CatalogLocation LocateCatalog(const std::optional<std::string>& given,
   return {kCatalogFileName, folders};
 }
 
-std::string SearchedFoldersText(const CatalogLocation& location) {
-  if (location.searched.empty()) return {};
-  std::string text = "Просмотрены папки:\n";
-  for (const std::filesystem::path& folder : location.searched) text += "  " + folder.string() + "\n";
-  return text;
-}
-
 }  // namespace dorvantel::cli

@@ -20,8 +20,4 @@ struct CatalogLocation {
 CatalogLocation LocateCatalog(const std::optional<std::string>& given,
                               const std::vector<std::filesystem::path>& folders);
 
-// "Просмотрены папки:" and one folder a line, indented, for the end of a
-// refusal; empty when no folder was looked in.
-std::string SearchedFoldersText(const CatalogLocation& location);
-
 }  // namespace dorvantel::cli

@@ -10,13 +10,13 @@
 #include "catalog/load_diode_base.h"
 #include "cli/arguments.h"
 #include "cli/catalog_location.h"
-#include "cli/catalog_messages.h"
 #include "cli/end_on_signal.h"
 #include "cli/output.h"
 #include "cli/render.h"
 #include "cli/usage_error.h"
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
+#include "wording/catalog_words.h"
 
 namespace {
 
@@ -46,17 +46,29 @@ void Complain(const std::string& message) { std::cerr << kProgramName << ": " <<
   _exit(128 + SIGPIPE);
 }
 
-int CheckCatalog(const CatalogLocation& catalog, const DiodeBase& base, const CatalogLog& log) {
-  const std::vector<std::string> messages = NamingThePath(log.messages, catalog.path);
-  if (!messages.empty()) {
-    const std::string lead = std::string(kProgramName) + ": каталог";
-    std::cerr << RefusalText(lead, catalog.path, messages) << SearchedFoldersText(catalog) << std::flush;
+// The loader's faults in the command line's words: each names the file read
+// and says why it could not be opened.
+std::vector<std::string> FaultTexts(const CatalogLog& log, const CatalogLocation& catalog, char separator) {
+  std::vector<std::string> texts;
+  for (const CatalogFault& fault : log.faults) {
+    texts.push_back(words::CommandLineCatalogText(fault, separator, catalog.path));
   }
+  return texts;
+}
+
+void ComplainOfCatalog(const CatalogLocation& catalog, const std::vector<std::string>& texts) {
+  std::cerr << words::RefusedCatalogText(kProgramName, catalog.path, texts)
+            << words::SearchedFoldersText(catalog.searched) << std::flush;
+}
+
+int CheckCatalog(const CatalogLocation& catalog, const DiodeBase& base, const CatalogLog& log, char separator) {
+  const std::vector<std::string> texts = FaultTexts(log, catalog, separator);
+  if (!texts.empty()) ComplainOfCatalog(catalog, texts);
   if (log.endRequested) {
-    WriteStandardOutput(RefusalSummary(catalog.path, static_cast<int>(messages.size())));
+    WriteStandardOutput(words::RefusalSummary(catalog.path, static_cast<int>(texts.size())));
     return kNotDelivered;
   }
-  WriteStandardOutput(CatalogSummary(catalog.path, base.count()));
+  WriteStandardOutput(words::CatalogSummary(catalog.path, base.count()));
   return kDone;
 }
 
@@ -74,13 +86,11 @@ int Run(const std::vector<std::string>& args) {
   const CatalogLocation catalog = LocateCatalog(arguments.catalog, DataSearchFolders());
   auto base = std::make_unique<DiodeBase>();
   CatalogLog log;
-  LoadDiodeBase(*base, catalog.path, arguments.separator, log);
+  LoadDiodeBase(*base, catalog.path, log);
 
-  if (arguments.checkCatalog) return CheckCatalog(catalog, *base, log);
+  if (arguments.checkCatalog) return CheckCatalog(catalog, *base, log, arguments.separator);
   if (log.endRequested) {
-    std::cerr << RefusalText(std::string(kProgramName) + ": каталог", catalog.path,
-                             NamingThePath(log.messages, catalog.path))
-              << SearchedFoldersText(catalog) << std::flush;
+    ComplainOfCatalog(catalog, FaultTexts(log, catalog, arguments.separator));
     return kNotDelivered;
   }
 

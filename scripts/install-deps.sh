@@ -10,11 +10,12 @@ set -euo pipefail
 
 # Building: compiler, build tools, the libraries (Boost for the simulation,
 # Qt Charts and Svg for its window) and the tools that make the help and the
-# manual pages. Running: the window's faces, Qt's Russian texts, the help
+# manual pages; lupdate, which keeps the texts' file for translators
+# (translations/). Running: the window's faces, Qt's Russian texts, the help
 # viewer that F1 starts.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6opengl6-dev
   libjpeg62-turbo-dev libfontconfig-dev
   libcli11-dev nlohmann-json3-dev libmpfr-dev
   fp-utils scdoc

@@ -5,12 +5,21 @@
 #include <QTranslator>
 
 #include "platform/font_configuration.h"
-#include "ui/failure_report.h"
-#include "ui/file_type_words.h"
-#include "ui/window_font.h"
-#include "ui/window_style.h"
+#include "ui/base/failure_report.h"
+#include "ui/base/file_type_words.h"
+#include "ui/base/window_font.h"
+#include "ui/base/window_style.h"
+#include "wording/translate.h"
 
 namespace dorvantel {
+namespace {
+
+// The words of wording/ take Qt's translation, as the window's own texts do.
+std::string TranslateWords(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+}  // namespace
 
 DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigurationLoad* fontConfiguration)
     : QApplication(argc, argv) {
@@ -31,6 +40,7 @@ DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigura
     installTranslator(qtTexts);
   }
   installTranslator(new FileTypeWords(this));
+  words::InstallTranslator(TranslateWords);
   setStyle(new WindowStyle);
   if (fontConfiguration != nullptr) fontConfiguration->wait();
   RegisterWindowFonts();

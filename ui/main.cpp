@@ -6,8 +6,8 @@
 
 #include "platform/font_configuration.h"
 #include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/display_check.h"
+#include "ui/base/command_line.h"
+#include "ui/base/display_check.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv) {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "ui/about/unit2.h"
-#include "ui/failure_report.h"
-#include "ui/program_end.h"
-#include "ui/unit1.h"
+#include "ui/base/failure_report.h"
+#include "ui/base/program_end.h"
+#include "ui/windows/unit1.h"
 
 namespace dorvantel {
 

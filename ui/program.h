@@ -3,7 +3,7 @@
 // created hidden and its creation handler loads the catalog and makes the
 // first calculation; the event loop runs until an end request; the window is
 // destroyed. A failure escaping any of this is shown; the result is always 0.
-#include "ui/message_box.h"
+#include "ui/base/message_box.h"
 
 #include <memory>
 

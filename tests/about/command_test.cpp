@@ -293,15 +293,6 @@ class AboutCommandTest : public QObject {
     QVERIFY(!Timer(box).isActive());
   }
 
-  void processWideReference() {
-    QVERIFY(dorvantel::AboutBox == nullptr);
-    {
-      TAboutBox box;
-      QCOMPARE(dorvantel::AboutBox, &box);
-    }
-    QVERIFY(dorvantel::AboutBox == nullptr);
-  }
-
  private:
   QWidget mainWindow_;
 };

@@ -16,7 +16,7 @@ const DiodeBase& FullCatalog() {
   static const DiodeBase base = [] {
     DiodeBase shipped;
     CatalogLog log;
-    LoadDiodeBase(shipped, std::string(DORVANTEL_DATA) + "/Diode_Base.diod", '.', log);
+    LoadDiodeBase(shipped, std::string(DORVANTEL_DATA) + "/Diode_Base.diod", log);
     DiodeBase full;
     for (int i = 0; !full.full(); ++i) {
       const DiodeRecord& r = shipped.record(i % shipped.count());

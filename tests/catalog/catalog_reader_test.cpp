@@ -1,6 +1,7 @@
 // The record reader: whole tokens with their exact values, numbers out of a
 // double's range, and files it must refuse before they can hang the program
-// or feed it without end.
+// or feed it without end. A refusal is checked in the window's words, which
+// show every code and number it carries.
 #include "catalog/catalog_reader.h"
 
 #include <fcntl.h>
@@ -8,10 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "catalog_files.h"
+#include "wording/catalog_words.h"
 
 namespace dorvantel {
 namespace {
@@ -35,7 +41,7 @@ std::vector<CatalogItem> ReadAll(const std::string& bytes) {
 
 std::string RefusalOf(const std::vector<CatalogItem>& items) {
   const auto* refusal = std::get_if<CatalogRefusal>(&items.back());
-  return refusal ? refusal->message : "(no refusal)";
+  return refusal ? words::WindowCatalogText(*refusal, '.') : "(no refusal)";
 }
 
 struct ValueCase {
@@ -137,29 +143,52 @@ TEST(CatalogReader, RefusesAHugeFileAfterReadingTheBound) {
   auto& reader = std::get<CatalogReader>(opened);
   const CatalogItem item = reader.next();
   ASSERT_TRUE(std::holds_alternative<CatalogRefusal>(item));
-  EXPECT_NE(std::get<CatalogRefusal>(item).message.find("длиннее 1414000 байт"), std::string::npos);
+  EXPECT_EQ(std::get<CatalogRefusal>(item).problem, CatalogProblem::TooLong);
   EXPECT_TRUE(std::holds_alternative<CatalogEnd>(reader.next()));  // nothing after a refusal
+}
+
+// A folder of its own for each case, removed after it.
+class CaseFolder {
+ public:
+  CaseFolder() : placeholder_(""), path_(placeholder_.path().string() + ".d") {
+    std::filesystem::create_directory(path_);
+  }
+  ~CaseFolder() {
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::remove_all(path_);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  TemporaryCatalog placeholder_;
+  std::filesystem::path path_;
+};
+
+std::variant<CatalogReader, CatalogRefusal> OpenIn(
+    const std::function<std::filesystem::path(const std::filesystem::path& folder)>& make) {
+  const CaseFolder folder;
+  return CatalogReader::Open(make(folder.path()));
 }
 
 struct NotAFileCase {
   const char* why;
   std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
-  std::string message;
+  CatalogProblem problem;
+  std::string message;  // in the window's words
 };
 
 void PrintTo(const NotAFileCase& notAFile, std::ostream* out) { *out << notAFile.why; }
 
 class NotAFileTest : public ::testing::TestWithParam<NotAFileCase> {};
 
-// Refused at the opening, without waiting for a writer or reading a byte.
+// Refused at the opening, without waiting for a writer or reading a byte,
+// with the reason.
 TEST_P(NotAFileTest, IsRefusedAtOnce) {
-  TemporaryCatalog placeholder("");
-  const std::filesystem::path folder = placeholder.path().string() + ".d";
-  std::filesystem::create_directory(folder);
-  const auto opened = CatalogReader::Open(GetParam().make(folder));
-  std::filesystem::remove_all(folder);
+  const auto opened = OpenIn(GetParam().make);
   ASSERT_TRUE(std::holds_alternative<CatalogRefusal>(opened));
-  EXPECT_EQ(std::get<CatalogRefusal>(opened).message, GetParam().message);
+  const CatalogRefusal& refusal = std::get<CatalogRefusal>(opened);
+  EXPECT_EQ(refusal.problem, GetParam().problem);
+  EXPECT_EQ(words::WindowCatalogText(refusal, '.'), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ::mkfifo(pipe.c_str(), 0600);
                        return pipe;
                      },
+                     CatalogProblem::NotARegularFile,
                      "Файл Diode_Base.diod не прочитан: это именованный канал, а не обычный файл."},
         NotAFileCase{"a link to /dev/zero (bytes without end)",
                      [](const std::filesystem::path& folder) {
@@ -178,14 +208,64 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::create_symlink("/dev/zero", link);
                        return link;
                      },
+                     CatalogProblem::NotARegularFile,
                      "Файл Diode_Base.diod не прочитан: это устройство, а не обычный файл."},
+        NotAFileCase{"nothing there", [](const std::filesystem::path& folder) { return folder / "Diode_Base.diod"; },
+                     CatalogProblem::Missing, "Файл Diode_Base.diod не найден"},
         NotAFileCase{"a dangling link is a missing file",
                      [](const std::filesystem::path& folder) {
                        const auto link = folder / "Diode_Base.diod";
                        std::filesystem::create_symlink("nowhere", link);
                        return link;
                      },
-                     "Файл Diode_Base.diod не найден"}));
+                     CatalogProblem::Missing, "Файл Diode_Base.diod не найден"},
+        NotAFileCase{"a file where the path wants a folder is nothing there",
+                     [](const std::filesystem::path& folder) {
+                       std::ofstream(folder / "plain") << "x";
+                       return folder / "plain" / "Diode_Base.diod";
+                     },
+                     CatalogProblem::Missing, "Файл Diode_Base.diod не найден"},
+        NotAFileCase{"a folder",
+                     [](const std::filesystem::path& folder) {
+                       std::filesystem::create_directory(folder / "Diode_Base.diod");
+                       return folder / "Diode_Base.diod";
+                     },
+                     CatalogProblem::IsAFolder, "Файл Diode_Base.diod не найден"},
+        NotAFileCase{"two links naming each other",
+                     [](const std::filesystem::path& folder) {
+                       std::filesystem::create_symlink("other", folder / "Diode_Base.diod");
+                       std::filesystem::create_symlink("Diode_Base.diod", folder / "other");
+                       return folder / "Diode_Base.diod";
+                     },
+                     CatalogProblem::LinkLoop, "Файл Diode_Base.diod не найден"},
+        NotAFileCase{"a name longer than the system takes",
+                     [](const std::filesystem::path& folder) { return folder / std::string(300, 'n'); },
+                     CatalogProblem::CannotOpen, "Файл Diode_Base.diod не найден"}));
+
+TEST(CatalogReader, AnUnopenableFileCarriesTheSystemError) {
+  const auto opened = OpenIn([](const std::filesystem::path& folder) { return folder / std::string(300, 'n'); });
+  ASSERT_TRUE(std::holds_alternative<CatalogRefusal>(opened));
+  EXPECT_EQ(std::get<CatalogRefusal>(opened).systemError, ENAMETOOLONG);
+}
+
+// Permissions bind every user but root: there chmod 000 stops nothing.
+TEST(CatalogReader, TellsAnUnreadableFileFromAClosedFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root, whom chmod 000 does not stop from reading or entering";
+  const CaseFolder folder;
+  const auto file = folder.path() / "Diode_Base.diod";
+  std::ofstream(file) << "D 1 1 1 1\n";
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  const auto unreadable = CatalogReader::Open(file);
+  ASSERT_TRUE(std::holds_alternative<CatalogRefusal>(unreadable));
+  EXPECT_EQ(std::get<CatalogRefusal>(unreadable).problem, CatalogProblem::NoReadPermission);
+  EXPECT_EQ(words::WindowCatalogText(std::get<CatalogRefusal>(unreadable), '.'), "Файл Diode_Base.diod не найден");
+
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::none);
+  const auto closed = CatalogReader::Open(file);
+  ASSERT_TRUE(std::holds_alternative<CatalogRefusal>(closed));
+  EXPECT_EQ(std::get<CatalogRefusal>(closed).problem, CatalogProblem::NoFolderPermission);
+}
 
 }  // namespace
 }  // namespace dorvantel

@@ -5,6 +5,7 @@
 
 #include "catalog/catalog_reader.h"
 #include "catalog_files.h"
+#include "wording/catalog_words.h"
 
 namespace dorvantel {
 namespace {
@@ -16,11 +17,12 @@ const std::string kShortMessage =
     "Файл Diod_Base.diod  был изменен.\nМинимальное количество типов диодов должно быть не менее 100.";
 const std::string kBadData = "Файл Diod_Base.diod содержит неправильные данные.\n";
 
-// Records what the loader asks of the window, in order.
+// Records what the loader asks of the window, in order, with each fault in
+// the window's words: the texts it has always shown.
 class RecordingHost final : public CatalogHost {
  public:
-  void showCatalogError(const std::string& message) override {
-    messages.push_back(message);
+  void showCatalogError(const CatalogFault& fault) override {
+    messages.push_back(words::WindowCatalogText(fault, separator));
     events += "M";
   }
   void requestEnd() override {
@@ -30,6 +32,7 @@ class RecordingHost final : public CatalogHost {
   void hideMainWindow() override { events += "H"; }
   void showMainWindow() override { events += "S"; }
 
+  char separator = '.';  // of the numbers in the texts
   std::vector<std::string> messages;
   int endRequests = 0;
   std::string events;
@@ -42,8 +45,9 @@ struct Loaded {
 
 std::unique_ptr<Loaded> Load(const std::string& bytes, char separator = '.') {
   auto loaded = std::make_unique<Loaded>();
+  loaded->host.separator = separator;
   TemporaryCatalog file(bytes);
-  LoadDiodeBase(loaded->base, file.path(), separator, loaded->host);
+  LoadDiodeBase(loaded->base, file.path(), loaded->host);
   return loaded;
 }
 
@@ -81,7 +85,7 @@ TEST(LoadDiodeBase, RefusesAShortCatalog) {
 TEST(LoadDiodeBase, MissingFileEndsAtOnceAndKeepsTheWindowHidden) {
   DiodeBase base;
   RecordingHost host;
-  LoadDiodeBase(base, "/nonexistent/Diode_Base.diod", '.', host);
+  LoadDiodeBase(base, "/nonexistent/Diode_Base.diod", host);
   EXPECT_EQ(host.messages, std::vector<std::string>{"Файл Diode_Base.diod не найден"});
   EXPECT_EQ(host.events, "HME");
   EXPECT_EQ(base.count(), 0);
@@ -90,7 +94,7 @@ TEST(LoadDiodeBase, MissingFileEndsAtOnceAndKeepsTheWindowHidden) {
 TEST(LoadDiodeBase, ADirectoryCannotBeRead) {
   DiodeBase base;
   RecordingHost host;
-  LoadDiodeBase(base, std::filesystem::temp_directory_path(), '.', host);
+  LoadDiodeBase(base, std::filesystem::temp_directory_path(), host);
   EXPECT_EQ(host.messages, std::vector<std::string>{"Файл Diode_Base.diod не найден"});
 }
 
@@ -102,7 +106,7 @@ TEST(LoadDiodeBase, APipeIsRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   DiodeBase base;
   RecordingHost host;
-  LoadDiodeBase(base, pipe, '.', host);
+  LoadDiodeBase(base, pipe, host);
   std::filesystem::remove(pipe);
   EXPECT_EQ(host.messages,
             std::vector<std::string>{"Файл Diode_Base.diod не прочитан: это именованный канал, а не обычный файл."});
@@ -123,7 +127,7 @@ TEST(LoadDiodeBase, AnEndlessFileIsRefusedAfterTheBound) {
 TEST(LoadDiodeBase, AReadErrorRefusesTheCatalog) {
   DiodeBase base;
   RecordingHost host;
-  LoadDiodeBase(base, "/proc/self/mem", '.', host);  // reading address 0 fails with EIO
+  LoadDiodeBase(base, "/proc/self/mem", host);  // reading address 0 fails with EIO
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0], "Ошибка чтения файла Diode_Base.diod: файл прочитан не полностью.");
   EXPECT_EQ(host.endRequests, 1);
@@ -158,6 +162,27 @@ TEST(LoadDiodeBase, BadRecordMessageUsesTheRegionalSeparatorAndFileOrder) {
   EXPECT_EQ(loaded->host.events, "HMES");  // no short-catalog message
 }
 
+// The faults are codes and numbers: the name as UTF-8 and the values as
+// read, which each program words with its own separator; the count loaded.
+TEST(LoadDiodeBase, FaultsCarryTheRecordAndTheCount) {
+  TemporaryCatalog file(FillerRecords(DiodeBase::kMinimumCount - 2) + "\xCA\xC4\x32\x31\x33\xC0 60 1 0.5 400\n");
+  DiodeBase base;
+  CatalogLog log;
+  LoadDiodeBase(base, file.path(), log);
+  ASSERT_EQ(log.faults.size(), 2u);
+  const auto* bad = std::get_if<BadRecord>(&log.faults[0]);
+  ASSERT_NE(bad, nullptr);
+  EXPECT_EQ(bad->name, "КД213А");
+  EXPECT_EQ(bad->Upad, 60);
+  EXPECT_EQ(bad->Ipr, 1);
+  EXPECT_EQ(bad->Iobr, 0.5);
+  EXPECT_EQ(bad->Uobr, 400);
+  const auto* few = std::get_if<TooFewTypes>(&log.faults[1]);
+  ASSERT_NE(few, nullptr);
+  EXPECT_EQ(few->count, DiodeBase::kMinimumCount - 1);
+  EXPECT_TRUE(log.endRequested);
+}
+
 TEST(LoadDiodeBase, EveryBadRecordHasItsMessage) {
   const auto loaded = Load("BAD1 51 1 1 1\nGOOD 1 1 1 1\nBAD2 1 1 1 1001\n" + FillerRecords(DiodeBase::kMinimumCount));
   EXPECT_EQ(loaded->base.count(), DiodeBase::kMinimumCount + 3);
@@ -169,7 +194,7 @@ TEST(LoadDiodeBase, EveryBadRecordHasItsMessage) {
 TEST(LoadDiodeBase, ReadsTokensAcrossLinesAndStopsAtControlZ) {
   DiodeBase base;
   RecordingHost host;
-  LoadDiodeBase(base, std::string(DORVANTEL_FIXTURES) + "/catalog/layout.diod", '.', host);
+  LoadDiodeBase(base, std::string(DORVANTEL_FIXTURES) + "/catalog/layout.diod", host);
   ASSERT_EQ(base.count(), 5);
   const std::vector<std::string> names = {"SPAN1", "TWO1", "TWO2", "VT", "LAST"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(base.record(i).nameBytes(), names[static_cast<std::size_t>(i)]);

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "run_report.h"
 
@@ -118,6 +121,67 @@ TEST(FailureRunTest, CheckCatalogReportsTheCountOrEveryMessage) {
   EXPECT_EQ(missingElsewhere.err, "dorvantel-report: каталог \"" + elsewhere.toStdString() + "\" отклонён:\nФайл " +
                                       elsewhere.toStdString() + " не найден\n");
 }
+
+// What keeps a catalog from opening, made in a folder of its own.
+struct UnopenedCatalog {
+  const char* why;
+  std::function<QString(const QDir& folder)> make;  // the catalog's path
+  std::string reason;                                // what follows the path in the text
+  bool permissions = false;                          // binds only a user other than root
+};
+
+void PrintTo(const UnopenedCatalog& unopened, std::ostream* out) { *out << unopened.why; }
+
+class UnopenedCatalogTest : public ::testing::TestWithParam<UnopenedCatalog> {};
+
+// The window says "не найден" to all of these (tests/wording); the command
+// line, with and without --check-catalog, says what it found.
+TEST_P(UnopenedCatalogTest, TheCommandLineNamesTheRealReason) {
+  const UnopenedCatalog& unopened = GetParam();
+  if (unopened.permissions && ::geteuid() == 0) {
+    GTEST_SKIP() << "running as root, whom chmod 000 does not stop from reading";
+  }
+  QTemporaryDir folder;
+  const std::string path = unopened.make(QDir(folder.path())).toStdString();
+  const std::string said = "dorvantel-report: каталог \"" + path + "\" отклонён:\nФайл " + path + unopened.reason + "\n";
+
+  const ReportRun run = RunReport({"-c", QString::fromStdString(path), "16", "4000", "10"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, said);
+
+  const ReportRun check = RunReport({"--check-catalog", "-c", QString::fromStdString(path)});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.out, "Каталог \"" + path + "\" отклонён: 1 ошибка.\n");
+  EXPECT_EQ(check.err, said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, UnopenedCatalogTest,
+    ::testing::Values(
+        UnopenedCatalog{"nothing there", [](const QDir& folder) { return folder.filePath("none.diod"); }, " не найден"},
+        UnopenedCatalog{"a folder",
+                        [](const QDir& folder) {
+                          folder.mkdir("cat.diod");
+                          return folder.filePath("cat.diod");
+                        },
+                        " не прочитан: это папка, а не файл."},
+        UnopenedCatalog{"a loop of links",
+                        [](const QDir& folder) {
+                          QFile::link("b.diod", folder.filePath("a.diod"));
+                          QFile::link("a.diod", folder.filePath("b.diod"));
+                          return folder.filePath("a.diod");
+                        },
+                        " не прочитан: символические ссылки на этом пути замкнуты в круг."},
+        UnopenedCatalog{"a file without read permission",
+                        [](const QDir& folder) {
+                          const QString path = folder.filePath("locked.diod");
+                          WriteBytes(path, ReadBytes(kCatalog));
+                          QFile::setPermissions(path, QFileDevice::Permissions());
+                          return path;
+                        },
+                        " не прочитан: нет прав на чтение этого файла.", true}),
+    [](const ::testing::TestParamInfo<UnopenedCatalog>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(FailureRunTest, OutputFileGetsExactlyWhatStandardOutputWould) {
   QTemporaryDir folder;

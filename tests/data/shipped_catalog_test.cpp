@@ -13,6 +13,7 @@
 #include "catalog/load_diode_base.h"
 #include "core/field_set.h"
 #include "design/recalculate.h"
+#include "wording/catalog_words.h"
 
 namespace dorvantel {
 namespace {
@@ -24,7 +25,7 @@ class ShippedCatalog : public ::testing::Test {
   static void SetUpTestSuite() {
     base_ = new DiodeBase();
     log_ = new CatalogLog();
-    LoadDiodeBase(*base_, ShippedCatalogPath(), '.', *log_);
+    LoadDiodeBase(*base_, ShippedCatalogPath(), *log_);
   }
   static void TearDownTestSuite() {
     delete base_;
@@ -46,7 +47,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 TEST_F(ShippedCatalog, LoadsWithoutMessageAndWithRoomAboveTheMinimum) {
-  EXPECT_TRUE(log_->messages.empty()) << log_->messages.front();
+  EXPECT_TRUE(log_->faults.empty()) << words::WindowCatalogText(log_->faults.front(), '.');
   EXPECT_FALSE(log_->endRequested);
   EXPECT_GE(base_->count(), 150);
   EXPECT_GE(base_->count(), DiodeBase::kMinimumCount + 50);

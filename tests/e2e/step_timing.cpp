@@ -11,7 +11,7 @@
 
 #include "catalog/load_diode_base.h"
 #include "ui/application.h"
-#include "ui/unit1.h"
+#include "ui/windows/unit1.h"
 #include "ui_unit1.h"
 
 int main(int argc, char** argv) {

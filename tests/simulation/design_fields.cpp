@@ -12,7 +12,7 @@ FieldRecord DesignedFields(int volts, int milliamps, int millivolts, bool catalo
   static const DiodeBase shipped = [] {
     DiodeBase base;
     CatalogLog log;
-    LoadDiodeBase(base, std::string(DORVANTEL_DATA) + "/Diode_Base.diod", '.', log);
+    LoadDiodeBase(base, std::string(DORVANTEL_DATA) + "/Diode_Base.diod", log);
     return base;
   }();
   static const DiodeBase empty;

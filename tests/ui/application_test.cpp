@@ -11,7 +11,7 @@
 
 #include "platform/font_configuration.h"
 #include "ui/application.h"
-#include "ui/window_font.h"
+#include "ui/base/window_font.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/about/unit2.h"
 #include "ui/application.h"
-#include "ui/version.h"
+#include "ui/base/version.h"
 
 using namespace dorvantel;
 using namespace dorvantel::test;

@@ -2,8 +2,8 @@
 // "Dorvantel 1.0", with the full-stop rule, and the program goes on.
 #include "core/number_text.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/failure_report.h"
-#include "ui/program_end.h"
+#include "ui/base/failure_report.h"
+#include "ui/base/program_end.h"
 #include "ui/widgets/up_down.h"
 #include "ui_unit1.h"
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/help_command.h"
-#include "ui/shell_open.h"
+#include "ui/windows/help_command.h"
+#include "ui/base/shell_open.h"
 #include "ui_unit1.h"
 
 using namespace dorvantel;

@@ -8,8 +8,8 @@
 #include "catalog/load_diode_base.h"
 #include "design/recalculate.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/program_end.h"
-#include "ui/shell_open.h"
+#include "ui/base/program_end.h"
+#include "ui/base/shell_open.h"
 #include "ui/widgets/up_down.h"
 #include "ui_unit1.h"
 
@@ -34,7 +34,7 @@ void ClickArrow(TUpDown& spinButton, int direction) {
 QStringList DefaultFigures(const QString& catalog) {
   DiodeBase base;
   CatalogLog log;
-  LoadDiodeBase(base, catalog.toStdString(), '.', log);
+  LoadDiodeBase(base, catalog.toStdString(), log);
   FieldRecord record('.');
   Recalculate(record, base);
   QStringList figures;

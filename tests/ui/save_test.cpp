@@ -23,7 +23,7 @@
 #include "design/recalculate.h"
 #include "report/write_report.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/save_dialog.h"
+#include "ui/base/save_dialog.h"
 #include "ui/widgets/up_down.h"
 #include "ui_unit1.h"
 
@@ -49,7 +49,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 QByteArray ExpectedReport(const QString& catalog, const char* edit1, const char* edit2, const char* edit3) {
   DiodeBase base;
   CatalogLog log;
-  LoadDiodeBase(base, catalog.toStdString(), '.', log);
+  LoadDiodeBase(base, catalog.toStdString(), log);
   FieldRecord record('.');
   record.setText(Field::OutputVoltage, edit1);
   record.setText(Field::OutputCurrent, edit2);

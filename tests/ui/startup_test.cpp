@@ -2,10 +2,11 @@
 // the first calculation, the end of the program and its exit code.
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTranslator>
 #include <sys/stat.h>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/program_end.h"
+#include "ui/base/program_end.h"
 #include "ui_unit1.h"
 
 using namespace dorvantel;
@@ -20,6 +21,20 @@ const QString kBadXD9 = QStringLiteral("Файл Diod_Base.diod содержит
 const QString kBadYD7 = QStringLiteral("Файл Diod_Base.diod содержит неправильные данные.\nYD7 1 101 0.5 400");
 
 using Flags = QList<bool>;
+
+// Brackets the texts of one context, as a translation would change them.
+class BracketingTranslator : public QTranslator {
+ public:
+  explicit BracketingTranslator(const char* context) : context_(context) {}
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, context_) != 0) return {};
+    return u'[' + QString::fromUtf8(source) + u']';
+  }
+  bool isEmpty() const override { return false; }
+
+ private:
+  const char* context_;
+};
 
 }  // namespace
 
@@ -94,6 +109,9 @@ class StartupTest : public QObject {
                                 << "Файл Diode_Base.diod не прочитан: это именованный канал, а не обычный файл.";
     QTest::newRow("link to /dev/zero") << "zero"
                                        << "Файл Diode_Base.diod не прочитан: это устройство, а не обычный файл.";
+    // The window's one text for a file that does not open, whatever the reason.
+    QTest::newRow("a folder") << "folder" << kMissing;
+    QTest::newRow("a loop of links") << "loop" << kMissing;
     QTest::newRow("a gigabyte") << "huge"
                                 << "Файл Diod_Base.diod содержит неправильные данные.\n"
                                    "Файл длиннее 1414000 байт: столько не занимают даже 400 записей.";
@@ -109,6 +127,8 @@ class StartupTest : public QObject {
     const QByteArray catalog = QFile::encodeName(directory.path() + "/Diode_Base.diod");
     if (kind == "pipe") QCOMPARE(::mkfifo(catalog.constData(), 0600), 0);
     if (kind == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QFile::decodeName(catalog)));
+    if (kind == "folder") QVERIFY(QDir().mkdir(QFile::decodeName(catalog)));
+    if (kind == "loop") QVERIFY(QFile::link(QFile::decodeName(catalog), QFile::decodeName(catalog)));
     if (kind == "huge") {
       QFile huge(QFile::decodeName(catalog));
       QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30));  // sparse: no disk used
@@ -119,6 +139,16 @@ class StartupTest : public QObject {
     QVERIFY2(run.milliseconds < 10000, "the start-up hung on the catalog");
     QCOMPARE(boxes.texts(), QStringList{message});
     QVERIFY(RunningMainWindow() == nullptr);
+  }
+
+  // The catalog's words reach the window through Qt's translation, like the
+  // window's own texts.
+  void catalogWordsTakeTheWindowsTranslation() {
+    BracketingTranslator brackets("CatalogWords");
+    QVERIFY(QCoreApplication::installTranslator(&brackets));
+    StartedWindow started(QString{});
+    QCoreApplication::removeTranslator(&brackets);
+    QCOMPARE(started.boxes.texts(), QStringList{QStringLiteral("[Файл Diode_Base.diod не найден]")});
   }
 
   void endingTheProgram_data() {

@@ -7,7 +7,7 @@
 
 #include "catalog/load_diode_base.h"
 #include "ui/program.h"
-#include "ui/program_end.h"
+#include "ui/base/program_end.h"
 #include "ui_unit1.h"
 
 namespace dorvantel::test {

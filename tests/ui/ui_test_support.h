@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ui/application.h"
-#include "ui/message_box.h"
-#include "ui/unit1.h"
+#include "ui/base/message_box.h"
+#include "ui/windows/unit1.h"
 
 namespace dorvantel::test {
 

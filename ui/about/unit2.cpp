@@ -1,5 +1,6 @@
 #include "ui/about/unit2.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWindow>
@@ -12,20 +13,20 @@
 #include "ui_unit2.h"
 
 namespace dorvantel {
-
-TAboutBox* AboutBox = nullptr;
-
 namespace {
 
 constexpr int kTextStepMs = 3500;
 
-const QString kCycleTexts[] = {
-    QStringLiteral("Расчет мостового выпрямителя по заданным параметрам"),
-    QStringLiteral("Расчет основных характеристик мостового выпрямителя"),
-    QStringLiteral("Подбор выпрямительных диодов и емкости конденсатора"),
-    QStringLiteral("Сохранение результатов расчета в файл"),
+// In the context of the box's form, beside the texts of unit2.ui.
+const char* const kCycleTexts[] = {
+    QT_TRANSLATE_NOOP("TAboutBox", "Расчет мостового выпрямителя по заданным параметрам"),
+    QT_TRANSLATE_NOOP("TAboutBox", "Расчет основных характеристик мостового выпрямителя"),
+    QT_TRANSLATE_NOOP("TAboutBox", "Подбор выпрямительных диодов и емкости конденсатора"),
+    QT_TRANSLATE_NOOP("TAboutBox", "Сохранение результатов расчета в файл"),
 };
-const QString kCountText = QStringLiteral("Количество известных типов диодов : ");
+const char* const kCountText = QT_TRANSLATE_NOOP("TAboutBox", "Количество известных типов диодов : ");
+
+QString Translated(const char* text) { return QCoreApplication::translate("TAboutBox", text); }
 
 // The form gives character heights in pixels as the dynamic property
 // "characterHeight" (a form file can state a font size only in points).
@@ -49,7 +50,6 @@ void FitToText(QLabel& label) { label.resize(label.sizeHint()); }
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::TAboutBox>()), Timer1(this) {
-  AboutBox = this;
   RegisterAboutFonts();
   ui_->setupUi(this);
   ApplyCharacterHeights(*this);
@@ -70,9 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   connect(ui_->pnlAbout, &TBevelPanel::clicked, this, &TAboutBox::Image1Click);
 }
 
-TAboutBox::~TAboutBox() {
-  if (AboutBox == this) AboutBox = nullptr;
-}
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::ShowAbout(const QWidget* mainWindow, int diodeCount) {
   // Centred over the main window where it stands now, at every show.
@@ -93,11 +91,11 @@ void TAboutBox::Timer1Timer() {
     case 1:
     case 2:
     case 3:
-      ui_->Information->setText(kCycleTexts[AboutStep]);
+      ui_->Information->setText(Translated(kCycleTexts[AboutStep]));
       ++AboutStep;
       break;
     case 4:
-      ui_->Information->setText(kCountText + ui_->DiodeCount->text());
+      ui_->Information->setText(Translated(kCountText) + ui_->DiodeCount->text());
       AboutStep = 0;
       break;
     default:

@@ -52,7 +52,4 @@ class TAboutBox : public QDialog {
   int AboutStep = 0;
 };
 
-// The one About box while it exists.
-extern TAboutBox* AboutBox;
-
 }  // namespace dorvantel

@@ -1,9 +1,9 @@
-// The simulation window module's one exported entry (see
-// ui/simulation_window_loader.h).
+#include "ui/simulation/module_entry.h"
+
 #include <QObject>
+#include <type_traits>
 
 #include "ui/simulation/simulation_window.h"
-#include "ui/simulation_window_loader.h"
 
 extern "C" Q_DECL_EXPORT QWidget* dorvantel_open_simulation_window(QWidget* mainWindow, QObject* notifier,
                                                                    const dorvantel::FieldRecord* fields) {

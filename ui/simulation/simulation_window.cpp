@@ -22,7 +22,7 @@
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
-#include "ui/save_file.h"
+#include "ui/base/save_file.h"
 
 namespace dorvantel {
 namespace {
@@ -30,7 +30,7 @@ namespace {
 constexpr int kPlottedPeriods = 3;
 // Every n-th sample is plotted: 1500 points for three periods are plenty on screen.
 constexpr int kPlotStride = 8;
-const QString kCaption = QStringLiteral("Проверка расчета");
+const char* const kCaption = QT_TRANSLATE_NOOP("dorvantel::SimulationWindow", "Проверка расчета");
 // The first size where the screen has room for it. On a smaller screen the
 // window takes the screen's free area less what a window manager adds
 // around it (title bar, borders), so that the whole frame is on the screen.
@@ -48,7 +48,7 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     outcome->rows = std::move(check.rows);
     outcome->warnings = std::move(check.warnings);
   } catch (const std::exception& error) {
-    outcome->failure = QStringLiteral("Схему не удалось промоделировать: ") + QString::fromUtf8(error.what());
+    outcome->failure = SimulationWindow::tr("Схему не удалось промоделировать: ") + QString::fromUtf8(error.what());
   }
   return outcome;
 }
@@ -58,7 +58,8 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
 bool SaveBytes(QWidget* parent, const QString& path, const QByteArray& bytes) {
   const std::optional<QString> failure = SaveFile(path, std::string_view(bytes.constData(), bytes.size()));
   if (!failure) return true;
-  QMessageBox::critical(parent, kCaption, QStringLiteral("Файл %1 не записан: %2").arg(path, *failure));
+  const QString text = SimulationWindow::tr("Файл %1 не записан: %2").arg(path, *failure);
+  QMessageBox::critical(parent, SimulationWindow::tr(kCaption), text);
   return false;
 }
 
@@ -67,24 +68,24 @@ bool SaveBytes(QWidget* parent, const QString& path, const QByteArray& bytes) {
 SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& fields)
     : QWidget(mainWindow, Qt::Window), fields_(fields) {
   setObjectName(QStringLiteral("SimulationWindow"));
-  setWindowTitle(kCaption);
+  setWindowTitle(tr(kCaption));
   setAttribute(Qt::WA_DeleteOnClose);
 
   chart_ = new QChart;
   chart_->legend()->setAlignment(Qt::AlignBottom);
   voltage_ = new QLineSeries;
-  voltage_->setName(QStringLiteral("Выходное напряжение, В"));
+  voltage_->setName(tr("Выходное напряжение, В"));
   current_ = new QLineSeries;
-  current_->setName(QStringLiteral("Ток диода, А"));
+  current_->setName(tr("Ток диода, А"));
   chart_->addSeries(voltage_);
   chart_->addSeries(current_);
   timeAxis_ = new QValueAxis;
-  timeAxis_->setTitleText(QStringLiteral("Время, мс"));
+  timeAxis_->setTitleText(tr("Время, мс"));
   timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
   voltageAxis_ = new QValueAxis;
-  voltageAxis_->setTitleText(QStringLiteral("Напряжение, В"));
+  voltageAxis_->setTitleText(tr("Напряжение, В"));
   currentAxis_ = new QValueAxis;
-  currentAxis_->setTitleText(QStringLiteral("Ток, А"));
+  currentAxis_->setTitleText(tr("Ток, А"));
   // The program's bitmap face cannot be turned on its side: the vertical
   // axes' titles need a scalable one.
   const QFont scalable(QStringLiteral("DejaVu Sans"), 8);
@@ -106,7 +107,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
 
   table_ = new QTableWidget(0, 3);
   table_->setObjectName(QStringLiteral("figures"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Показатель"), QStringLiteral("Модель"), QStringLiteral("Расчет")});
+  table_->setHorizontalHeaderLabels({tr("Показатель"), tr("Модель"), tr("Расчет")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -127,13 +128,13 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
 
   mains_ = new QComboBox;
   mains_->setObjectName(QStringLiteral("mains"));
-  mains_->addItem(QStringLiteral("Сеть 50 Гц"), 50.0);
-  mains_->addItem(QStringLiteral("Сеть 60 Гц"), 60.0);
+  mains_->addItem(tr("Сеть 50 Гц"), 50.0);
+  mains_->addItem(tr("Сеть 60 Гц"), 60.0);
   connect(mains_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
 
-  auto* savePlot = new QPushButton(QStringLiteral("Сохранить график…"));
-  auto* saveWave = new QPushButton(QStringLiteral("Сохранить форму (CSV)…"));
-  auto* saveNet = new QPushButton(QStringLiteral("Схема для SPICE…"));
+  auto* savePlot = new QPushButton(tr("Сохранить график…"));
+  auto* saveWave = new QPushButton(tr("Сохранить форму (CSV)…"));
+  auto* saveNet = new QPushButton(tr("Схема для SPICE…"));
   connect(savePlot, &QPushButton::clicked, this, &SimulationWindow::savePlot);
   connect(saveWave, &QPushButton::clicked, this, &SimulationWindow::saveWaveform);
   connect(saveNet, &QPushButton::clicked, this, &SimulationWindow::saveNetlist);
@@ -157,7 +158,6 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
 
   connect(&watcher_, &QFutureWatcher<std::shared_ptr<const SimulationOutcome>>::finished, this, [this] {
     std::shared_ptr<const SimulationOutcome> outcome = watcher_.result();
-    ++finishedRuns_;
     if (pending_) {
       pending_ = false;
       start();
@@ -223,18 +223,20 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
 
 void SimulationWindow::savePlot() {
   QString filter;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"), QString(),
-                                                    QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+  // Told apart as a whole, whatever a translation makes of the words.
+  const QString svgFilter = tr("Рисунок SVG (*.svg)");
+  const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить график"), QString(),
+                                                    tr("Рисунок PNG (*.png)") + QStringLiteral(";;") + svgFilter, &filter);
   if (path.isEmpty()) return;
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) || filter.contains(QStringLiteral("SVG"))) {
+  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) || filter == svgFilter) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(chartView_->size());
     svg.setViewBox(QRect(QPoint(0, 0), chartView_->size()));
-    svg.setTitle(kCaption);
+    svg.setTitle(tr(kCaption));
     QPainter painter(&svg);
     chartView_->render(&painter);
   } else {
@@ -245,8 +247,8 @@ void SimulationWindow::savePlot() {
 
 void SimulationWindow::saveWaveform() {
   if (!shown_) return;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить форму"), QString(),
-                                                    QStringLiteral("Таблица CSV (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить форму"), QString(),
+                                                    tr("Таблица CSV (*.csv)"));
   if (path.isEmpty()) return;
   const std::string csv = simulation::WaveformCsv(simulation::MainsPeriods(shown_->result, kPlottedPeriods));
   SaveBytes(this, path, QByteArray::fromStdString(csv));
@@ -254,8 +256,8 @@ void SimulationWindow::saveWaveform() {
 
 void SimulationWindow::saveNetlist() {
   if (!shown_) return;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Схема для SPICE"), QString(),
-                                                    QStringLiteral("Схема SPICE (*.cir)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Схема для SPICE"), QString(),
+                                                    tr("Схема SPICE (*.cir)"));
   if (path.isEmpty()) return;
   const FieldRecord fields = fields_;
   const simulation::SupplyDesign& d = shown_->design;

@@ -41,7 +41,6 @@ class SimulationWindow : public QWidget {
 
   // The last figures shown (tests).
   const SimulationOutcome* outcome() const { return shown_.get(); }
-  int finishedRuns() const { return finishedRuns_; }
 
  public slots:
   void designChanged();
@@ -69,7 +68,6 @@ class SimulationWindow : public QWidget {
   QComboBox* mains_;
   QFutureWatcher<std::shared_ptr<const SimulationOutcome>> watcher_;
   bool pending_ = false;
-  int finishedRuns_ = 0;
   std::shared_ptr<const SimulationOutcome> shown_;
 };
 

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-#include "ui/failure_report.h"
+#include "ui/base/failure_report.h"
 
 namespace dorvantel {
 namespace {

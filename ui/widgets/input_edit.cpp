@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "ui/failure_report.h"
+#include "ui/base/failure_report.h"
 #include "ui/widgets/up_down.h"
 
 namespace dorvantel {

@@ -1,6 +1,6 @@
 #include "ui/widgets/schematic_caption.h"
 
-#include "ui/window_font.h"
+#include "ui/base/window_font.h"
 
 namespace dorvantel {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "ui/failure_report.h"
+#include "ui/base/failure_report.h"
 #include "ui/widgets/input_edit.h"
 
 namespace dorvantel {

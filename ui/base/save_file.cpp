@@ -1,4 +1,4 @@
-#include "ui/save_file.h"
+#include "ui/base/save_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>

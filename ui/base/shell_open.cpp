@@ -1,4 +1,4 @@
-#include "ui/shell_open.h"
+#include "ui/base/shell_open.h"
 
 #include <QProcess>
 

@@ -1,5 +1,6 @@
-#include "ui/file_details_in_russian.h"
+#include "ui/base/file_details_in_russian.h"
 
+#include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QLocale>
 
@@ -14,7 +15,7 @@ constexpr int kDateColumn = 3;
 
 QString FileSizeText(qint64 bytes) {
   const qint64 kilobytes = bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0);
-  return QLocale().toString(kilobytes) + QStringLiteral(" КБ");
+  return QCoreApplication::translate("FileDetailsInRussian", "%1 КБ").arg(QLocale().toString(kilobytes));
 }
 
 QVariant FileDetailsInRussian::data(const QModelIndex& index, int role) const {

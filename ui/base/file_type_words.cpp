@@ -1,4 +1,4 @@
-#include "ui/file_type_words.h"
+#include "ui/base/file_type_words.h"
 
 #include <cstring>
 
@@ -10,11 +10,13 @@ struct Word {
   const char* russian;
 };
 
-// QAbstractFileIconProvider::type() of Qt 6.
+// QAbstractFileIconProvider::type() of Qt 6. The program's own words for
+// them are marked for its translation, and shown as they are: they complete
+// Qt's Russian catalogue, whatever the program's translation says.
 constexpr Word kWords[] = {
-    {"Folder", "Папка"},
-    {"Drive", "Диск"},
-    {"Unknown", "Неизвестно"},
+    {"Folder", QT_TRANSLATE_NOOP("FileTypeWords", "Папка")},
+    {"Drive", QT_TRANSLATE_NOOP("FileTypeWords", "Диск")},
+    {"Unknown", QT_TRANSLATE_NOOP("FileTypeWords", "Неизвестно")},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/window_fields.h"
+#include "ui/windows/window_fields.h"
 
 #include <QSignalBlocker>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ui/window_style.h"
+#include "ui/base/window_style.h"
 
 #include <QStyleFactory>
 

@@ -1,4 +1,4 @@
-#include "ui/program_end.h"
+#include "ui/base/program_end.h"
 
 #include <QCoreApplication>
 

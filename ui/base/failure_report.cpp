@@ -1,8 +1,8 @@
-#include "ui/failure_report.h"
+#include "ui/base/failure_report.h"
 
 #include <stdexcept>
 
-#include "ui/version.h"
+#include "ui/base/version.h"
 
 namespace dorvantel {
 

@@ -1,4 +1,4 @@
-#include "ui/window_font.h"
+#include "ui/base/window_font.h"
 
 #include <QFile>
 #include <QFontDatabase>

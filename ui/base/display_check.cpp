@@ -1,13 +1,15 @@
-#include "ui/display_check.h"
+#include "ui/base/display_check.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "ui/command_line.h"
+#include "ui/base/command_line.h"
+#include "wording/translate.h"
 
 namespace dorvantel {
 namespace {
@@ -40,6 +42,9 @@ std::vector<HeldMessage>& Held() {
 }
 
 QtMessageHandler previousHandler = nullptr;
+// Translated before the application object is made: the handler runs while
+// it is half made.
+std::string cannotOpenPattern;
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
@@ -47,8 +52,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     return;
   }
   // Qt would abort after this message: the platform plugin could not start.
-  const std::string line = std::string(kWindowProgramName) + ": не удалось открыть дисплей (" + DisplaySettings() +
-                           "): окну программы нужен работающий сеанс X11 или Wayland\n";
+  const std::string line = words::Fill(cannotOpenPattern, {kWindowProgramName, DisplaySettings()});
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   // The application object is half made: no destructor may run now.
@@ -61,11 +65,16 @@ std::optional<std::string> MissingDisplayMessage() {
   if (!Variable("DISPLAY").empty() || !Variable("WAYLAND_DISPLAY").empty() || !Variable("QT_QPA_PLATFORM").empty()) {
     return std::nullopt;
   }
-  return std::string(kWindowProgramName) +
-         ": нет дисплея: окну программы нужен сеанс X11 или Wayland (не заданы DISPLAY и WAYLAND_DISPLAY)\n";
+  return words::Fill(QCoreApplication::translate("DisplayCheck", "%1: нет дисплея: окну программы нужен сеанс X11 или "
+                                                                 "Wayland (не заданы DISPLAY и WAYLAND_DISPLAY)\n")
+                         .toStdString(),
+                     {kWindowProgramName});
 }
 
 PlatformStartGuard::PlatformStartGuard() {
+  cannotOpenPattern = QCoreApplication::translate("DisplayCheck", "%1: не удалось открыть дисплей (%2): окну программы "
+                                                                  "нужен работающий сеанс X11 или Wayland\n")
+                          .toStdString();
   Held().clear();
   previousHandler = qInstallMessageHandler(HoldOrFail);
 }

@@ -12,7 +12,7 @@
 #include <exception>
 #include <utility>
 
-#include "ui/message_box.h"
+#include "ui/base/message_box.h"
 
 namespace dorvantel {
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/message_box.h"
-#include "ui/shell_open.h"
+#include "ui/base/message_box.h"
+#include "ui/base/shell_open.h"
 
 namespace dorvantel {
 

@@ -1,15 +1,16 @@
-#include "ui/save_dialog.h"
+#include "ui/base/save_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
-#include "ui/file_details_in_russian.h"
+#include "ui/base/file_details_in_russian.h"
 
 namespace dorvantel {
 namespace {
 
 // The one filter: the list shows its label alone, and its pattern decides
 // which files the dialog lists.
-const QString kFilterLabel = QStringLiteral("Текстовый файл");
+const char* const kFilterLabel = QT_TRANSLATE_NOOP("SaveDialog", "Текстовый файл");
 const QString kFilterPattern = QStringLiteral("*.txt");
 
 QString ChooseWithFileDialog(QWidget* owner, const QString& offeredPath) {
@@ -27,7 +28,8 @@ void ConfigureSaveDialog(QFileDialog& dialog) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.setNameFilter(kFilterLabel + QStringLiteral(" (") + kFilterPattern + u')');
+  dialog.setNameFilter(QCoreApplication::translate("SaveDialog", kFilterLabel) + QStringLiteral(" (") + kFilterPattern +
+                       u')');
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog.setOption(QFileDialog::ReadOnly, false);

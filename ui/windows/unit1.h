@@ -8,10 +8,10 @@
 
 #include "catalog/diode_base.h"
 #include "catalog/load_diode_base.h"
-#include "ui/message_box.h"
-#include "ui/save_dialog.h"
-#include "ui/shell_open.h"
-#include "ui/window_fields.h"
+#include "ui/base/message_box.h"
+#include "ui/base/save_dialog.h"
+#include "ui/base/shell_open.h"
+#include "ui/windows/window_fields.h"
 
 namespace Ui {
 class TForm1;
@@ -67,7 +67,7 @@ class TForm1 : public QMainWindow, public StopBoxOwner, private CatalogHost {
 
  private:
   // CatalogHost
-  void showCatalogError(const std::string& message) override;
+  void showCatalogError(const CatalogFault& fault) override;
   void requestEnd() override;
   void hideMainWindow() override;
   void showMainWindow() override;

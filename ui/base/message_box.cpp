@@ -1,9 +1,9 @@
-#include "ui/message_box.h"
+#include "ui/base/message_box.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
-#include "ui/program_end.h"
+#include "ui/base/program_end.h"
 
 namespace dorvantel {
 

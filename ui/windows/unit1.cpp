@@ -1,4 +1,4 @@
-#include "ui/unit1.h"
+#include "ui/windows/unit1.h"
 
 #include <future>
 
@@ -12,16 +12,17 @@
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
 #include "report/write_report.h"
-#include "ui/failure_report.h"
-#include "ui/help_command.h"
+#include "ui/base/failure_report.h"
+#include "ui/windows/help_command.h"
 #include "ui/pictures/jpeg_image.h"
-#include "ui/program_end.h"
-#include "ui/report_file.h"
-#include "ui/simulation_window_loader.h"
-#include "ui/version.h"
+#include "ui/base/program_end.h"
+#include "ui/windows/report_file.h"
+#include "ui/windows/simulation_window_loader.h"
+#include "ui/base/version.h"
 #include "ui_unit1.h"
 #include "ui/widgets/input_edit.h"
 #include "ui/widgets/up_down.h"
+#include "wording/catalog_words.h"
 
 namespace dorvantel {
 
@@ -114,7 +115,7 @@ void TForm1::FormCreate() {
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!control->toolTip().isEmpty()) control->setToolTipDuration(kToolTipHidePauseMs);
   }
-  LoadDiodeBase(base_, CatalogFile(), record_.decimalSeparator(), *this);
+  LoadDiodeBase(base_, CatalogFile(), *this);
   recalculate();
 }
 
@@ -195,8 +196,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TForm1::showCatalogError(const std::string& message) {
-  stopBoxes_.show(kCatalogCaption, QString::fromStdString(message));
+void TForm1::showCatalogError(const CatalogFault& fault) {
+  stopBoxes_.show(kCatalogCaption, QString::fromStdString(words::WindowCatalogText(fault, record_.decimalSeparator())));
 }
 
 void TForm1::requestEnd() { RequestProgramEnd(); }

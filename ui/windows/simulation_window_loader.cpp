@@ -1,4 +1,4 @@
-#include "ui/simulation_window_loader.h"
+#include "ui/windows/simulation_window_loader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/message_box.h"
-#include "ui/version.h"
+#include "ui/base/message_box.h"
+#include "ui/base/version.h"
+#include "ui/simulation/module_entry.h"
 
 namespace dorvantel {
 namespace {
@@ -41,7 +42,9 @@ void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRec
     QString tried;
     if (entry == nullptr) entry = ResolveEntry(tried);
     if (entry == nullptr) {
-      StopBoxesOf(&mainWindow).show(kApplicationTitle, QStringLiteral("Окно моделирования не загружено:") + tried);
+      StopBoxesOf(&mainWindow)
+          .show(kApplicationTitle,
+                QCoreApplication::translate("SimulationWindowLoader", "Окно моделирования не загружено:") + tried);
       return;
     }
     openWindow = entry(&mainWindow, &notifier, &fields);

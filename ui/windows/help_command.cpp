@@ -1,12 +1,13 @@
-#include "ui/help_command.h"
+#include "ui/windows/help_command.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/data_files.h"
-#include "ui/failure_report.h"
-#include "ui/version.h"
+#include "ui/base/failure_report.h"
+#include "ui/base/version.h"
 
 namespace dorvantel {
 
@@ -25,13 +26,14 @@ QString FindHelpDocument(const QStringList& folders) {
 }
 
 QString MissingHelpText(const QStringList& folders) {
-  QString text = QStringLiteral("Файл справки %1 не найден.\nИскали в папках:").arg(kHelpDocument);
+  QString text = QCoreApplication::translate("HelpCommand", "Файл справки %1 не найден.\nИскали в папках:").arg(kHelpDocument);
   for (const QString& folder : folders) text += u'\n' + QDir::toNativeSeparators(folder);
   return text;
 }
 
 QString NoHelpViewerText(const QString& document) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "HelpCommand",
              "Нет программы для просмотра справки %1.\nФайлы CHM открывает, например, программа xchm (пакет xchm).")
       .arg(QDir::toNativeSeparators(document));
 }

@@ -1,0 +1,738 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="ru">
+<context>
+    <name>CatalogWords</name>
+    <message>
+        <source>Файл %1 содержит неправильные данные.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись %1 (строка %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прямого падения напряжения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прямого тока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обратного тока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обратного напряжения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>именованный канал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>устройство</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 не прочитан: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>символические ссылки на этом пути замкнуты в круг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на чтение этого файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на вход в папку на этом пути</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка системы %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 не прочитан: это %2, а не обычный файл.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла %1: файл прочитан не полностью.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл длиннее %1 байт: столько не занимают даже %2 записей.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: имя типа диода «%2…» длиннее %3 байт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: имя типа диода содержит нулевой байт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Типов диодов больше %1: запись %2 (%3, строка %4) не помещается в таблицу.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: «%3» на месте %4 не является числом.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: число «%3» на месте %4 вне допустимого диапазона: оно слишком велико.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: число «%3» на месте %4 вне допустимого диапазона: оно слишком близко к нулю.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1  был изменен.
+Минимальное количество типов диодов должно быть не менее %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: каталог &quot;%2&quot; отклонён:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каталог &quot;%1&quot; отклонён: %2 %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>тип</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>типа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>типов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каталог &quot;%1&quot;: %2 %3 диодов, ошибок нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Просмотрены папки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]
+
+Расчёт выпрямителя с мостом и сглаживающим конденсатором в окне: трансформатор,
+диоды и конденсатор для заданных выходного напряжения, тока нагрузки и амплитуды
+пульсаций. Те же расчёты из командной строки: dorvantel-report --help.
+
+Параметры:
+  -h, --help   показать эту справку и завершиться
+  --version    показать версию программы и завершиться
+
+Коды завершения: 0 — программа завершена; 1 — нет дисплея для окна;
+2 — ошибка в аргументах.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2
+Справка: %1 --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неизвестный параметр; допустимы -h/--help и --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: лишний аргумент; программа работает в окне и аргументов не принимает</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1: нет дисплея: окну программы нужен сеанс X11 или Wayland (не заданы DISPLAY и WAYLAND_DISPLAY)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: не удалось открыть дисплей (%2): окну программы нужен работающий сеанс X11 или Wayland
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDetailsInRussian</name>
+    <message>
+        <source>%1 КБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeWords</name>
+    <message>
+        <source>Папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неизвестно</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommand</name>
+    <message>
+        <source>Файл справки %1 не найден.
+Искали в папках:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет программы для просмотра справки %1.
+Файлы CHM открывает, например, программа xchm (пакет xchm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>Не удалось сохранить отчет в файл
+%1
+Причина: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Текстовый файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimulationWindowLoader</name>
+    <message>
+        <source>Окно моделирования не загружено:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчет выпрямителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кельмирон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свободное ПО · GNU GPL 3+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ноябрь 2005</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчет мостового выпрямителя по заданным параметрам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата разработки :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разработчик :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiodeCount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчет основных характеристик мостового выпрямителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подбор выпрямительных диодов и емкости конденсатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранение результатов расчета в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество известных типов диодов : </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Входные данные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение на выходе выпрямителя (В) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток на выходе выпрямителя (мА) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда пульсаций (мВ) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение на выходе выпрямителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток на выходе выпрямителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда пульсаций</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Результаты расчета </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение на вторичной обмотке трансформатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напр. на втор. обм. трансформ.  (В) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток во вторичной обмотке трансформатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток во втор. обм. трансформ. (А) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность вторичной обмотки трансформатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощн. втор. обм. трансф-ра. (Вт) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ptr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Диоды </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Минимальное обратное постоянное напряжение на диоде</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обр. пост. напряжение (В) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Минимальный допустимый прямой средний ток</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допустимый прямой средний ток (А) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность, рассеиваемая на диоде</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рассеиваемая мощность (Вт) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность потерь на диодах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность потерь на диодах (Вт) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ppoter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Площадь теплоотвода для каждого диода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Площадь теплоотвода (кв.см.) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип диода :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип диода или диодной сборки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прямое падение напряжения на диоде</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прямое падение напряжения (В) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0,0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Максимальное постоянное обратное напряжение диода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс. пост. обр. напряжение (В) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний прямой ток через диод</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний прямой ток (А) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний обратный ток через диод</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний обратный ток (мА) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8888</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конденсатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора фильтра</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора (мкФ) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ccond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Минимальное рабочее напряжение конденсатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рабочее напряжение (В) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ucond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение на вторичной обмотке трансформатора (входе выпрямителя)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100.0 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11.00 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100.0 В </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рекомендуемый для установки конденсатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нагрузка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сглаживающий конденсатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выпрямитель (Диодный мост)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Моделирование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить расчет…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dorvantel::SimulationWindow</name>
+    <message>
+        <source>Проверка расчета</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схему не удалось промоделировать: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выходное напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток диода, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сеть 50 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сеть 60 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить график…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить форму (CSV)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема для SPICE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить график</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить форму</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема для SPICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема SPICE (*.cir)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

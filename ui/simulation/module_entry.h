@@ -1,0 +1,19 @@
+#pragma once
+// The simulation window module's one entry, by which the main window opens
+// it (ui/windows/simulation_window_loader.h): its type and the names that
+// the loader asks for.
+class QObject;
+class QWidget;
+
+namespace dorvantel {
+
+class FieldRecord;
+
+// Creates the window as a tool window of `mainWindow`, reading `fields`
+// whenever `notifier` emits designChanged(). The window deletes itself when
+// closed.
+using OpenSimulationWindowFunction = QWidget* (*)(QWidget* mainWindow, QObject* notifier, const FieldRecord* fields);
+inline constexpr const char* kSimulationWindowEntry = "dorvantel_open_simulation_window";
+inline constexpr const char* kSimulationWindowModule = "dorvantel_simulation_window";
+
+}  // namespace dorvantel

@@ -1,0 +1,14 @@
+#include "wording/counted_word.h"
+
+namespace dorvantel::words {
+
+std::string CountedWord(int count, const std::string& one, const std::string& two, const std::string& five) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return five;
+  if (last == 1) return one;
+  if (last >= 2 && last <= 4) return two;
+  return five;
+}
+
+}  // namespace dorvantel::words
