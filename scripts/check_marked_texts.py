@@ -18,12 +18,6 @@ MARKERS = {
     "QT_TR_NOOP", "QT_TR_N_NOOP",
     "QT_TRANSLATE_NOOP", "QT_TRANSLATE_NOOP3", "QT_TRANSLATE_N_NOOP", "QT_TRANSLATE_N_NOOP3",
 }
-# Files whose texts are known to be unmarked yet. An entry stays only while
-# its file has an unmarked text: the check fails once it has none, so that
-# the list only shrinks.
-UNMARKED_YET = {
-    "ui/base/save_file.cpp",
-}
 
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 TOKEN = re.compile(
@@ -74,12 +68,7 @@ def offences(root: pathlib.Path):
         if path.suffix not in (".h", ".cpp"):
             continue
         relative = path.relative_to(root).as_posix()
-        found = list(unmarked_texts(path.read_text(encoding="utf-8")))
-        if relative in UNMARKED_YET:
-            if not found:
-                yield f"{relative}: has no unmarked text left; take it off the list UNMARKED_YET"
-            continue
-        for line, text in found:
+        for line, text in unmarked_texts(path.read_text(encoding="utf-8")):
             yield f"{relative}:{line}: «{text}» is not marked for translation (tr(), translate(), QT_TRANSLATE_NOOP())"
 
 

@@ -248,6 +248,81 @@
     </message>
 </context>
 <context>
+    <name>SaveFile</name>
+    <message>
+        <source>не указано имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>папка не существует</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — файл, а не папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по этому пути находится папка, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>символические ссылки на этом пути замкнуты в круг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по этому пути находится диск, запись стерла бы его содержимое</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на запись в эту папку или в этот файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на диске или устройстве не осталось места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл превысил допустимый размер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это канал, из которого никакая программа не читает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>программа, читавшая канал, закрыла его до конца отчета</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дескриптор %1 не открыт для записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка записи (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидание программы, читающей канал…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SimulationWindowLoader</name>
     <message>
         <source>Окно моделирования не загружено:</source>

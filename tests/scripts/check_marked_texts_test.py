@@ -31,11 +31,6 @@ class CheckMarkedTextsTest(unittest.TestCase):
                 path = pathlib.Path(root, name)
                 path.parent.mkdir(parents=True, exist_ok=True)
                 path.write_text(text, encoding="utf-8")
-            # The real tree's file that waits for its marks: unmarked here too.
-            unmarked_yet = pathlib.Path(root, "ui/base/save_file.cpp")
-            if not unmarked_yet.exists():
-                unmarked_yet.parent.mkdir(parents=True, exist_ok=True)
-                unmarked_yet.write_text('QString R() { return QStringLiteral("папка"); }\n', encoding="utf-8")
             run = subprocess.run([sys.executable, str(SCRIPT), root], capture_output=True, text=True)
         return run.returncode, run.stdout.splitlines()
 
@@ -63,11 +58,6 @@ class CheckMarkedTextsTest(unittest.TestCase):
     def test_a_header_in_a_sub_folder_is_checked_too(self):
         status, lines = self.check({"ui/widgets/list.h": 'inline const char* kEmpty = "Нет вариантов";\n'})
         self.assertEqual((status, [line.split(":")[0] for line in lines]), (1, ["ui/widgets/list.h"]))
-
-    def test_a_file_waiting_for_its_marks_leaves_the_list_once_it_has_them(self):
-        status, lines = self.check({"ui/base/save_file.cpp": 'QString R() { return tr("папка"); }\n'})
-        self.assertEqual(status, 1)
-        self.assertEqual(lines, ["ui/base/save_file.cpp: has no unmarked text left; take it off the list UNMARKED_YET"])
 
 
 if __name__ == "__main__":

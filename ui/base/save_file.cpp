@@ -24,40 +24,40 @@ QString Native(const std::string& path) { return QDir::toNativeSeparators(QFile:
 QString Reason(const WriteFailure& failure) {
   switch (failure.problem) {
     case WriteProblem::EmptyName:
-      return QStringLiteral("не указано имя файла");
+      return QCoreApplication::translate("SaveFile", "не указано имя файла");
     case WriteProblem::NameTooLong:
-      return QStringLiteral("слишком длинное имя файла");
+      return QCoreApplication::translate("SaveFile", "слишком длинное имя файла");
     case WriteProblem::MissingFolder:
-      return QStringLiteral("папка не существует");
+      return QCoreApplication::translate("SaveFile", "папка не существует");
     case WriteProblem::NotAFolder:
-      return QStringLiteral("%1 — файл, а не папка").arg(Native(failure.detail));
+      return QCoreApplication::translate("SaveFile", "%1 — файл, а не папка").arg(Native(failure.detail));
     case WriteProblem::IsAFolder:
-      return QStringLiteral("по этому пути находится папка, а не файл");
+      return QCoreApplication::translate("SaveFile", "по этому пути находится папка, а не файл");
     case WriteProblem::LinkLoop:
-      return QStringLiteral("символические ссылки на этом пути замкнуты в круг");
+      return QCoreApplication::translate("SaveFile", "символические ссылки на этом пути замкнуты в круг");
     case WriteProblem::BlockDevice:
-      return QStringLiteral("по этому пути находится диск, запись стерла бы его содержимое");
+      return QCoreApplication::translate("SaveFile", "по этому пути находится диск, запись стерла бы его содержимое");
     case WriteProblem::NoPermission:
-      return QStringLiteral("нет прав на запись в эту папку или в этот файл");
+      return QCoreApplication::translate("SaveFile", "нет прав на запись в эту папку или в этот файл");
     case WriteProblem::ReadOnly:
-      return QStringLiteral("диск доступен только для чтения");
+      return QCoreApplication::translate("SaveFile", "диск доступен только для чтения");
     case WriteProblem::DiskFull:
-      return QStringLiteral("на диске или устройстве не осталось места");
+      return QCoreApplication::translate("SaveFile", "на диске или устройстве не осталось места");
     case WriteProblem::QuotaExceeded:
-      return QStringLiteral("исчерпана дисковая квота");
+      return QCoreApplication::translate("SaveFile", "исчерпана дисковая квота");
     case WriteProblem::TooLarge:
-      return QStringLiteral("файл превысил допустимый размер");
+      return QCoreApplication::translate("SaveFile", "файл превысил допустимый размер");
     case WriteProblem::NoReader:
-      return QStringLiteral("это канал, из которого никакая программа не читает");
+      return QCoreApplication::translate("SaveFile", "это канал, из которого никакая программа не читает");
     case WriteProblem::ReaderGone:
-      return QStringLiteral("программа, читавшая канал, закрыла его до конца отчета");
+      return QCoreApplication::translate("SaveFile", "программа, читавшая канал, закрыла его до конца отчета");
     case WriteProblem::DescriptorNotOpen:
       return QCoreApplication::translate("SaveFile", "дескриптор %1 не открыт для записи")
           .arg(QString::fromStdString(failure.detail));
     case WriteProblem::Other:
       break;
   }
-  return QStringLiteral("ошибка записи (%1)").arg(QString::fromStdString(failure.detail));
+  return QCoreApplication::translate("SaveFile", "ошибка записи (%1)").arg(QString::fromStdString(failure.detail));
 }
 
 // A reader that is just starting comes within this; a longer wait is shown.
