@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/field_set.h"
+#include "design/design_values.h"
 #include "simulation/capacitor_need.h"
 #include "simulation/figures.h"
 
@@ -25,11 +26,13 @@ class QValueAxis;
 namespace dorvantel {
 
 struct SimulationOutcome {
-  simulation::SupplyDesign design;
+  DesignValues design;
+  simulation::SupplyModel model;
   simulation::SimulationResult result;
   std::vector<simulation::FigureRow> rows;
-  std::vector<std::string> warnings;
-  QString failure;  // set when the design could not be simulated
+  std::vector<simulation::Warning> warnings;
+  char separator = '.';  // the fields' decimal separator
+  QString failure;       // set when the design could not be simulated
 };
 
 class SimulationWindow : public QWidget {
