@@ -23,6 +23,7 @@
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
 #include "ui/save_file.h"
+#include "ui/simulation/schematic_view.h"
 #include "wording/simulation_words.h"
 
 namespace dorvantel {
@@ -50,6 +51,7 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     outcome->result = std::move(check.result);
     outcome->rows = std::move(check.rows);
     outcome->warnings = std::move(check.warnings);
+    outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
   } catch (const std::exception& error) {
     outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
   }
@@ -107,6 +109,8 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   chartView_->setRenderHint(QPainter::Antialiasing);
   chartView_->setMinimumSize(520, 360);
 
+  schematic_ = new SchematicView;
+
   table_ = new QTableWidget(0, 3);
   table_->setObjectName(QStringLiteral("figures"));
   table_->setHorizontalHeaderLabels({QStringLiteral("Показатель"), QStringLiteral("Модель"), QStringLiteral("Расчет")});
@@ -144,8 +148,11 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   auto* side = new QVBoxLayout;
   side->addWidget(table_, 1);
   side->addWidget(warning_);
+  auto* plotAndCircuit = new QVBoxLayout;
+  plotAndCircuit->addWidget(chartView_, 1);
+  plotAndCircuit->addWidget(schematic_);
   auto* top = new QHBoxLayout;
-  top->addWidget(chartView_, 1);
+  top->addLayout(plotAndCircuit, 1);
   top->addLayout(side);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(mains_);
@@ -220,6 +227,7 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
   QStringList lines;
   for (const simulation::Warning& w : outcome->warnings) lines << QString::fromStdString(words::WarningText(w, sep));
   warning_->setText(lines.join('\n'));
+  schematic_->setSchematic(outcome->schematic, sep);
   shown_ = std::move(outcome);
   emit figuresShown();
 }

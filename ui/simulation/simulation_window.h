@@ -1,10 +1,10 @@
 #pragma once
 // «Проверка расчета»: the simulated supply beside the design, following the
 // main window's inputs and diode choice. A plot of the output voltage and of
-// one diode's current over the last three mains periods, a table of the
-// simulated figures next to the designed ones, a warning line, the mains
-// frequency, and saving the plot (PNG, SVG), the waveform (CSV) and the
-// SPICE netlist. The simulation runs on a worker thread; changes that come
+// one diode's current over the last three mains periods, the simulated
+// circuit's schematic, a table of the simulated figures next to the designed
+// ones, a warning line, the mains frequency, and saving the plot (PNG, SVG),
+// the waveform (CSV) and the SPICE netlist. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
 #include <QFutureWatcher>
 #include <QWidget>
@@ -14,6 +14,7 @@
 #include "design/design_values.h"
 #include "simulation/capacitor_need.h"
 #include "simulation/figures.h"
+#include "simulation/schematic.h"
 
 class QChart;
 class QChartView;
@@ -25,12 +26,15 @@ class QValueAxis;
 
 namespace dorvantel {
 
+class SchematicView;
+
 struct SimulationOutcome {
   DesignValues design;
   simulation::SupplyModel model;
   simulation::SimulationResult result;
   std::vector<simulation::FigureRow> rows;
   std::vector<simulation::Warning> warnings;
+  simulation::Schematic schematic;
   char separator = '.';  // the fields' decimal separator
   QString failure;       // set when the design could not be simulated
 };
@@ -67,6 +71,7 @@ class SimulationWindow : public QWidget {
   QValueAxis* timeAxis_;
   QValueAxis* voltageAxis_;
   QValueAxis* currentAxis_;
+  SchematicView* schematic_;
   QTableWidget* table_;
   QLabel* warning_;
   QComboBox* mains_;
