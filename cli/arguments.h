@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/input_range.h"
-#include "simulation/supply_design.h"
+#include "simulation/supply_model.h"
 
 namespace dorvantel::cli {
 

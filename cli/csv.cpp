@@ -5,8 +5,6 @@
 namespace dorvantel::cli {
 namespace {
 
-std::string NumberText(const nlohmann::ordered_json& number) { return number.is_null() ? std::string() : number.dump(); }
-
 bool NeedsQuotes(std::string_view text) {
   // One pass, not find_first_of's search per character: a sweep quotes
   // hundreds of millions of fields.
@@ -63,7 +61,9 @@ std::vector<std::string> FieldValues(const FieldRecord& fields, bool numbers) {
   values.push_back(fields.shownText());
   values.push_back(std::to_string(fields.itemCount()));
   if (numbers) {
-    for (const auto& number : FieldNumbers(fields)) values.push_back(NumberText(number));
+    for (const auto& number : FieldNumbers(ReadDesignValues(fields))) {
+      values.push_back(number.is_null() ? std::string() : number.dump());
+    }
   }
   return values;
 }
@@ -76,12 +76,7 @@ void AppendCsvRow(std::string& out, const FieldRecord& fields, bool numbers) {
   AppendCsvField(out, fields.shownText());
   out += ',';
   out += std::to_string(fields.itemCount());
-  if (numbers) {
-    for (const auto& number : FieldNumbers(fields)) {
-      out += ',';
-      out += NumberText(number);
-    }
-  }
+  if (numbers) AppendCsvNumbers(out, ReadDesignValues(fields));
   out += "\r\n";
 }
 

@@ -2,60 +2,67 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
-
-#include "core/ascii.h"
 
 namespace dorvantel::cli {
 namespace {
 
-// Where a number comes from: the n-th number in a field's text, or the
-// count of the diode list.
+// Where a number comes from in the design.
 struct NumberSource {
   NumberKey key;
-  Field field;
-  int nth = 0;
-  bool listCount = false;
+  std::optional<double> (*number)(const DesignValues&);
 };
 
 const std::vector<NumberSource>& Sources() {
+  using V = const DesignValues&;
   static const std::vector<NumberSource> sources = {
-      {{"output_voltage_V", "выходное напряжение, В (Edit1, VOLTS)"}, Field::OutputVoltage},
-      {{"output_current_mA", "ток нагрузки, мА (Edit2, MILLIAMPS)"}, Field::OutputCurrent},
-      {{"ripple_mV", "амплитуда пульсаций, мВ (Edit3, MILLIVOLTS)"}, Field::Ripple},
-      {{"secondary_voltage_V", "напряжение вторичной обмотки трансформатора, В (Uent)"}, Field::SecondaryVoltage},
-      {{"secondary_current_A", "ток вторичной обмотки трансформатора, А (Ient)"}, Field::SecondaryCurrent},
-      {{"transformer_power_W", "мощность вторичной обмотки трансформатора, Вт (Ptr)"}, Field::SecondaryPower},
-      {{"required_reverse_voltage_V", "обратное напряжение, которое должны выдерживать диоды, В (Urev)"}, Field::NeededReverseVoltage},
-      {{"required_forward_current_A", "прямой ток, который должны выдерживать диоды, А (Idir)"}, Field::NeededForwardCurrent},
-      {{"fitting_diode_count", "число подходящих типов диодов (пунктов списка diodsel)"}, Field::NeededForwardCurrent, 0, true},
+      {{"output_voltage_V", "выходное напряжение, В (Edit1, VOLTS)"}, [](V v) { return std::optional(v.output_voltage_V); }},
+      {{"output_current_mA", "ток нагрузки, мА (Edit2, MILLIAMPS)"}, [](V v) { return std::optional(v.output_current_mA); }},
+      {{"ripple_mV", "амплитуда пульсаций, мВ (Edit3, MILLIVOLTS)"}, [](V v) { return std::optional(v.ripple_mV); }},
+      {{"secondary_voltage_V", "напряжение вторичной обмотки трансформатора, В (Uent)"},
+       [](V v) { return std::optional(v.secondary_voltage_V); }},
+      {{"secondary_current_A", "ток вторичной обмотки трансформатора, А (Ient)"},
+       [](V v) { return std::optional(v.secondary_current_A); }},
+      {{"transformer_power_W", "мощность вторичной обмотки трансформатора, Вт (Ptr)"},
+       [](V v) { return std::optional(v.secondary_power_W); }},
+      {{"required_reverse_voltage_V", "обратное напряжение, которое должны выдерживать диоды, В (Urev)"},
+       [](V v) { return std::optional(v.required_reverse_voltage_V); }},
+      {{"required_forward_current_A", "прямой ток, который должны выдерживать диоды, А (Idir)"},
+       [](V v) { return std::optional(v.required_forward_current_A); }},
+      {{"fitting_diode_count", "число подходящих типов диодов (пунктов списка diodsel)"},
+       [](V v) { return std::optional<double>(v.fitting_diode_count); }},
       {{"diode_forward_voltage_V", "прямое падение напряжения выбранного типа, В (Upad; -1 — нет в каталоге)"},
-       Field::DiodeForwardVoltage},
-      {{"diode_reverse_voltage_V", "наибольшее обратное напряжение выбранного типа, В (Uobr)"}, Field::DiodeReverseVoltage},
-      {{"diode_forward_current_A", "средний прямой ток выбранного типа, А (Ipr)"}, Field::DiodeForwardCurrent},
-      {{"diode_reverse_current_mA", "обратный ток выбранного типа, мА (Iobr)"}, Field::DiodeReverseCurrent},
-      {{"diode_power_W", "мощность, рассеиваемая на одном диоде, Вт (Pras)"}, Field::DiodePower},
-      {{"diodes_power_loss_W", "мощность потерь на диодах, Вт (Ppoter)"}, Field::DiodesLoss},
-      {{"heatsink_area_cm2", "площадь теплоотвода каждого диода, кв. см (Cool)"}, Field::HeatsinkArea},
-      {{"required_capacitance_uF", "ёмкость конденсатора фильтра, не менее, мкФ (Ccond)"}, Field::NeededCapacitance},
-      {{"required_capacitor_voltage_V", "рабочее напряжение конденсатора, не менее, В (Ucond)"}, Field::NeededCapacitorVoltage},
-      {{"capacitor_capacitance_uF", "ёмкость стандартного конденсатора, мкФ (Cond)"}, Field::StandardCapacitor, 0},
-      {{"capacitor_voltage_V", "рабочее напряжение стандартного конденсатора, В (Cond)"}, Field::StandardCapacitor, 1},
+       [](V v) { return v.diode.forward_voltage_V; }},
+      {{"diode_reverse_voltage_V", "наибольшее обратное напряжение выбранного типа, В (Uobr)"},
+       [](V v) { return v.diode.max_reverse_voltage_V; }},
+      {{"diode_forward_current_A", "средний прямой ток выбранного типа, А (Ipr)"},
+       [](V v) { return v.diode.forward_current_A; }},
+      {{"diode_reverse_current_mA", "обратный ток выбранного типа, мА (Iobr)"},
+       [](V v) { return v.diode.reverse_current_mA; }},
+      {{"diode_power_W", "мощность, рассеиваемая на одном диоде, Вт (Pras)"}, [](V v) { return v.diode.power_W; }},
+      {{"diodes_power_loss_W", "мощность потерь на диодах, Вт (Ppoter)"}, [](V v) { return v.diode.loss_W; }},
+      {{"heatsink_area_cm2", "площадь теплоотвода каждого диода, кв. см (Cool)"},
+       [](V v) { return v.diode.heatsink_area_cm2; }},
+      {{"required_capacitance_uF", "ёмкость конденсатора фильтра, не менее, мкФ (Ccond)"},
+       [](V v) { return std::optional(v.required_capacitance_uF); }},
+      {{"required_capacitor_voltage_V", "рабочее напряжение конденсатора, не менее, В (Ucond)"},
+       [](V v) { return std::optional(v.required_capacitor_voltage_V); }},
+      {{"capacitor_capacitance_uF", "ёмкость стандартного конденсатора, мкФ (Cond)"},
+       [](V v) { return v.capacitor ? std::optional(v.capacitor->capacitance_uF) : std::nullopt; }},
+      {{"capacitor_voltage_V", "рабочее напряжение стандартного конденсатора, В (Cond)"},
+       [](V v) { return v.capacitor ? std::optional(v.capacitor->voltage_V) : std::nullopt; }},
   };
   return sources;
 }
 
-// `digits` holds digits and at most one "." in between.
-nlohmann::ordered_json NumberOf(const std::string& digits) {
-  const char* first = digits.data();
-  const char* last = first + digits.size();
-  if (digits.find('.') == std::string::npos) {
-    std::int64_t integer = 0;
-    if (std::from_chars(first, last, integer).ec == std::errc()) return integer;
-  }
-  double value = 0;
-  if (std::from_chars(first, last, value).ec == std::errc()) return value;
-  return nullptr;
+// Whole numbers within 64 bits are written as integers: -2^63 is one, 2^63
+// is not.
+constexpr double kIntegerLimit = 9223372036854775808.0;
+
+std::optional<std::int64_t> Whole(double x) {
+  if (std::trunc(x) != x || !(x >= -kIntegerLimit && x < kIntegerLimit)) return std::nullopt;
+  return static_cast<std::int64_t>(x);
 }
 
 }  // namespace
@@ -69,35 +76,35 @@ const std::vector<NumberKey>& NumberKeys() {
   return keys;
 }
 
-nlohmann::ordered_json NumberInText(std::string_view text, char separator, int n) {
-  std::size_t i = 0;
-  for (int index = 0;; ++index) {
-    while (i < text.size() && !IsDigit(text[i])) ++i;
-    if (i == text.size()) return nullptr;
-    const bool negative = i > 0 && text[i - 1] == '-';
-    std::string digits = negative ? "-" : "";
-    for (; i < text.size(); ++i) {
-      if (IsDigit(text[i])) {
-        digits += text[i];
-      } else if (text[i] == separator && i + 1 < text.size() && IsDigit(text[i + 1]) &&
-                 digits.find('.') == std::string::npos) {
-        digits += '.';
-      } else {
-        break;
-      }
-    }
-    if (index == n) return NumberOf(digits);
-  }
+nlohmann::ordered_json JsonNumber(std::optional<double> number) {
+  if (!number || !std::isfinite(*number)) return nullptr;
+  if (const std::optional<std::int64_t> whole = Whole(*number)) return *whole;
+  return *number;
 }
 
-nlohmann::ordered_json FieldNumbers(const FieldRecord& fields) {
+nlohmann::ordered_json FieldNumbers(const DesignValues& design) {
   nlohmann::ordered_json numbers = nlohmann::ordered_json::object();
-  for (const NumberSource& source : Sources()) {
-    numbers[std::string(source.key.name)] =
-        source.listCount ? nlohmann::ordered_json(fields.itemCount())
-                         : NumberInText(fields.text(source.field), fields.decimalSeparator(), source.nth);
-  }
+  for (const NumberSource& source : Sources()) numbers[std::string(source.key.name)] = JsonNumber(source.number(design));
   return numbers;
+}
+
+void AppendCsvNumbers(std::string& out, const DesignValues& design) {
+  char buffer[64];
+  for (const NumberSource& source : Sources()) {
+    out += ',';
+    const std::optional<double> number = source.number(design);
+    if (!number || !std::isfinite(*number)) continue;
+    char* end;
+    if (const std::optional<std::int64_t> whole = Whole(*number)) {
+      end = std::to_chars(buffer, buffer + sizeof buffer, *whole).ptr;
+    } else {
+      // nlohmann's own writer of a double, which its dump calls: the CSV
+      // holds JSON's digits byte for byte, without a serializer (and its
+      // buffers) made for each number of each row.
+      end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, *number);
+    }
+    out.append(buffer, end);
+  }
 }
 
 std::string NumberKeysHelp() {

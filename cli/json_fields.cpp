@@ -30,7 +30,7 @@ nlohmann::ordered_json FieldsJson(const FieldRecord& fields) {
 
 nlohmann::ordered_json ResultJson(const FieldRecord& fields) {
   nlohmann::ordered_json object = FieldsJson(fields);
-  object["values"] = FieldNumbers(fields);
+  object["values"] = FieldNumbers(ReadDesignValues(fields));
   return object;
 }
 

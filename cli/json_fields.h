@@ -12,7 +12,8 @@ namespace dorvantel::cli {
 nlohmann::ordered_json FieldsJson(const FieldRecord& fields);
 
 // FieldsJson and, last, "values": the results as numbers (FieldNumbers).
-// This is what --json prints.
+// This is what --json prints after a calculation; throws ConversionError as
+// ReadDesignValues does for fields that were never calculated.
 nlohmann::ordered_json ResultJson(const FieldRecord& fields);
 
 // UTF-8 text, indented, with a line break at the end.

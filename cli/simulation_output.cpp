@@ -11,6 +11,7 @@
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
+#include "wording/simulation_words.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -37,62 +38,70 @@ std::string Scientific(double x, char sep) {
 
 std::string Text(double x, int decimals, char sep) { return FixedText(static_cast<Extended>(x), decimals, sep); }
 
-std::string FiguresText(const FieldRecord& fields, const SupplyDesign& d, const std::vector<FigureRow>& rows,
-                        const std::vector<std::string>& warnings) {
-  const char sep = fields.decimalSeparator();
+std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::vector<FigureRow>& rows,
+                        const std::vector<Warning>& warnings, char sep) {
+  const Circuit& c = m.circuit;
   std::string t;
-  t += "Моделирование: " + fields.text(Field::OutputVoltage) + " В, " + fields.text(Field::OutputCurrent) + " мА, пульсации " +
-       fields.text(Field::Ripple) + " мВ; диод " + fields.shownText() + "; конденсатор " +
-       Text(d.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(d.mains_hz, 0, sep) + " Гц\n";
-  t += "Модель: обмотка " + Text(d.winding_resistance_ohm, 3, sep) + " Ом, ESR " + Text(d.esr_ohm, 4, sep) +
-       " Ом, нагрузка " + Text(d.load_ohm, 2, sep) + " Ом, диод Is = " + Scientific(d.diode.saturation_A, sep) +
-       " А, n = " + GeneralText(d.diode.emission, sep) + ", Rs = " + Text(d.diode.series_ohm, 4, sep) + " Ом\n\n";
+  t += "Моделирование: " + GeneralText(v.output_voltage_V, sep) + " В, " + GeneralText(v.output_current_mA, sep) +
+       " мА, пульсации " + GeneralText(v.ripple_mV, sep) + " мВ; диод " + v.diode.name + "; конденсатор " +
+       Text(c.filter.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(c.source.mains_hz, 0, sep) + " Гц\n";
+  t += "Модель: обмотка " + Text(c.source.winding_ohm, 3, sep) + " Ом, ESR " + Text(c.filter.esr_ohm, 4, sep) +
+       " Ом, нагрузка " + Text(c.load_ohm, 2, sep) + " Ом, диод Is = " + Scientific(c.diode.saturation_A, sep) +
+       " А, n = " + GeneralText(c.diode.emission, sep) + ", Rs = " + Text(c.diode.series_ohm, 4, sep) + " Ом\n\n";
   t += Padded("Показатель", 46) + Padded("Моделирование", 16) + "Расчёт\n";
   for (const FigureRow& row : rows) {
-    t += Padded(row.label + ", " + row.unit, 46) + Padded(row.simulated, 16) + row.designed + "\n";
+    t += Padded(words::FigureName(row.figure), 46) + Padded(words::ShownText(row.simulated, sep), 16) +
+         words::DesignedText(row, sep) + "\n";
   }
-  for (const std::string& warning : warnings) t += "\nВнимание: " + warning;
+  for (const Warning& warning : warnings) t += "\nВнимание: " + words::WarningText(warning, sep);
   if (!warnings.empty()) t += "\n";
   return t;
 }
 
-nlohmann::ordered_json FiguresJson(const SupplyDesign& d, const CapacitorNeed& need,
-                                   const std::vector<FigureRow>& rows, const std::vector<std::string>& warnings) {
+nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& need, const std::vector<FigureRow>& rows,
+                                   const std::vector<Warning>& warnings, char sep) {
+  const Circuit& c = m.circuit;
   nlohmann::ordered_json o = nlohmann::ordered_json::object();
-  for (const FigureRow& row : rows) o[row.key] = row.value ? nlohmann::ordered_json(*row.value) : nullptr;
+  for (const FigureRow& row : rows) {
+    o[std::string(FigureKey(row.figure))] = row.simulated.value ? nlohmann::ordered_json(*row.simulated.value) : nullptr;
+  }
   o["asked_ripple_pp_V"] = need.asked_ripple_pp_V;
-  o["model"] = {{"secondary_rms_V", d.secondary_rms_V},
-                {"winding_resistance_ohm", d.winding_resistance_ohm},
-                {"diode_saturation_A", d.diode.saturation_A},
-                {"diode_emission", d.diode.emission},
-                {"diode_series_ohm", d.diode.series_ohm},
-                {"capacitance_uF", d.capacitance_F * 1e6},
-                {"esr_ohm", d.esr_ohm},
-                {"load_ohm", d.load_ohm},
-                {"mains_hz", d.mains_hz}};
-  o["warnings"] = warnings;
+  o["model"] = {{"secondary_rms_V", c.source.emf_rms_V},
+                {"winding_resistance_ohm", c.source.winding_ohm},
+                {"diode_saturation_A", c.diode.saturation_A},
+                {"diode_emission", c.diode.emission},
+                {"diode_series_ohm", c.diode.series_ohm},
+                {"capacitance_uF", c.filter.capacitance_F * 1e6},
+                {"esr_ohm", c.filter.esr_ohm},
+                {"load_ohm", c.load_ohm},
+                {"mains_hz", c.source.mains_hz}};
+  nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+  for (const Warning& warning : warnings) lines.push_back(words::WarningText(warning, sep));
+  o["warnings"] = std::move(lines);
   return o;
 }
 
 }  // namespace
 
 std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
-  SupplyDesign d;
+  const DesignValues design = ReadDesignValues(fields);
+  const char sep = fields.decimalSeparator();
+  SupplyModel m;
   try {
-    d = DesignFromFields(fields, a.overrides);
+    m = SupplyFromDesign(design, a.overrides);
   } catch (const std::invalid_argument&) {
     // The options' values were checked; only the diode's fit is left to fail.
     throw UsageError("--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе");
   }
   if (a.netlist) {
-    const SimulationResult result = Simulate(d);
+    const SimulationResult result = Simulate(m.circuit);
     if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
-    return Netlist(d, SteadyCapacitorVoltage(d, result), NetlistTitle(fields, d));
+    return Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit));
   }
-  const DesignCheck c = CheckDesign(fields, a.overrides);
+  const DesignCheck c = CheckDesign(design, a.overrides);
   if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(c.result, kWaveformPeriods)));
-  return a.json ? JsonText(FiguresJson(c.design, c.need, c.rows, c.warnings))
-                : FiguresText(fields, c.design, c.rows, c.warnings);
+  return a.json ? JsonText(FiguresJson(c.model, c.need, c.rows, c.warnings, sep))
+                : FiguresText(design, c.model, c.rows, c.warnings, sep);
 }
 
 }  // namespace dorvantel::cli

@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -250,6 +251,23 @@ Extended ParseNumber(std::string_view text, char separator) {
   if (value != 0 && k < 0) value = value / PowerOfTen(scale);
   if (!IsFinite(value)) NotAFloat(text);
   return negative ? -value : value;
+}
+
+double ParseDouble(std::string_view text, char separator) {
+  const Extended read = ParseNumber(text, separator);
+  // from_chars rounds correctly but reads "." only, and no blanks or plus
+  // sign before the number; ParseNumber has checked the rest.
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || (c == '+' && plain.empty())) continue;
+    plain += c == separator ? '.' : c;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (error != std::errc() || end != plain.data() + plain.size()) return static_cast<double>(read);
+  return value;
 }
 
 std::int32_t ParseInteger(std::string_view text) {

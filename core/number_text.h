@@ -21,6 +21,7 @@
 //   IntegerText(-1)                   -> "-1"
 //   ParseNumber(" 4.70 ", '.')        -> the extended value nearest 4.7
 //   ParseNumber("4,70", '.')          -> throws "'4,70' is not a valid floating point value"
+//   ParseDouble("1,5E-20", ',')       -> 1.5e-20, the double nearest the text's value
 //   ParseInteger("16.0")              -> throws "'16.0' is not a valid integer value"
 #include <cstdint>
 #include <stdexcept>
@@ -65,6 +66,14 @@ std::string IntegerText(std::int32_t n);
 // rounded once. Throws ConversionError on
 // anything else, on overflow and on an empty text.
 Extended ParseNumber(std::string_view text, char separator);
+
+// The double nearest the value of `text`, which ParseNumber reads (and
+// refuses) the same way. Not ParseNumber's result rounded to double: that is
+// rounded twice and can miss the nearest double by one unit in the last
+// place for a text of more than five decimals (for "0.002877" it gives
+// 0.0028770000000000002). Beyond the doubles' range it is that rounded
+// result (an infinity or a zero).
+double ParseDouble(std::string_view text, char separator);
 
 // [blanks] [+|-] digits, within the 32-bit signed range; throws
 // ConversionError otherwise.

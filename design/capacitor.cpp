@@ -39,7 +39,8 @@ void SelectCapacitor(FieldRecord& fields) {
     if (!found) return;
   }
 
-  fields.setText(Field::StandardCapacitor, GeneralText(capacitance, sep) + " мкФ х " + IntegerText(voltage) + " В");
+  fields.setText(Field::StandardCapacitor, GeneralText(capacitance, sep) + std::string(kCapacitorBetween) +
+                                               IntegerText(voltage) + std::string(kCapacitorEnd));
 }
 
 }  // namespace dorvantel

@@ -27,7 +27,7 @@ void Recalculate(FieldRecord& fields, const DiodeBase& base) {
   SelectDiodes(fields, base);
   UpdateDiodeLosses(fields);
   fields.setText(Field::NeededCapacitance, FixedText(((P(Field::OutputCurrent) * kMilli) * 5) / (P(Field::Ripple) * kMilli), 2, sep));
-  fields.setText(Field::NeededCapacitorVoltage, "не менее " + FixedText(P(Field::SecondaryVoltage) * root2, 2, sep));
+  fields.setText(Field::NeededCapacitorVoltage, std::string(kAtLeast) + FixedText(P(Field::SecondaryVoltage) * root2, 2, sep));
   fields.setText(Field::OutputCurrentCaption, FixedText(P(Field::OutputCurrent) * kMilli, 1, sep) + " А");
   fields.setText(Field::DiodeTypeCaption, fields.shownText());
   fields.setText(Field::SecondaryVoltageCaption, fields.text(Field::SecondaryVoltage) + " В");

@@ -1,9 +1,14 @@
 #pragma once
 // The whole calculation from the three inputs to every result field, run
 // over a plain record of the window's fields.
+#include <string_view>
+
 #include "core/field_set.h"
 
 namespace dorvantel {
+
+// What Ucond's number follows: "не менее 25,13".
+inline constexpr std::string_view kAtLeast = "не менее ";
 
 class DiodeBase;
 

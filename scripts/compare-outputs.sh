@@ -2,7 +2,7 @@
 # Checks that two builds of dorvantel-report write the same bytes: the
 # hardware and the software number type, or x86-64 and arm64 (under qemu).
 #
-#   scripts/compare-outputs.sh [-s STRIDE] [-c CATALOG] 'COMMAND A' 'COMMAND B'
+#   scripts/compare-outputs.sh [-s STRIDE] [-c CATALOG] [-t] 'COMMAND A' 'COMMAND B'
 #
 # Each COMMAND is split at blanks ("qemu-aarch64 -L /usr/aarch64-linux-gnu
 # build-arm64/dorvantel-report"). Compared, with the shipped catalog unless -c
@@ -14,31 +14,57 @@
 #     ripple values;
 #   - reports (the window's saved file, with every diode's losses) for every
 #     MILLIAMPS at every STRIDE-th VOLTS, alternately with "." and ",".
+# With -t only the field texts are compared: the JSON's "values" objects
+# (the results as numbers) are left out, for builds that write those
+# numbers differently.
 # Prints the first difference and exits 1; exits 0 when everything agrees.
 set -euo pipefail
 
 stride=1
 catalog="$(cd "$(dirname "$0")/.." && pwd)/data/Diode_Base.diod"
-while getopts "s:c:" option; do
+texts_only=false
+while getopts "s:c:t" option; do
   case $option in
     s) stride=$OPTARG ;;
     c) catalog=$OPTARG ;;
+    t) texts_only=true ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 if [ $# -ne 2 ]; then
-  echo "usage: $0 [-s STRIDE] [-c CATALOG] 'COMMAND A' 'COMMAND B'" >&2
+  echo "usage: $0 [-s STRIDE] [-c CATALOG] [-t] 'COMMAND A' 'COMMAND B'" >&2
   exit 2
 fi
 read -r -a command_a <<<"$1"
 read -r -a command_b <<<"$2"
 
+# A JSON document again, without its "values" objects.
+# shellcheck disable=SC2016
+strip_values='
+import json, sys
+document = json.load(sys.stdin)
+for element in document if isinstance(document, list) else [document]:
+    element.pop("values", None)
+json.dump(document, sys.stdout, ensure_ascii=False, indent=2)
+'
+
+# run NAME ARGUMENT...: the output of command_a or command_b.
+run() {
+  local -n command=$1
+  shift
+  if $texts_only && [[ " $* " == *" --json "* ]]; then
+    "${command[@]}" -c "$catalog" "$@" | python3 -c "$strip_values"
+  else
+    "${command[@]}" -c "$catalog" "$@"
+  fi
+}
+
 compared=0
 same() {
-  if ! cmp -s <("${command_a[@]}" -c "$catalog" "$@") <("${command_b[@]}" -c "$catalog" "$@"); then
+  if ! cmp -s <(run command_a "$@") <(run command_b "$@"); then
     echo "compare-outputs: the outputs differ for: $*" >&2
-    cmp <("${command_a[@]}" -c "$catalog" "$@") <("${command_b[@]}" -c "$catalog" "$@") >&2 || true
+    cmp <(run command_a "$@") <(run command_b "$@") >&2 || true
     exit 1
   fi
   compared=$((compared + 1))

@@ -6,6 +6,8 @@
 
 #include "design/capacitor.h"
 #include "simulation/steady_state.h"
+#include "simulation/supply_model.h"
+#include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -20,23 +22,25 @@ constexpr double kSmallest_F = 1e-6;
 
 }  // namespace
 
-double RippleWith(const SupplyDesign& design, double capacitance_F, bool esr_follows_capacitance) {
-  SupplyDesign d = design;
-  d.capacitance_F = capacitance_F;
-  if (esr_follows_capacitance) d.esr_ohm = EstimatedEsr(capacitance_F);
-  return Simulate(d, kSamples).ripple_pp_V;
+double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance) {
+  Circuit c = circuit;
+  c.filter.capacitance_F = capacitance_F;
+  if (esr_follows_capacitance) c.filter.esr_ohm = EstimatedEsr(capacitance_F);
+  return Simulate(c, kSamples).ripple_pp_V;
 }
 
-CapacitorNeed NeededCapacitance(const SupplyDesign& d, bool esr_follows) {
+CapacitorNeed NeededCapacitance(const Circuit& c, double asked_ripple_pp_V, bool esr_follows) {
   CapacitorNeed need;
-  need.asked_ripple_pp_V = 2 * d.asked_ripple_amplitude_V;
+  need.asked_ripple_pp_V = asked_ripple_pp_V;
   const double asked = need.asked_ripple_pp_V;
-  const double load_A = std::isinf(d.load_ohm) ? 0.0 : std::sqrt(2.0) * d.secondary_rms_V / d.load_ohm;
+  const double load_A = std::isinf(c.load_ohm) ? 0.0 : std::sqrt(2.0) * c.source.emf_rms_V / c.load_ohm;
   if (!(asked > 0) || load_A <= 0) return need;
 
   // Excess ripple over the asked one, as a function of ln C.
-  const auto excess = [&](double log_C) { return RippleWith(d, std::exp(log_C), esr_follows) - asked; };
-  const double ideal_F = load_A / (2 * d.mains_hz * asked);
+  const auto excess = [&](double log_C) { return RippleWith(c, std::exp(log_C), esr_follows) - asked; };
+  const double ideal_F = CaseOf(c.filter.kind)
+                             .ideal_capacitance_F(load_A, CaseOf(c.rectifier).factors.pulses_per_period,
+                                                  c.source.mains_hz, asked);
   double high = std::log(ideal_F);
   double at_high = excess(high);
   const double ceiling = std::log(kLargestOverIdeal * ideal_F);

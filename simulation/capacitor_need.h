@@ -1,15 +1,16 @@
 #pragma once
 // The capacitance that keeps the simulated ripple within what was asked.
 //
-// `Edit3` is the ripple's amplitude, half its peak-to-peak swing, so the
-// asked peak-to-peak ripple is 2 x `Edit3`. The ripple falls as the
+// The asked ripple is the design's peak-to-peak swing
+// (AskedRipplePeakToPeak_V, twice `Edit3`). The ripple falls as the
 // capacitance grows; the exact value is found by a bracketed root search
-// (TOMS 748) on its logarithm, starting from the ideal capacitor-input
-// filter's I / (2 f C), to 0.1 %. When the ESR was estimated it follows the
-// capacitance by the same rule; an overridden ESR stays as given.
+// (TOMS 748) on its logarithm, starting from the ideal filter's capacitance
+// (for the capacitor filter I / (pulses f C)), to 0.1 %. When the ESR was
+// estimated it follows the capacitance by the same rule; an overridden ESR
+// stays as given.
 #include <optional>
 
-#include "simulation/supply_design.h"
+#include "simulation/circuit.h"
 
 namespace dorvantel::simulation {
 
@@ -24,9 +25,9 @@ struct CapacitorNeed {
   std::optional<double> standard_uF;
 };
 
-CapacitorNeed NeededCapacitance(const SupplyDesign& design, bool esr_follows_capacitance);
+CapacitorNeed NeededCapacitance(const Circuit& circuit, double asked_ripple_pp_V, bool esr_follows_capacitance);
 
-// Peak-to-peak ripple of the design with another capacitance.
-double RippleWith(const SupplyDesign& design, double capacitance_F, bool esr_follows_capacitance);
+// Peak-to-peak ripple of the circuit with another capacitance.
+double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance);
 
 }  // namespace dorvantel::simulation

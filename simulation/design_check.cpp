@@ -2,22 +2,24 @@
 
 #include <cmath>
 
+#include "simulation/netlist.h"
+
 namespace dorvantel::simulation {
 
-DesignCheck CheckDesign(const FieldRecord& fields, const DesignOverrides& overrides) {
+DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overrides) {
   DesignCheck check;
-  check.design = DesignFromFields(fields, overrides);
-  check.result = Simulate(check.design);
-  check.need = NeededCapacitance(check.design, !overrides.esr_ohm);
-  check.rows = FigureRows(fields, check.result, check.need);
-  check.warnings = Warnings(check.design, check.result, fields.decimalSeparator());
+  check.model = SupplyFromDesign(design, overrides);
+  check.result = Simulate(check.model.circuit);
+  check.need = NeededCapacitance(check.model.circuit, AskedRipplePeakToPeak_V(design), !overrides.esr_ohm);
+  check.rows = FigureRows(design, check.model.circuit, check.result, check.need);
+  check.warnings = Warnings(design, check.model, check.result);
   return check;
 }
 
-std::string NetlistTitle(const FieldRecord& fields, const SupplyDesign& d) {
-  return "Dorvantel: " + fields.text(Field::OutputVoltage) + " V, " + fields.text(Field::OutputCurrent) + " mA, " +
-         fields.text(Field::Ripple) + " mV; " + std::to_string(std::lround(d.capacitance_F * 1e6)) + " uF; " +
-         fields.shownText();
+std::string NetlistTitle(const DesignValues& v, const Circuit& c) {
+  return "Dorvantel: " + SpiceNumber(v.output_voltage_V) + " V, " + SpiceNumber(v.output_current_mA) + " mA, " +
+         SpiceNumber(v.ripple_mV) + " mV; " + std::to_string(std::lround(c.filter.capacitance_F * 1e6)) + " uF; " +
+         v.diode.name;
 }
 
 }  // namespace dorvantel::simulation

@@ -1,7 +1,7 @@
 #pragma once
 // One whole check of a design, as the command line and the window show it:
-// the model from the fields, its steady state, the capacitance the asked
-// ripple needs, the rows of figures and the warnings.
+// the supply's model from the design, its steady state, the capacitance the
+// asked ripple needs, the rows of figures and the warnings.
 #include <string>
 #include <vector>
 
@@ -12,18 +12,18 @@
 namespace dorvantel::simulation {
 
 struct DesignCheck {
-  SupplyDesign design;
+  SupplyModel model;
   SimulationResult result;
   CapacitorNeed need;
   std::vector<FigureRow> rows;
-  std::vector<std::string> warnings;
+  std::vector<Warning> warnings;
 };
 
-// Throws as DesignFromFields does.
-DesignCheck CheckDesign(const FieldRecord& fields, const DesignOverrides& overrides);
+// Throws as SupplyFromDesign and Simulate do.
+DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overrides);
 
 // The netlist's title line: inputs, capacitance and diode type, in ASCII
 // but for the type's name.
-std::string NetlistTitle(const FieldRecord& fields, const SupplyDesign& design);
+std::string NetlistTitle(const DesignValues& design, const Circuit& circuit);
 
 }  // namespace dorvantel::simulation

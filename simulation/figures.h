@@ -1,6 +1,7 @@
 #pragma once
-// The simulated figures beside the design's own, and the warnings, as the
-// window's table, the command line's text and its JSON show them.
+// The simulated figures beside the design's own, and the warnings, as codes
+// and numbers: wording/simulation_words.h words them for the window's table
+// and the command line's text; the JSON takes the numbers under the keys.
 //
 // JSON keys (numbers in the units that end them; null where there is none):
 //   mean_output_V, ripple_pp_V, min_output_V, max_output_V, diode_peak_A,
@@ -9,34 +10,75 @@
 //   needed_capacitance_uF (exact), needed_standard_uF (from the window's
 //   series; null above it).
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/field_set.h"
+#include "design/design_values.h"
 #include "simulation/capacitor_need.h"
 #include "simulation/steady_state.h"
+#include "simulation/supply_model.h"
 
 namespace dorvantel::simulation {
 
-struct FigureRow {
-  std::string key;        // the JSON key
-  std::string label;      // Russian, for people
-  std::string unit;       // Russian unit
-  std::optional<double> value;
-  std::string simulated;  // the value's text with the fields' separator, or "Нет вариантов"
-  std::string designed;   // the design's figure for comparison, or empty
+// The rows, in the order shown.
+enum class Figure {
+  MeanOutput,
+  RipplePeakToPeak,
+  MinOutput,
+  MaxOutput,
+  DiodePeak,
+  DiodeMean,
+  DiodeRms,
+  DiodeReversePeak,
+  ConductionAngle,
+  CapacitorRippleRms,
+  SecondaryRms,
+  TransformerPower,
+  NeededCapacitance,
+  NeededStandardCapacitance,
 };
 
-std::vector<FigureRow> FigureRows(const FieldRecord& fields, const SimulationResult& result, const CapacitorNeed& need);
+// The JSON key.
+std::string_view FigureKey(Figure figure);
+
+// How a number is shown: fixed with `decimals` digits after the separator,
+// or with kGeneralForm the shortest text (a standard capacitance, "4,7").
+inline constexpr int kGeneralForm = -1;
+struct ShownNumber {
+  std::optional<double> value;  // nothing: there is none ("Нет вариантов")
+  int decimals = 0;
+};
+
+struct FigureRow {
+  Figure figure;
+  ShownNumber simulated;
+  std::optional<ShownNumber> designed;  // nothing: the design has no such figure
+};
+
+std::vector<FigureRow> FigureRows(const DesignValues& design, const Circuit& circuit, const SimulationResult& result,
+                                  const CapacitorNeed& need);
 
 // Estimated ripple-current rating of an aluminium electrolytic at 120 Hz:
 // about 0.007 A x sqrt(C in uF x U in V), a fit to general-purpose 85 C
 // series (2200 uF 35 V: 1.9 A; 1000 uF 25 V: 1.1 A), within about a third.
 double EstimatedRippleRating_A(double capacitance_F, double rated_V);
 
-// Plain Russian lines: ripple more than twice the asked peak-to-peak, a
-// diode's mean current or reverse voltage beyond its type's rating, the
-// capacitor's ripple current or voltage beyond its (estimated) rating.
-std::vector<std::string> Warnings(const SupplyDesign& design, const SimulationResult& result, char separator);
+// What the simulation found beyond the design or the parts' ratings, each
+// with what was found (`value`) and what it exceeds (`limit`).
+enum class WarningKind {
+  RippleFarAboveAsked,        // the ripple more than twice the asked peak-to-peak
+  DiodeMeanCurrentAboveRating,
+  DiodeReverseAboveRating,
+  CapacitorRippleCurrentAboveRating,  // the limit estimated (EstimatedRippleRating_A)
+  CapacitorVoltageAboveRating,
+};
+struct Warning {
+  WarningKind kind;
+  double value;
+  double limit;
+  bool operator==(const Warning&) const = default;
+};
+
+std::vector<Warning> Warnings(const DesignValues& design, const SupplyModel& model, const SimulationResult& result);
 
 }  // namespace dorvantel::simulation

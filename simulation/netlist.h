@@ -2,17 +2,20 @@
 // The simulated circuit as a SPICE netlist that runs as it is in ngspice
 // (and, but for its .meas lines, in most SPICE programs).
 //
-// Nodes: the EMF between `emf` and `b`, the winding resistance from `emf` to
-// `a`; 1 GOhm from each of `a` and `b` to ground, which give the floating
-// secondary a potential for the solver and carry at most 0.2 uA; diodes D1 a->out, D2 b->out, D3 0->a, D4 0->b (a zero-volt source VD1
-// in series with D1 measures its current); the ESR from `out` to `cap`, the
-// capacitor from `cap` to ground `0`; the load from `out` to `0`. The
-// capacitor starts at the steady-state voltage (.ic, the operating point
-// solved around it), so the run
-// needs only a few periods; it covers 10 mains periods and measures the last
-// two (mean_output_V, max_output_V, min_output_V, diode_peak_A) and the two
-// before them (mean_output_earlier_V: equal to mean_output_V when the run has
-// settled). Numbers are written in the C locale with 10 significant digits.
+// The rectifier's and the filter's lines come from their cases
+// (topologies.cpp). For the bridge with the capacitor filter, the nodes: the
+// EMF between `emf` and `b`, the winding resistance from `emf` to `a`; 1 GOhm
+// from each of `a` and `b` to ground, which give the floating secondary a
+// potential for the solver and carry at most 0.2 uA; diodes D1 a->out, D2
+// b->out, D3 0->a, D4 0->b (a zero-volt source VD1 in series with D1
+// measures its current); the ESR from `out` to `cap`, the capacitor from
+// `cap` to ground `0`; the load from `out` to `0`. The capacitor starts at
+// the steady-state voltage (.ic, the operating point solved around it), so
+// the run needs only a few periods; it covers 10 mains periods and measures
+// the last two (mean_output_V, max_output_V, min_output_V, diode_peak_A) and
+// the two before them (mean_output_earlier_V: equal to mean_output_V when the
+// run has settled). Numbers are written in the C locale with 10 significant
+// digits.
 #include <string>
 
 #include "simulation/steady_state.h"
@@ -24,11 +27,17 @@ inline constexpr int kNetlistPeriods = 10;
 inline constexpr int kNetlistStepsPerHalfPeriod = 1000;
 
 // `title` goes into the first line (a SPICE netlist's title) and must be
-// one line; `steady_capacitor_V` is the capacitor's voltage at t = 0.
-std::string Netlist(const SupplyDesign& design, double steady_capacitor_V, const std::string& title);
+// one line; `steady_state` is the filter's state (the capacitor's voltage)
+// at t = 0.
+std::string Netlist(const Circuit& circuit, double steady_state, const std::string& title);
 
-// The capacitor's own voltage (behind its ESR) at the start of the result's
-// first sample.
-double SteadyCapacitorVoltage(const SupplyDesign& design, const SimulationResult& result);
+// The filter's state (the capacitor's own voltage, behind its ESR) at the
+// start of the result's first sample.
+double SteadyFilterState(const Circuit& circuit, const SimulationResult& result);
+
+// A number as the netlist writes it; a resistance never zero, which SPICE
+// refuses.
+std::string SpiceNumber(double x);
+std::string SpiceResistance(double ohm);
 
 }  // namespace dorvantel::simulation

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "simulation/topologies.h"
+
 namespace dorvantel::simulation {
 namespace {
 
@@ -36,88 +38,93 @@ double WrightOmega(double k) {
   return u;
 }
 
-// The circuit seen from the capacitor's voltage.
-struct Circuit {
+// The circuit's equations over one repeat interval, in the filter's state.
+struct Equations {
+  const RectifierCase& rectifier;
+  const FilterCase& filter;
+  const Circuit& circuit;
   double peak_V;
   double omega;
-  double load_S;         // 1 / load
-  double out_share;      // out = out_share x (vc + esr x i)
-  double out_series;     // esr x out_share
-  double loop_ohm;       // winding + two diodes' Rs + what the output node adds
-  double capacitance_F;
-  DiodeModel diode;
+  double load_S;  // 1 / load
+  InputNode node;
+  double loop_ohm;  // winding + the path's diodes' Rs + what the input node adds
 
-  explicit Circuit(const SupplyDesign& d)
-      : peak_V(std::numbers::sqrt2 * d.secondary_rms_V),
-        omega(2 * std::numbers::pi * d.mains_hz),
-        load_S(std::isinf(d.load_ohm) ? 0.0 : 1 / d.load_ohm),
-        out_share(1 / (1 + d.esr_ohm * load_S)),
-        out_series(d.esr_ohm * out_share),
-        loop_ohm(d.winding_resistance_ohm + 2 * d.diode.series_ohm + out_series),
-        capacitance_F(d.capacitance_F),
-        diode(d.diode) {}
+  explicit Equations(const Circuit& c)
+      : rectifier(CaseOf(c.rectifier)),
+        filter(CaseOf(c.filter.kind)),
+        circuit(c),
+        peak_V(std::numbers::sqrt2 * c.source.emf_rms_V),
+        omega(2 * std::numbers::pi * c.source.mains_hz),
+        load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
+        node(filter.input_node(c.filter, load_S)),
+        loop_ohm(c.source.winding_ohm + rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm) {}
 
   double emf(double t) const { return peak_V * std::sin(omega * t); }
 
   struct Point {
-    double pair_A, output_V, capacitor_A;
+    double path_A, output_V;
   };
-  // Within the first half period, where the EMF is not negative.
-  Point at(double capacitor_V, double t) const {
-    const double pair = std::max(0.0, PairCurrent(std::abs(emf(t)) - out_share * capacitor_V, diode, loop_ohm));
-    const double out = out_share * capacitor_V + out_series * pair;
-    return {pair, out, out_share * (pair - load_S * capacitor_V)};
+  Point at(double state, double t) const {
+    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state, circuit.diode,
+                                                  rectifier.factors.diodes_in_path, loop_ohm));
+    return {path, node.share * state + node.series_ohm * path};
   }
 
-  void operator()(const double& capacitor_V, double& derivative, double t) const {
-    derivative = at(capacitor_V, t).capacitor_A / capacitance_F;
+  void operator()(const double& state, double& derivative, double t) const {
+    derivative = filter.state_rate(circuit.filter, node, at(state, t).path_A, load_S, state);
   }
 };
 
-double HalfPeriod(const SupplyDesign& d) { return 0.5 / d.mains_hz; }
+double RepeatInterval(const Circuit& c) {
+  return 1 / (CaseOf(c.rectifier).factors.pulses_per_period * c.source.mains_hz);
+}
 
-double InitialStep(const SupplyDesign& d) { return HalfPeriod(d) * 1e-3; }
+double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 
-// The capacitor's voltage after one half period from `start_V`.
-double AfterHalfPeriod(const Circuit& circuit, const SupplyDesign& d, double start_V) {
-  double v = start_V;
-  const double tolerance = kRelativeTolerance * circuit.peak_V;
-  odeint::integrate_adaptive(odeint::make_controlled(tolerance, kRelativeTolerance, Stepper()), circuit, v, 0.0,
-                             HalfPeriod(d), InitialStep(d));
+// The filter's state after one repeat interval from `start`.
+double AfterInterval(const Equations& equations, double start) {
+  double v = start;
+  const double tolerance = kRelativeTolerance * equations.peak_V;
+  const Circuit& c = equations.circuit;
+  odeint::integrate_adaptive(odeint::make_controlled(tolerance, kRelativeTolerance, Stepper()), equations, v, 0.0,
+                             RepeatInterval(c), InitialStep(c));
   return v;
 }
 
-void Check(const SupplyDesign& d) {
-  const bool sane = d.secondary_rms_V > 0 && d.mains_hz > 0 && d.capacitance_F > 0 && d.load_ohm > 0 &&
-                    d.winding_resistance_ohm >= 0 && d.esr_ohm >= 0 && d.diode.saturation_A > 0 &&
-                    d.diode.emission > 0 && d.diode.series_ohm >= 0 && std::isfinite(d.secondary_rms_V) &&
-                    std::isfinite(d.capacitance_F) && std::isfinite(d.mains_hz);
+void Check(const Circuit& c) {
+  const bool sane = c.source.emf_rms_V > 0 && c.source.mains_hz > 0 && c.filter.capacitance_F > 0 &&
+                    c.load_ohm > 0 && c.source.winding_ohm >= 0 && c.filter.esr_ohm >= 0 &&
+                    c.diode.saturation_A > 0 && c.diode.emission > 0 && c.diode.series_ohm >= 0 &&
+                    std::isfinite(c.source.emf_rms_V) && std::isfinite(c.filter.capacitance_F) &&
+                    std::isfinite(c.source.mains_hz);
   if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
 }
 
 }  // namespace
 
-double PairCurrent(double driving_V, const DiodeModel& diode, double loop_ohm) {
+double PathCurrent(double driving_V, const DiodeModel& diode, int diodes, double loop_ohm) {
   const double is = diode.saturation_A;
-  const double m = 2 * diode.emission * kThermalVoltage;
+  const double m = diodes * diode.emission * kThermalVoltage;
   if (loop_ohm <= 0) return is * std::expm1(driving_V / m);
   // With x = i + Is and u = x R / m: u + ln u = (drive + Is R) / m + ln(Is R / m).
   const double k = (driving_V + is * loop_ohm) / m + std::log(is * loop_ohm / m);
   return WrightOmega(k) * m / loop_ohm - is;
 }
 
-SimulationResult Simulate(const SupplyDesign& d, int samples) {
-  Check(d);
-  if (samples < 2) throw std::invalid_argument("at least two samples per half period");
-  const Circuit circuit(d);
+SimulationResult Simulate(const Circuit& c, int samples) {
+  Check(c);
+  if (samples < 2) throw std::invalid_argument("at least two samples per interval");
+  const Equations equations(c);
+  const RectifierCase& rectifier = equations.rectifier;
   SimulationResult r;
+  r.rectifier = c.rectifier;
 
-  // The start voltage that the half period brings back.
+  // The start state that the interval brings back.
   auto change = [&](double start_V) {
-    ++r.half_periods_integrated;
-    return AfterHalfPeriod(circuit, d, start_V) - start_V;
+    ++r.intervals_integrated;
+    return AfterInterval(equations, start_V) - start_V;
   };
-  double low = 0, high = circuit.peak_V;
+  double low = 0, high = equations.peak_V;
   double steady = high;
   const double at_high = change(high);
   if (at_high < 0) {
@@ -128,32 +135,33 @@ SimulationResult Simulate(const SupplyDesign& d, int samples) {
   }
   r.cycle_change_V = std::abs(change(steady));
 
-  // The periodic half period, densely.
-  Waveform& w = r.half_period;
-  const double half = HalfPeriod(d);
+  // The periodic interval, densely.
+  Waveform& w = r.interval;
+  const double interval = RepeatInterval(c);
   std::vector<double> times(samples);
-  for (int k = 0; k < samples; ++k) times[k] = half * k / (samples - 1);
+  for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
   double v = steady;
-  const double tolerance = kRelativeTolerance * circuit.peak_V;
-  odeint::integrate_times(odeint::make_dense_output(tolerance, kRelativeTolerance, Stepper()), circuit, v,
-                          times.begin(), times.end(), InitialStep(d), [&](const double& capacitor_V, double t) {
-                            const Circuit::Point p = circuit.at(capacitor_V, t);
+  const double tolerance = kRelativeTolerance * equations.peak_V;
+  odeint::integrate_times(odeint::make_dense_output(tolerance, kRelativeTolerance, Stepper()), equations, v,
+                          times.begin(), times.end(), InitialStep(c), [&](const double& state, double t) {
+                            const Equations::Point p = equations.at(state, t);
                             w.time_s.push_back(t);
-                            w.secondary_V.push_back(circuit.emf(t));
+                            w.secondary_V.push_back(equations.emf(t));
                             w.output_V.push_back(p.output_V);
-                            w.diode_A.push_back(p.pair_A);
-                            w.secondary_A.push_back(p.pair_A);
-                            // The idle diodes stand the output plus one conducting drop.
-                            const double drop = 0.5 * (circuit.emf(t) - d.winding_resistance_ohm * p.pair_A - p.output_V);
-                            r.diode_reverse_peak_V = std::max(r.diode_reverse_peak_V, p.output_V + drop);
+                            w.diode_A.push_back(p.path_A);
+                            w.secondary_A.push_back(p.path_A);
+                            r.diode_reverse_peak_V =
+                                std::max(r.diode_reverse_peak_V,
+                                         rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A,
+                                                                        p.output_V));
                           });
 
-  // Means over the half period by the trapezoid rule.
-  const double dt = half / (samples - 1);
+  // Means over the interval by the trapezoid rule.
+  const double dt = interval / (samples - 1);
   auto mean = [&](auto value) {
     double sum = 0;
     for (int k = 0; k + 1 < samples; ++k) sum += 0.5 * (value(k) + value(k + 1)) * dt;
-    return sum / half;
+    return sum / interval;
   };
   const auto [lowest, highest] = std::minmax_element(w.output_V.begin(), w.output_V.end());
   r.min_output_V = *lowest;
@@ -161,38 +169,39 @@ SimulationResult Simulate(const SupplyDesign& d, int samples) {
   r.ripple_pp_V = r.max_output_V - r.min_output_V;
   r.mean_output_V = mean([&](int k) { return w.output_V[k]; });
   r.diode_peak_A = *std::max_element(w.diode_A.begin(), w.diode_A.end());
-  const double pair_mean = mean([&](int k) { return w.diode_A[k]; });
-  const double pair_square = mean([&](int k) { return w.diode_A[k] * w.diode_A[k]; });
-  // Each diode carries the pair's current in one half of the period.
-  r.diode_mean_A = pair_mean / 2;
-  r.diode_rms_A = std::sqrt(pair_square / 2);
-  r.secondary_rms_A = std::sqrt(pair_square);
-  r.transformer_VA = r.secondary_rms_A * d.secondary_rms_V;
+  const double path_mean = mean([&](int k) { return w.diode_A[k]; });
+  const double path_square = mean([&](int k) { return w.diode_A[k] * w.diode_A[k]; });
+  r.diode_mean_A = path_mean * rectifier.diode_duty;
+  r.diode_rms_A = std::sqrt(path_square * rectifier.diode_duty);
+  r.secondary_rms_A = std::sqrt(path_square * rectifier.winding_duty);
+  r.transformer_VA = r.secondary_rms_A * c.source.emf_rms_V;
   r.capacitor_ripple_rms_A = std::sqrt(mean([&](int k) {
-    const double capacitor_A = w.diode_A[k] - w.output_V[k] / d.load_ohm;
+    const double capacitor_A = equations.filter.capacitor_A(w.diode_A[k], w.output_V[k], c.load_ohm);
     return capacitor_A * capacitor_A;
   }));
   const auto conducting = std::count_if(w.diode_A.begin(), w.diode_A.end(),
                                         [&](double i) { return i > kConductionShare * r.diode_peak_A; });
-  r.conduction_angle_deg = 180.0 * static_cast<double>(conducting) / (samples - 1);
+  const double interval_deg = 360.0 / rectifier.factors.pulses_per_period;
+  r.conduction_angle_deg = interval_deg * static_cast<double>(conducting) / (samples - 1);
   return r;
 }
 
 Waveform MainsPeriods(const SimulationResult& result, int periods) {
-  const Waveform& h = result.half_period;
+  const Waveform& h = result.interval;
+  const RectifierCase& rectifier = CaseOf(result.rectifier);
   Waveform w;
   const std::size_t n = h.time_s.size();
   if (n < 2) return w;
-  const double half = h.time_s.back();
-  for (int part = 0; part < 2 * periods; ++part) {
-    const bool negative = part % 2 == 1;
-    // The last sample of a half equals the first of the next: keep it once.
+  const double length = h.time_s.back();
+  for (int part = 0; part < rectifier.factors.pulses_per_period * periods; ++part) {
+    const IntervalSigns signs = rectifier.interval_signs(part % rectifier.factors.pulses_per_period);
+    // The last sample of an interval equals the first of the next: keep it once.
     for (std::size_t k = part == 0 ? 0 : 1; k < n; ++k) {
-      w.time_s.push_back(part * half + h.time_s[k]);
-      w.secondary_V.push_back(negative ? -h.secondary_V[k] : h.secondary_V[k]);
+      w.time_s.push_back(part * length + h.time_s[k]);
+      w.secondary_V.push_back(signs.emf * h.secondary_V[k]);
       w.output_V.push_back(h.output_V[k]);
-      w.diode_A.push_back(negative ? 0.0 : h.diode_A[k]);
-      w.secondary_A.push_back(negative ? -h.secondary_A[k] : h.secondary_A[k]);
+      w.diode_A.push_back(signs.measured_diode * h.diode_A[k]);
+      w.secondary_A.push_back(signs.winding * h.secondary_A[k]);
     }
   }
   return w;

@@ -1,10 +1,12 @@
-// Cost of one recalculation (an input change) and of the number texts.
+// Cost of one recalculation (an input change), of the number texts and of
+// reading the results as numbers.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #include "catalog/load_diode_base.h"
 #include "core/number_text.h"
+#include "design/design_values.h"
 #include "design/recalculate.h"
 #include "report/write_report.h"
 
@@ -64,6 +66,14 @@ void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ParseNumber("1233,99", ','));
 }
 BENCHMARK(BM_ParseNumber);
+
+// What --values and --json add to each row: the results read as numbers.
+void BM_ReadDesignValues(benchmark::State& state) {
+  FieldRecord fields(',');
+  Recalculate(fields, FullCatalog());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDesignValues(fields));
+}
+BENCHMARK(BM_ReadDesignValues);
 
 void BM_ReportBytes(benchmark::State& state) {
   const DiodeBase& base = FullCatalog();

@@ -4,36 +4,39 @@
 
 #include "simulation/capacitor_need.h"
 #include "simulation/steady_state.h"
+#include "simulation/supply_model.h"
 
 namespace dorvantel::simulation {
 namespace {
 
 // The designs of the ngspice table: defaults, small and large C, both ends.
-SupplyDesign Design(double rms_V, double ohm, double load_ohm, double uF) {
-  SupplyDesign d;
-  d.secondary_rms_V = rms_V;
-  d.winding_resistance_ohm = ohm;
-  d.diode = FitDiode(1.0, 10.0, kDiodeEmission, 0.02);
-  d.capacitance_F = uF * 1e-6;
-  d.esr_ohm = EstimatedEsr(d.capacitance_F);
-  d.load_ohm = load_ohm;
-  d.asked_ripple_amplitude_V = 0.01;
-  return d;
+Circuit Design(double rms_V, double ohm, double load_ohm, double uF) {
+  Circuit c;
+  c.source.emf_rms_V = rms_V;
+  c.source.winding_ohm = ohm;
+  c.diode = FitDiode(1.0, 10.0, kDiodeEmission, 0.02);
+  c.filter.capacitance_F = uF * 1e-6;
+  c.filter.esr_ohm = EstimatedEsr(c.filter.capacitance_F);
+  c.load_ohm = load_ohm;
+  return c;
 }
 
-const SupplyDesign kDesigns[] = {Design(17.77, 0.43, 4, 2200), Design(111.07, 0.47, 10, 50000),
+// 10 mV of ripple amplitude asked.
+constexpr double kAskedRipplePeakToPeak_V = 0.02;
+
+const Circuit kDesigns[] = {Design(17.77, 0.43, 4, 2200), Design(111.07, 0.47, 10, 50000),
                                  Design(111.07, 190, 1000, 4.7), Design(1.11, 3.0, 10, 4.7),
                                  Design(26.66, 0.3, 5.45, 22000)};
 
 void BM_SimulateDesign(benchmark::State& state) {
-  const SupplyDesign& d = kDesigns[state.range(0)];
+  const Circuit& d = kDesigns[state.range(0)];
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
 BENCHMARK(BM_SimulateDesign)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_NeededCapacitance(benchmark::State& state) {
-  const SupplyDesign& d = kDesigns[state.range(0)];
-  for (auto _ : state) benchmark::DoNotOptimize(NeededCapacitance(d, true));
+  const Circuit& d = kDesigns[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(NeededCapacitance(d, kAskedRipplePeakToPeak_V, true));
 }
 BENCHMARK(BM_NeededCapacitance)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace dorvantel::cli {
@@ -9,35 +11,101 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-TEST(FieldNumbersTest, ReadsTheNumberAFieldShows) {
+TEST(FieldNumbersTest, WholeNumbersHaveNoFractionAndOthersKeepTheirExponent) {
   struct Case {
-    const char* text;
-    char separator;
-    int nth;
-    Json expected;
+    std::optional<double> number;
+    const char* json;
+    const char* why;
   };
   for (const Case& c : {
-           Case{"17,77", ',', 0, 17.77},
-           Case{"17.77", '.', 0, 17.77},
-           Case{"16", ',', 0, 16},
-           Case{"2000,00", ',', 0, 2000.0},
-           Case{"не менее 25,13", ',', 0, 25.13},
-           Case{"2200 мкФ х 35 В", ',', 0, 2200},
-           Case{"2200 мкФ х 35 В", ',', 1, 35},
-           Case{"4,7 мкФ х 6 В", ',', 0, 4.7},
-           Case{"4.7 мкФ х 6 В", '.', 1, 6},
-           Case{"-1", '.', 0, -1},  // a forward drop the catalog does not give
-           Case{"0,005", ',', 0, 0.005},
-           Case{"1.5", ',', 0, 1},  // the other separator ends the number
-           Case{"?", ',', 0, nullptr},
-           Case{"Нет вариантов", ',', 0, nullptr},
-           Case{"Cond", ',', 0, nullptr},
-           Case{"2200 мкФ", ',', 1, nullptr},
+           Case{2000.0, "2000", "Ccond 2000.00: not 2000.0"},
+           Case{17.77, "17.77", "the shortest text that reads back"},
+           Case{-1, "-1", "a forward drop the catalog does not give"},
+           Case{1e-5, "1e-05", "the exponent kept: not 1"},
+           Case{1.5e-20, "1.5e-20", "not 1.5"},
+           Case{-4e10, "-40000000000", "whole, though shown as -4E10: not -4"},
+           Case{-0.0, "0", "a zero has no sign"},
+           Case{9.3e18, "9.3e+18", "beyond 64-bit integers"},
+           Case{-9223372036854775808.0, "-9223372036854775808", "the least 64-bit integer"},
+           Case{std::nullopt, "null", "\"?\" or \"Нет вариантов\""},
+           Case{std::numeric_limits<double>::infinity(), "null", "JSON has no infinity"},
        }) {
-    const Json number = NumberInText(c.text, c.separator, c.nth);
-    EXPECT_EQ(number, c.expected) << c.text << " #" << c.nth;
-    // An integer stays an integer: 2200, not 2200.0.
-    EXPECT_EQ(number.is_number_integer(), c.expected.is_number_integer()) << c.text;
+    EXPECT_EQ(JsonNumber(c.number).dump(), c.json) << c.why;
+  }
+}
+
+// Each key takes its own member: every member a different number.
+TEST(FieldNumbersTest, EachKeyTakesItsOwnFigure) {
+  DesignValues v;
+  v.output_voltage_V = 1;
+  v.output_current_mA = 2;
+  v.ripple_mV = 3;
+  v.secondary_voltage_V = 4.5;
+  v.secondary_current_A = 5.5;
+  v.secondary_power_W = 6.5;
+  v.required_reverse_voltage_V = 7.5;
+  v.required_forward_current_A = 8.5;
+  v.fitting_diode_count = 9;
+  v.diode.forward_voltage_V = 10.5;
+  v.diode.max_reverse_voltage_V = 11;
+  v.diode.forward_current_A = 12;
+  v.diode.reverse_current_mA = std::nullopt;
+  v.diode.power_W = 14.25;
+  v.diode.loss_W = 15.25;
+  v.diode.heatsink_area_cm2 = 16.25;
+  v.required_capacitance_uF = 17.75;
+  v.required_capacitor_voltage_V = 18.75;
+  v.capacitor = StandardCapacitor{19, 20};
+  const Json expected = {
+      {"output_voltage_V", 1},
+      {"output_current_mA", 2},
+      {"ripple_mV", 3},
+      {"secondary_voltage_V", 4.5},
+      {"secondary_current_A", 5.5},
+      {"transformer_power_W", 6.5},
+      {"required_reverse_voltage_V", 7.5},
+      {"required_forward_current_A", 8.5},
+      {"fitting_diode_count", 9},
+      {"diode_forward_voltage_V", 10.5},
+      {"diode_reverse_voltage_V", 11},
+      {"diode_forward_current_A", 12},
+      {"diode_reverse_current_mA", nullptr},
+      {"diode_power_W", 14.25},
+      {"diodes_power_loss_W", 15.25},
+      {"heatsink_area_cm2", 16.25},
+      {"required_capacitance_uF", 17.75},
+      {"required_capacitor_voltage_V", 18.75},
+      {"capacitor_capacitance_uF", 19},
+      {"capacitor_voltage_V", 20},
+  };
+  const Json numbers = FieldNumbers(v);
+  EXPECT_EQ(numbers.dump(), expected.dump()) << "the key order and the integers too";
+
+  v.capacitor.reset();
+  const Json without = FieldNumbers(v);
+  EXPECT_TRUE(without["capacitor_capacitance_uF"].is_null());
+  EXPECT_TRUE(without["capacitor_voltage_V"].is_null());
+}
+
+// The CSV columns are written without the JSON object, but must read the
+// same: the dump of each number, nothing for null.
+TEST(FieldNumbersTest, CsvNumbersAreTheJsonDumps) {
+  DesignValues v;
+  v.output_voltage_V = 16;
+  v.secondary_voltage_V = 17.77;
+  v.required_capacitance_uF = 2000;
+  v.diode.forward_voltage_V = 1e-5;
+  v.diode.reverse_current_mA = 1.5e-20;
+  v.diode.power_W = -4e10;
+  v.diode.loss_W = 0.1 + 0.2;  // 0.30000000000000004: every digit it needs
+  v.diode.heatsink_area_cm2 = 1e300;
+  std::string expected;
+  for (const auto& number : FieldNumbers(v)) expected += "," + (number.is_null() ? std::string() : number.dump());
+  std::string csv = "x";
+  AppendCsvNumbers(csv, v);
+  EXPECT_EQ(csv, "x" + expected);
+  for (const char* number : {",1e-05,", ",1.5e-20,", ",-40000000000,0.30000000000000004,1e+300,", ",2000,"}) {
+    EXPECT_NE(csv.find(number), std::string::npos) << number << " in " << csv;
   }
 }
 
@@ -52,27 +120,6 @@ TEST(FieldNumbersTest, KeysAreUniqueAndCarryTheirUnit) {
     EXPECT_TRUE(hasUnit) << name;
     EXPECT_NE(NumberKeysHelp().find(std::string(name)), std::string::npos) << name;
   }
-}
-
-TEST(FieldNumbersTest, ObjectFollowsTheFields) {
-  FieldRecord fields(',');
-  fields.setText(Field::SecondaryVoltage, "17,77");
-  fields.setText(Field::NeededCapacitorVoltage, "не менее 25,13");
-  fields.setText(Field::DiodeForwardVoltage, "?");
-  fields.setText(Field::StandardCapacitor, "2200 мкФ х 35 В");
-  fields.appendItem("DA1");
-  fields.appendItem("DB2");
-  const Json numbers = FieldNumbers(fields);
-  ASSERT_EQ(numbers.size(), NumberKeys().size());
-  EXPECT_EQ(numbers["output_voltage_V"], 16);
-  EXPECT_EQ(numbers["secondary_voltage_V"], 17.77);
-  EXPECT_EQ(numbers["required_capacitor_voltage_V"], 25.13);
-  EXPECT_EQ(numbers["diode_forward_voltage_V"], nullptr);
-  EXPECT_EQ(numbers["capacitor_capacitance_uF"], 2200);
-  EXPECT_EQ(numbers["capacitor_voltage_V"], 35);
-  EXPECT_EQ(numbers["fitting_diode_count"], 2);
-  // The decimal point is always ".", whatever the separator of the texts.
-  EXPECT_NE(numbers.dump().find("\"secondary_voltage_V\":17.77,"), std::string::npos) << numbers.dump();
 }
 
 }  // namespace

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/calculation.h"
+
 namespace dorvantel::cli {
 namespace {
+
+// The fields after a recalculation, which the values are read from; no
+// diode type fits in an empty catalog.
+FieldRecord Calculated(char separator) {
+  static const DiodeBase empty;
+  return Calculate(empty, separator, 16, 4000, 10);
+}
 
 std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
   std::vector<std::string> keys;
@@ -49,21 +58,21 @@ TEST(JsonFieldsTest, TextIsUnescapedUtf8EndingInALineBreak) {
 }
 
 TEST(JsonFieldsTest, ResultIsTheFieldsAndLastTheValues) {
-  FieldRecord fields(',');
+  const FieldRecord fields = Calculated(',');
   std::vector<std::string> expected = Keys(FieldsJson(fields));
   expected.push_back("values");
   const nlohmann::ordered_json result = ResultJson(fields);
   EXPECT_EQ(Keys(result), expected);
   EXPECT_TRUE(result["values"].is_object());
+  EXPECT_EQ(result["values"]["required_capacitance_uF"].dump(), "2000") << "Ccond 2000,00";
 }
 
 // A sweep writes its array one element at a time; put together, the pieces
 // must be the array that JsonText prints whole.
 TEST(JsonFieldsTest, ArrayWrittenByElementsIsTheWholeArray) {
-  FieldRecord first(',');
-  first.setText(Field::StandardCapacitor, "2200 мкФ х 35 В");
+  FieldRecord first = Calculated(',');
   first.setText(Field::DiodeTypeCaption, "line\nbreak and \"quotes\"");
-  FieldRecord second('.');
+  FieldRecord second = Calculated('.');
   second.appendItem("DA1");
   second.appendItem("КД1");
   for (int count : {1, 2, 3}) {

@@ -71,13 +71,15 @@ TEST(JsonRunTest, DefaultInputsGiveEveryFieldInWindowOrder) {
            {"diode_power_W", 1.47},
            {"diodes_power_loss_W", 5.88},
            {"heatsink_area_cm2", 58.8},
-           {"required_capacitance_uF", 2000.0},
+           {"required_capacitance_uF", 2000},  // Ccond "2000,00": a whole number
            {"required_capacitor_voltage_V", 25.13},
            {"capacitor_capacitance_uF", 2200},
            {"capacitor_voltage_V", 35},
        }},
   };
   EXPECT_EQ(fields, expected) << fields.dump(2);  // ordered_json compares the key order too
+  // ... but not 2000 with 2000.0: the text does.
+  EXPECT_EQ(fields["values"].dump(), expected["values"].dump());
 }
 
 TEST(JsonRunTest, NoFittingTypeShowsTheMarkers) {
@@ -95,7 +97,7 @@ TEST(JsonRunTest, NoFittingTypeShowsTheMarkers) {
                            "capacitor_capacitance_uF", "capacitor_voltage_V"}) {
     EXPECT_TRUE(values[name].is_null()) << name;
   }
-  EXPECT_EQ(values["required_capacitance_uF"], 50000.0);
+  EXPECT_EQ(values["required_capacitance_uF"].dump(), "50000");
 }
 
 struct Pick {

@@ -153,6 +153,40 @@ TEST(ParseNumber, RejectsWhatIsNotANumber) {
   EXPECT_THROW(ParseNumber("4.70", ','), ConversionError);
 }
 
+TEST(ParseDouble, ReadsTheDoubleNearestTheText) {
+  struct Case {
+    const char* text;
+    char separator;
+    double expected;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{"17,77", ',', 17.77, "the separator"},
+           Case{" +4.70 ", '.', 4.7, "blanks and a plus sign"},
+           Case{"1E-5", '.', 1e-5, "the exponent"},
+           Case{"1,5E-20", ',', 1.5e-20, "the exponent after a separator"},
+           Case{"-4E10", '.', -4e10, "a negative exponent form"},
+           Case{"2,5e+1", ',', 25, "an exponent's plus sign"},
+           Case{"0.002877", '.', 0.002877, "the extended value rounded to double misses it by one unit"},
+           Case{".5", '.', 0.5, "no digit before the separator"},
+           Case{"1E400", '.', std::numeric_limits<double>::infinity(), "beyond the doubles, within the extended"},
+       }) {
+    EXPECT_EQ(ParseDouble(c.text, c.separator), c.expected) << c.text << ": " << c.why;
+  }
+  EXPECT_NE(static_cast<double>(ParseNumber("0.002877", '.')), 0.002877) << "the case above shows nothing any more";
+}
+
+TEST(ParseDouble, RefusesAsParseNumberDoes) {
+  for (const char* text : {"", "?", "4,70", "1E", "inf", "nan", "0x10", "1e99999", "Нет вариантов"}) {
+    try {
+      ParseDouble(text, '.');
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("'") + text + "' is not a valid floating point value");
+    }
+  }
+}
+
 TEST(ParseInteger, ReadsOnlyWholeNumbers) {
   EXPECT_EQ(ParseInteger("16"), 16);
   EXPECT_EQ(ParseInteger("  -2147483648"), std::numeric_limits<std::int32_t>::min());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "design_fields.h"
+#include "simulation/supply_model.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -20,8 +21,9 @@ class CapacitorNeedTest : public ::testing::TestWithParam<NeedCase> {};
 // ripples more than asked, the value itself no more.
 TEST_P(CapacitorNeedTest, ExactValueMeetsTheAskedRippleAtItsEdge) {
   const NeedCase c = GetParam();
-  const SupplyDesign d = DesignFromFields(testing::DesignedFields(c.volts, c.milliamps, c.millivolts));
-  const CapacitorNeed need = NeededCapacitance(d, true);
+  const DesignValues v = testing::Designed(c.volts, c.milliamps, c.millivolts);
+  const Circuit d = SupplyFromDesign(v).circuit;
+  const CapacitorNeed need = NeededCapacitance(d, AskedRipplePeakToPeak_V(v), true);
   EXPECT_DOUBLE_EQ(need.asked_ripple_pp_V, 2 * c.millivolts * 1e-3) << "the amplitude is half the swing";
   ASSERT_TRUE(need.exact_uF.has_value());
   const double exact_F = *need.exact_uF * 1e-6;
@@ -48,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Designs, CapacitorNeedTest,
                                            NeedCase{"1 V with 2 V of ripple allowed: any part", 1, 100, 1000, true}));
 
 TEST(CapacitorNeed, AnOverriddenEsrStaysAndMayMakeTheRippleUnreachable) {
-  SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
-  d.esr_ohm = 1.0;  // volts of ripple from the ESR alone
-  const CapacitorNeed need = NeededCapacitance(d, false);
+  Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  d.filter.esr_ohm = 1.0;  // volts of ripple from the ESR alone
+  const CapacitorNeed need = NeededCapacitance(d, 0.020, false);
   EXPECT_FALSE(need.exact_uF.has_value());
   EXPECT_FALSE(need.standard_uF.has_value());
 }

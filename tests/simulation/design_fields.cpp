@@ -24,4 +24,8 @@ FieldRecord DesignedFields(int volts, int milliamps, int millivolts, bool catalo
   return fields;
 }
 
+DesignValues Designed(int volts, int milliamps, int millivolts, bool catalog) {
+  return ReadDesignValues(DesignedFields(volts, milliamps, millivolts, catalog));
+}
+
 }  // namespace dorvantel::simulation::testing

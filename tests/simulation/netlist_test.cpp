@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "design_fields.h"
+#include "simulation/supply_model.h"
 
 namespace dorvantel::simulation {
 namespace {
 
 TEST(Netlist, HoldsTheSimulatedCircuit) {
-  const SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const std::string n = Netlist(d, 15.5, "16 V 4000 mA");
   EXPECT_EQ(n.rfind("* 16 V 4000 mA\n", 0), 0u) << "the first line is the title";
   EXPECT_NE(n.find("V1 emf b SIN(0 25.130575 50)\n"), std::string::npos) << n;
@@ -22,9 +23,9 @@ TEST(Netlist, HoldsTheSimulatedCircuit) {
 }
 
 TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {
-  SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
-  d.esr_ohm = 0;
-  d.winding_resistance_ohm = 0;
+  Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  d.filter.esr_ohm = 0;
+  d.source.winding_ohm = 0;
   const std::string n = Netlist(d, 15.5, "t");
   EXPECT_NE(n.find("RESR out cap 1e-09\n"), std::string::npos) << n;
   EXPECT_NE(n.find("RW emf a 1e-09\n"), std::string::npos) << n;
@@ -32,7 +33,7 @@ TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {
 }
 
 TEST(Netlist, RefusesATitleThatWouldBreakIntoCircuitLines) {
-  const SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   EXPECT_THROW(Netlist(d, 1, "x\nV9 a 0 1"), std::invalid_argument);
 }
 

@@ -17,7 +17,7 @@
 #include "design_fields.h"
 #include "simulation/netlist.h"
 #include "simulation/steady_state.h"
-#include "simulation/supply_design.h"
+#include "simulation/supply_model.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -63,9 +63,9 @@ TEST_P(NgspiceTest, AgreesWithinTwoPercent) {
   const SpiceCase c = GetParam();
   DesignOverrides overrides;
   overrides.mains_hz = c.mains_hz;
-  const SupplyDesign d = DesignFromFields(testing::DesignedFields(c.volts, c.milliamps, c.millivolts), overrides);
+  const Circuit d = SupplyFromDesign(testing::Designed(c.volts, c.milliamps, c.millivolts), overrides).circuit;
   const SimulationResult r = Simulate(d);
-  const auto spice = RunNgspice(Netlist(d, SteadyCapacitorVoltage(d, r), c.why));
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.why));
 
   EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
       << "ngspice drifts: the steady state it started from is not its own";

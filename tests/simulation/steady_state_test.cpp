@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "design_fields.h"
-#include "simulation/supply_design.h"
+#include "simulation/supply_model.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -18,37 +18,39 @@ struct PairCase {
   double loop_ohm;
 };
 
-class PairCurrentTest : public ::testing::TestWithParam<PairCase> {};
+class PathCurrentTest : public ::testing::TestWithParam<PairCase> {};
 
 // The closed form must satisfy the loop's equation wherever the window can
 // drive it: the residual is what an error in the Wright omega branch shows.
-TEST_P(PairCurrentTest, SatisfiesTheLoopEquation) {
+// The bridge's path: two diodes in series.
+TEST_P(PathCurrentTest, SatisfiesTheLoopEquation) {
   const PairCase c = GetParam();
   const DiodeModel diode = FitDiode(1.0, 10.0, 1.8, 0.02);
-  const double i = PairCurrent(c.drive_V, diode, c.loop_ohm);
+  const double i = PathCurrent(c.drive_V, diode, 2, c.loop_ohm);
   const double m = 2 * diode.emission * kThermalVoltage;
   const double back = i * c.loop_ohm + m * std::log1p(i / diode.saturation_A);
   EXPECT_NEAR(back, c.drive_V, 1e-9 * std::max(1.0, std::abs(c.drive_V))) << c.why << ": i = " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Drives, PairCurrentTest,
+    Drives, PathCurrentTest,
     ::testing::Values(PairCase{"below the knee (Lambert W branch)", 0.5, 0.4},
                       PairCase{"at the knee", 1.5, 0.4}, PairCase{"a strong pulse", 12.0, 0.4},
                       PairCase{"exp(k) beyond a double: 160 V into 0.05 Ohm", 160.0, 0.05},
                       PairCase{"a tiny loop resistance", 2.0, 1e-6},
                       PairCase{"a large winding resistance", 140.0, 200.0}));
 
-TEST(PairCurrent, ReverseDriveGivesNoMoreThanTheLeakage) {
+TEST(PathCurrent, ReverseDriveGivesNoMoreThanTheLeakage) {
   const DiodeModel diode = FitDiode(1.0, 10.0, 1.8, 0.02);
-  const double i = PairCurrent(-3.0, diode, 0.4);
+  const double i = PathCurrent(-3.0, diode, 2, 0.4);
   EXPECT_LE(i, 0.0);
   EXPECT_GE(i, -diode.saturation_A);
 }
 
-TEST(PairCurrent, WithoutResistanceIsTheBareExponential) {
+TEST(PathCurrent, WithoutResistanceIsTheBareExponential) {
   const DiodeModel diode = FitDiode(1.0, 1.0, 1.8, 0.0);
-  EXPECT_NEAR(PairCurrent(2.0, diode, 0.0), 1.0, 1e-9) << "two diodes at their rated drop carry the rated current";
+  EXPECT_NEAR(PathCurrent(2.0, diode, 2, 0.0), 1.0, 1e-9) << "two diodes at their rated drop carry the rated current";
+  EXPECT_NEAR(PathCurrent(1.0, diode, 1, 0.0), 1.0, 1e-9) << "one diode at its rated drop too";
 }
 
 TEST(FitDiode, ReproducesTheCatalogPoint) {
@@ -69,38 +71,56 @@ TEST(TransformerRegulation, FollowsTheMakersFiguresAndStaysWithinItsLimits) {
   EXPECT_EQ(TransformerRegulation(1e7), 0.03);
 }
 
-TEST(DesignFromFields, ReadsTheDefaultDesign) {
-  const FieldRecord fields = testing::DesignedFields(16, 4000, 10);
-  const SupplyDesign d = DesignFromFields(fields);
-  EXPECT_DOUBLE_EQ(d.secondary_rms_V, 17.77);
-  EXPECT_NEAR(d.winding_resistance_ohm, 0.43, 0.005) << "10.7 % of 17.77 V at 4.44 A";
-  EXPECT_DOUBLE_EQ(d.capacitance_F, 2200e-6) << fields.text(Field::StandardCapacitor);
-  EXPECT_DOUBLE_EQ(d.capacitor_rated_V, 35);
-  EXPECT_NEAR(d.esr_ohm, 0.0904, 0.0005);
+TEST(SupplyFromDesign, ReadsTheDefaultDesign) {
+  const DesignValues v = testing::Designed(16, 4000, 10);
+  const SupplyModel m = SupplyFromDesign(v);
+  const Circuit& d = m.circuit;
+  EXPECT_EQ(d.rectifier, Rectifier::Bridge);
+  EXPECT_EQ(d.filter.kind, Filter::Capacitor);
+  EXPECT_DOUBLE_EQ(d.source.emf_rms_V, 17.77);
+  EXPECT_NEAR(d.source.winding_ohm, 0.43, 0.005) << "10.7 % of 17.77 V at 4.44 A";
+  EXPECT_DOUBLE_EQ(d.filter.capacitance_F, 2200e-6);
+  EXPECT_DOUBLE_EQ(m.ratings.capacitor_V, 35);
+  EXPECT_NEAR(d.filter.esr_ohm, 0.0904, 0.0005);
   EXPECT_DOUBLE_EQ(d.load_ohm, 4.0);
-  EXPECT_DOUBLE_EQ(d.mains_hz, 50);
-  EXPECT_DOUBLE_EQ(d.asked_ripple_amplitude_V, 0.010);
+  EXPECT_DOUBLE_EQ(d.source.mains_hz, 50);
+  EXPECT_DOUBLE_EQ(AskedRipplePeakToPeak_V(v), 0.020) << "the amplitude is half the swing";
 }
 
-TEST(DesignFromFields, TakesTheRequiredCapacitanceWhenNoStandardOneIsLargeEnough) {
+TEST(SupplyFromDesign, TakesTheRequiredCapacitanceWhenNoStandardOneIsLargeEnough) {
   const FieldRecord fields = testing::DesignedFields(100, 10000, 1);
   ASSERT_EQ(fields.text(Field::StandardCapacitor), kNoVariants);
-  const SupplyDesign d = DesignFromFields(fields);
-  EXPECT_DOUBLE_EQ(d.capacitance_F, 0.05);
-  EXPECT_EQ(d.capacitor_rated_V, 0);
+  const SupplyModel m = SupplyFromDesign(ReadDesignValues(fields));
+  EXPECT_DOUBLE_EQ(m.circuit.filter.capacitance_F, 0.05);
+  EXPECT_EQ(m.ratings.capacitor_V, 0);
 }
 
-TEST(DesignFromFields, StandsInAOneVoltDiodeWhenNoTypeFits) {
+TEST(SupplyFromDesign, StandsInAOneVoltDiodeWhenNoTypeFits) {
   const FieldRecord fields = testing::DesignedFields(16, 4000, 10, false);
   ASSERT_EQ(fields.text(Field::DiodeForwardVoltage), kUnknown);
-  const SupplyDesign d = DesignFromFields(fields);
+  const SupplyModel m = SupplyFromDesign(ReadDesignValues(fields));
+  const DiodeModel& diode = m.circuit.diode;
   const double idir = 6.28;
-  const double junction = d.diode.emission * kThermalVoltage * std::log1p(idir / d.diode.saturation_A);
-  EXPECT_NEAR(junction + idir * d.diode.series_ohm, kStandInDiodeDropV, 1e-9);
-  EXPECT_EQ(d.diode_rated_current_A, 0) << "no rating to warn about";
+  const double junction = diode.emission * kThermalVoltage * std::log1p(idir / diode.saturation_A);
+  EXPECT_NEAR(junction + idir * diode.series_ohm, kStandInDiodeDropV, 1e-9);
+  EXPECT_EQ(m.ratings.diode_forward_current_A, 0) << "no rating to warn about";
 }
 
-TEST(DesignFromFields, OverridesReplaceTheEstimates) {
+// The catalog's -1 (not given) is no figure to fit or to warn about.
+TEST(SupplyFromDesign, TakesACatalogMinusOneForNoFigure) {
+  DesignValues v = testing::Designed(16, 4000, 10);
+  v.diode.forward_voltage_V = -1;
+  v.diode.max_reverse_voltage_V = -1;
+  const SupplyModel m = SupplyFromDesign(v);
+  const double rated = *v.diode.forward_current_A;
+  const double drop = m.circuit.diode.emission * kThermalVoltage * std::log1p(rated / m.circuit.diode.saturation_A) +
+                      rated * m.circuit.diode.series_ohm;
+  EXPECT_NEAR(drop, kStandInDiodeDropV, 1e-9);
+  EXPECT_EQ(m.ratings.diode_reverse_V, 0);
+  EXPECT_EQ(m.ratings.diode_forward_current_A, rated);
+}
+
+TEST(SupplyFromDesign, OverridesReplaceTheEstimates) {
   DesignOverrides o;
   o.mains_hz = 60;
   o.winding_resistance_ohm = 1.5;
@@ -108,28 +128,30 @@ TEST(DesignFromFields, OverridesReplaceTheEstimates) {
   o.capacitance_uF = 4700;
   o.diode_emission = 1.0;
   o.diode_series_ohm = 0.01;
-  const SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10), o);
-  EXPECT_EQ(d.mains_hz, 60);
-  EXPECT_EQ(d.winding_resistance_ohm, 1.5);
-  EXPECT_EQ(d.esr_ohm, 0);
-  EXPECT_DOUBLE_EQ(d.capacitance_F, 4700e-6);
+  const SupplyModel m = SupplyFromDesign(testing::Designed(16, 4000, 10), o);
+  const Circuit& d = m.circuit;
+  EXPECT_EQ(d.source.mains_hz, 60);
+  EXPECT_EQ(d.source.winding_ohm, 1.5);
+  EXPECT_EQ(d.filter.esr_ohm, 0);
+  EXPECT_DOUBLE_EQ(d.filter.capacitance_F, 4700e-6);
+  EXPECT_EQ(m.ratings.capacitor_V, 0) << "not the standard part's rating any more";
   EXPECT_EQ(d.diode.emission, 1.0);
   EXPECT_EQ(d.diode.series_ohm, 0.01);
   o.mains_hz = 0;
-  EXPECT_THROW(DesignFromFields(testing::DesignedFields(16, 4000, 10), o), std::invalid_argument);
+  EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument);
 }
 
 // A capacitor so large, and a load so light against the winding, that the
 // output barely moves and the diodes conduct in short pulses: the load draws
 // its current from the capacitor for the whole half period but the pulse.
 TEST(Simulate, VeryLargeCapacitorGivesTheIdealRipple) {
-  SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
-  d.capacitance_F = 0.1;
-  d.esr_ohm = 0;
+  Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  d.filter.capacitance_F = 0.1;
+  d.filter.esr_ohm = 0;
   d.load_ohm = 400;
   const SimulationResult r = Simulate(d);
   const double load_A = r.mean_output_V / d.load_ohm;
-  const double ideal = load_A / (2 * d.mains_hz * d.capacitance_F);
+  const double ideal = load_A / (2 * d.source.mains_hz * d.filter.capacitance_F);
   EXPECT_NEAR(r.ripple_pp_V, ideal, 0.2 * ideal);
   EXPECT_NEAR(r.ripple_pp_V, ideal * (1 - r.conduction_angle_deg / 180), 0.03 * r.ripple_pp_V)
       << "the capacitor discharges outside the pulse";
@@ -140,19 +162,19 @@ TEST(Simulate, VeryLargeCapacitorGivesTheIdealRipple) {
 // A light load: the capacitor holds the peak less the winding's and the two
 // diodes' drops at the charging pulse's peak, which comes with the EMF's.
 TEST(Simulate, LightLoadGivesThePeakLessTwoDrops) {
-  SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   d.load_ohm = 1e5;
   const SimulationResult r = Simulate(d);
-  const double peak = std::numbers::sqrt2 * d.secondary_rms_V;
+  const double peak = std::numbers::sqrt2 * d.source.emf_rms_V;
   const double i = r.diode_peak_A;
   const double drop = d.diode.emission * kThermalVoltage * std::log1p(i / d.diode.saturation_A) + i * d.diode.series_ohm;
-  EXPECT_NEAR(r.max_output_V, peak - 2 * drop - i * d.winding_resistance_ohm, 0.05);
+  EXPECT_NEAR(r.max_output_V, peak - 2 * drop - i * d.source.winding_ohm, 0.05);
   EXPECT_LT(r.max_output_V, peak - 0.6) << "two silicon drops even at a trickle";
   EXPECT_LT(r.ripple_pp_V, 0.01);
 }
 
 TEST(Simulate, DefaultDesignShowsWhatTheRulesHide) {
-  const SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const SimulationResult r = Simulate(d);
   // Volts of ripple where 20 mV were asked, diode pulses of several times the load.
   EXPECT_GT(r.ripple_pp_V, 5.0);
@@ -167,18 +189,18 @@ TEST(Simulate, DefaultDesignShowsWhatTheRulesHide) {
 }
 
 TEST(Simulate, SixtyHertzRipplesLess) {
-  SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const double at50 = Simulate(d).ripple_pp_V;
-  d.mains_hz = 60;
+  d.source.mains_hz = 60;
   EXPECT_LT(Simulate(d).ripple_pp_V, at50 * 0.95);
 }
 
 TEST(MainsPeriods, RepeatsTheHalfPeriodWithOneDiodeInTheFirstHalf) {
-  const SupplyDesign d = DesignFromFields(testing::DesignedFields(16, 4000, 10));
+  const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const SimulationResult r = Simulate(d, 101);
   const Waveform w = MainsPeriods(r, 3);
   ASSERT_EQ(w.time_s.size(), 6u * 100 + 1);
-  EXPECT_NEAR(w.time_s.back(), 3 / d.mains_hz, 1e-12);
+  EXPECT_NEAR(w.time_s.back(), 3 / d.source.mains_hz, 1e-12);
   for (std::size_t k = 1; k < w.time_s.size(); ++k) ASSERT_GT(w.time_s[k], w.time_s[k - 1]);
   EXPECT_EQ(w.diode_A[150], 0.0) << "D1 is off in the negative half";
   EXPECT_EQ(w.output_V[150], w.output_V[50]);

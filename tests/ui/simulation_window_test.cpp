@@ -50,6 +50,15 @@ class SimulationWindowTest : public QObject {
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("warning"))->text().isEmpty());
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("16"));
+    // The simulated circuit is drawn beside its figures.
+    auto* schematic = window->findChild<QWidget*>(QStringLiteral("schematic"));
+    QVERIFY(schematic != nullptr && schematic->isVisible());
+    const QImage drawing = schematic->grab().toImage();
+    bool ink = false;
+    for (int y = 0; y < drawing.height() && !ink; ++y) {
+      for (int x = 0; x < drawing.width() && !ink; ++x) ink = drawing.pixelColor(x, y) != drawing.pixelColor(0, 0);
+    }
+    QVERIFY2(ink, "the schematic is blank");
 
     // Another load current: the recalculation reaches the window by itself,
     // the design's column and the model's.
@@ -96,6 +105,10 @@ class SimulationWindowTest : public QObject {
 
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
     QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+    // The schematic whole, captions and all.
+    auto* schematic = window->findChild<QWidget*>(QStringLiteral("schematic"));
+    QVERIFY2(schematic->width() >= schematic->sizeHint().width() && schematic->height() >= schematic->sizeHint().height(),
+             qPrintable(QStringLiteral("%1×%2").arg(schematic->width()).arg(schematic->height())));
     auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
     QVERIFY(warning->text().contains('\n'));
     const int wrappedHeight = warning->heightForWidth(warning->width());

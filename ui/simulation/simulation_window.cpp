@@ -23,6 +23,8 @@
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
 #include "ui/base/save_file.h"
+#include "ui/simulation/schematic_view.h"
+#include "wording/simulation_words.h"
 
 namespace dorvantel {
 namespace {
@@ -39,16 +41,19 @@ constexpr QSize kFrameAllowance(16, 48);
 
 std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz) {
   auto outcome = std::make_shared<SimulationOutcome>();
+  outcome->separator = fields.decimalSeparator();
   try {
     simulation::DesignOverrides overrides;
     overrides.mains_hz = mains_hz;
-    simulation::DesignCheck check = simulation::CheckDesign(fields, overrides);
-    outcome->design = check.design;
+    outcome->design = ReadDesignValues(fields);
+    simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides);
+    outcome->model = check.model;
     outcome->result = std::move(check.result);
     outcome->rows = std::move(check.rows);
     outcome->warnings = std::move(check.warnings);
+    outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
   } catch (const std::exception& error) {
-    outcome->failure = SimulationWindow::tr("Схему не удалось промоделировать: ") + QString::fromUtf8(error.what());
+    outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
   }
   return outcome;
 }
@@ -105,6 +110,8 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   chartView_->setRenderHint(QPainter::Antialiasing);
   chartView_->setMinimumSize(520, 360);
 
+  schematic_ = new SchematicView;
+
   table_ = new QTableWidget(0, 3);
   table_->setObjectName(QStringLiteral("figures"));
   table_->setHorizontalHeaderLabels({tr("Показатель"), tr("Модель"), tr("Расчет")});
@@ -142,8 +149,11 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   auto* side = new QVBoxLayout;
   side->addWidget(table_, 1);
   side->addWidget(warning_);
+  auto* plotAndCircuit = new QVBoxLayout;
+  plotAndCircuit->addWidget(chartView_, 1);
+  plotAndCircuit->addWidget(schematic_);
   auto* top = new QHBoxLayout;
-  top->addWidget(chartView_, 1);
+  top->addLayout(plotAndCircuit, 1);
   top->addLayout(side);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(mains_);
@@ -206,17 +216,18 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
   currentAxis_->setRange(0, std::max(0.1, r.diode_peak_A * 1.1));
   currentAxis_->applyNiceNumbers();
 
+  const char sep = outcome->separator;
   table_->setRowCount(static_cast<int>(outcome->rows.size()));
   for (int i = 0; i < table_->rowCount(); ++i) {
     const simulation::FigureRow& row = outcome->rows[i];
-    const QString unit = QString::fromStdString(row.unit);
-    table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(row.label) + ", " + unit));
-    table_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(row.simulated)));
-    table_->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(row.designed)));
+    table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(words::FigureName(row.figure))));
+    table_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(words::ShownText(row.simulated, sep))));
+    table_->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(words::DesignedText(row, sep))));
   }
   QStringList lines;
-  for (const std::string& w : outcome->warnings) lines << QString::fromStdString(w);
+  for (const simulation::Warning& w : outcome->warnings) lines << QString::fromStdString(words::WarningText(w, sep));
   warning_->setText(lines.join('\n'));
+  schematic_->setSchematic(outcome->schematic, sep);
   shown_ = std::move(outcome);
   emit figuresShown();
 }
@@ -259,10 +270,10 @@ void SimulationWindow::saveNetlist() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Схема для SPICE"), QString(),
                                                     tr("Схема SPICE (*.cir)"));
   if (path.isEmpty()) return;
-  const FieldRecord fields = fields_;
-  const simulation::SupplyDesign& d = shown_->design;
-  const std::string netlist = simulation::Netlist(d, simulation::SteadyCapacitorVoltage(d, shown_->result),
-                                                  simulation::NetlistTitle(fields, d));
+  const simulation::Circuit& circuit = shown_->model.circuit;
+  const std::string netlist =
+      simulation::Netlist(circuit, simulation::SteadyFilterState(circuit, shown_->result),
+                          simulation::NetlistTitle(shown_->design, circuit));
   SaveBytes(this, path, QByteArray::fromStdString(netlist));
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 // «Проверка расчета»: the simulated supply beside the design, following the
 // main window's inputs and diode choice. A plot of the output voltage and of
-// one diode's current over the last three mains periods, a table of the
-// simulated figures next to the designed ones, a warning line, the mains
-// frequency, and saving the plot (PNG, SVG), the waveform (CSV) and the
-// SPICE netlist. The simulation runs on a worker thread; changes that come
+// one diode's current over the last three mains periods, the simulated
+// circuit's schematic, a table of the simulated figures next to the designed
+// ones, a warning line, the mains frequency, and saving the plot (PNG, SVG),
+// the waveform (CSV) and the SPICE netlist. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
 #include <QFutureWatcher>
 #include <QWidget>
 #include <memory>
 
 #include "core/field_set.h"
+#include "design/design_values.h"
 #include "simulation/capacitor_need.h"
 #include "simulation/figures.h"
+#include "simulation/schematic.h"
 
 class QChart;
 class QChartView;
@@ -24,12 +26,17 @@ class QValueAxis;
 
 namespace dorvantel {
 
+class SchematicView;
+
 struct SimulationOutcome {
-  simulation::SupplyDesign design;
+  DesignValues design;
+  simulation::SupplyModel model;
   simulation::SimulationResult result;
   std::vector<simulation::FigureRow> rows;
-  std::vector<std::string> warnings;
-  QString failure;  // set when the design could not be simulated
+  std::vector<simulation::Warning> warnings;
+  simulation::Schematic schematic;
+  char separator = '.';  // the fields' decimal separator
+  QString failure;       // set when the design could not be simulated
 };
 
 class SimulationWindow : public QWidget {
@@ -63,6 +70,7 @@ class SimulationWindow : public QWidget {
   QValueAxis* timeAxis_;
   QValueAxis* voltageAxis_;
   QValueAxis* currentAxis_;
+  SchematicView* schematic_;
   QTableWidget* table_;
   QLabel* warning_;
   QComboBox* mains_;

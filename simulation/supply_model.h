@@ -1,6 +1,7 @@
 #pragma once
-// The supply as the simulation sees it: plain numbers in SI units, each
-// either taken from the design's fields or estimated by a stated rule.
+// The supply as the simulation sees it: the circuit, each of its figures
+// either taken from the design or estimated by a stated rule, and the parts'
+// ratings that the warnings compare with.
 //
 // The estimates (every one can be overridden, see DesignOverrides):
 // - Winding resistance. The secondary is an ideal sine of RMS `Uent` (the
@@ -26,14 +27,11 @@
 // - Load. The resistor Un / In (`Edit1` V over `Edit2` mA).
 #include <optional>
 
-#include "core/field_set.h"
+#include "design/design_values.h"
+#include "simulation/circuit.h"
 
 namespace dorvantel::simulation {
 
-inline constexpr double kDefaultMainsHz = 50.0;
-// Thermal voltage kT/q at 27 C (300.15 K), the temperature that SPICE
-// simulators assume by default.
-inline constexpr double kThermalVoltage = 1.380649e-23 * 300.15 / 1.602176634e-19;
 inline constexpr double kDiodeEmission = 1.8;
 inline constexpr double kDiodeOhmicShare = 0.2;
 inline constexpr double kCapacitorLossFactor = 0.15;
@@ -41,34 +39,22 @@ inline constexpr double kLossFactorHz = 120.0;
 // Stand-in forward drop when no catalog type fits.
 inline constexpr double kStandInDiodeDropV = 1.0;
 
-// The fitted diode: i = Is (exp(v_j / (n Vt)) - 1), v = v_j + i Rs.
-struct DiodeModel {
-  double saturation_A = 1e-9;
-  double emission = kDiodeEmission;
-  double series_ohm = 0.0;
-};
-
 // Fits Is so that the diode drops `drop_V` at `current_A` with the given n
 // and Rs. Needs drop_V > Rs current_A.
 DiodeModel FitDiode(double drop_V, double current_A, double emission, double series_ohm);
 
-struct SupplyDesign {
-  double secondary_rms_V = 0;      // open-circuit EMF of the secondary
-  double winding_resistance_ohm = 0;
-  DiodeModel diode;
-  double capacitance_F = 0;
-  double esr_ohm = 0;
-  double load_ohm = 0;             // infinity: no load
-  double mains_hz = kDefaultMainsHz;
+// What the parts are rated for, as far as the design knows: 0 where it does
+// not (no fitting type, a catalog figure not given, no standard capacitor or
+// another capacitance than the standard one's).
+struct PartRatings {
+  double diode_forward_current_A = 0;  // `Ipr`
+  double diode_reverse_V = 0;          // `Uobr`
+  double capacitor_V = 0;              // from `Cond`
+};
 
-  // Design figures the simulation is compared with (for the tables and
-  // warnings; the model itself does not use them).
-  double asked_ripple_amplitude_V = 0;   // `Edit3`
-  double designed_output_V = 0;          // `Edit1`
-  double designed_current_A = 0;         // `Edit2`
-  double diode_rated_current_A = 0;      // `Ipr` (0 when unknown)
-  double diode_rated_reverse_V = 0;      // `Uobr` (0 when unknown)
-  double capacitor_rated_V = 0;          // from `Cond` (0 without a standard part)
+struct SupplyModel {
+  Circuit circuit;
+  PartRatings ratings;
 };
 
 // What the user may set instead of the estimates.
@@ -85,10 +71,10 @@ struct DesignOverrides {
 double TransformerRegulation(double power_W);
 double EstimatedEsr(double capacitance_F);
 
-// The supply that the fields (after a recalculation) describe. Reads them
-// through text() and shownText() only. Throws ConversionError when a field
-// that should hold a number does not, std::invalid_argument for an override
-// out of its range (frequency, resistance, capacitance, n not positive).
-SupplyDesign DesignFromFields(const FieldRecord& fields, const DesignOverrides& overrides = {});
+// The supply of a design (after a recalculation) with the rules above.
+// Throws std::invalid_argument for an override out of its range (frequency,
+// resistance, capacitance, n not positive) and for a series resistance that
+// takes the diode's whole forward drop.
+SupplyModel SupplyFromDesign(const DesignValues& design, const DesignOverrides& overrides = {});
 
 }  // namespace dorvantel::simulation

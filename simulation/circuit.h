@@ -1,0 +1,52 @@
+#pragma once
+// The simulated circuit as one value: which rectifier and which filter with
+// its parts, the source, the diodes and the load, in SI units. The equations
+// (steady_state.cpp), the SPICE netlist (netlist.cpp) and the schematic
+// (schematic.cpp) are all made from it; what each rectifier and each filter
+// means for them is written once, in topologies.cpp.
+
+namespace dorvantel::simulation {
+
+inline constexpr double kDefaultMainsHz = 50.0;
+// Thermal voltage kT/q at 27 C (300.15 K), the temperature that SPICE
+// simulators assume by default.
+inline constexpr double kThermalVoltage = 1.380649e-23 * 300.15 / 1.602176634e-19;
+
+enum class Rectifier {
+  Bridge,  // four diodes; two in series conduct in each half period
+};
+
+enum class Filter {
+  Capacitor,  // one capacitor (with its ESR) across the rectifier's output
+};
+
+// The secondary: an ideal sine behind the winding's resistance.
+struct Source {
+  double emf_rms_V = 0;  // open-circuit EMF
+  double mains_hz = kDefaultMainsHz;
+  double winding_ohm = 0;  // all of the transformer's copper, referred to the secondary
+};
+
+// Each diode: i = Is (exp(v_j / (n Vt)) - 1), v = v_j + i Rs. Unless fitted,
+// SPICE's default diode.
+struct DiodeModel {
+  double saturation_A = 1e-14;
+  double emission = 1.0;
+  double series_ohm = 0.0;
+};
+
+struct FilterParts {
+  Filter kind = Filter::Capacitor;
+  double capacitance_F = 0;
+  double esr_ohm = 0;
+};
+
+struct Circuit {
+  Rectifier rectifier = Rectifier::Bridge;
+  Source source;
+  DiodeModel diode;  // every diode of the rectifier
+  FilterParts filter;
+  double load_ohm = 0;  // infinity: no load
+};
+
+}  // namespace dorvantel::simulation

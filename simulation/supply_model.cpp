@@ -1,0 +1,86 @@
+#include "simulation/supply_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace dorvantel::simulation {
+namespace {
+
+constexpr double kRegulationAt10VA = 0.2;
+constexpr double kRegulationExponent = -0.3;
+constexpr double kRegulationMin = 0.03;
+constexpr double kRegulationMax = 0.3;
+
+// A catalog figure the model can use: the catalog's -1 (not given) is none.
+std::optional<double> Given(const std::optional<double>& figure) {
+  return figure && *figure > 0 ? figure : std::nullopt;
+}
+
+double Positive(double value, const char* what) {
+  if (!(value > 0) || !std::isfinite(value)) throw std::invalid_argument(std::string(what) + " must be positive");
+  return value;
+}
+double NotNegative(double value, const char* what) {
+  if (!(value >= 0) || !std::isfinite(value)) throw std::invalid_argument(std::string(what) + " must not be negative");
+  return value;
+}
+
+}  // namespace
+
+DiodeModel FitDiode(double drop_V, double current_A, double emission, double series_ohm) {
+  const double junction_V = drop_V - series_ohm * current_A;
+  if (!(junction_V > 0)) throw std::invalid_argument("the diode's series resistance takes its whole forward drop");
+  DiodeModel model;
+  model.emission = emission;
+  model.series_ohm = series_ohm;
+  model.saturation_A = current_A / std::expm1(junction_V / (emission * kThermalVoltage));
+  return model;
+}
+
+double TransformerRegulation(double power_W) {
+  const double rule = kRegulationAt10VA * std::pow(std::max(power_W, 1e-9) / 10.0, kRegulationExponent);
+  return std::clamp(rule, kRegulationMin, kRegulationMax);
+}
+
+double EstimatedEsr(double capacitance_F) {
+  return kCapacitorLossFactor / (2 * std::numbers::pi * kLossFactorHz * capacitance_F);
+}
+
+SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overrides) {
+  SupplyModel model;
+  Circuit& c = model.circuit;
+  c.rectifier = Rectifier::Bridge;
+  c.source.emf_rms_V = v.secondary_voltage_V;
+  c.source.winding_ohm = overrides.winding_resistance_ohm
+                             ? NotNegative(*overrides.winding_resistance_ohm, "winding resistance")
+                             : TransformerRegulation(v.secondary_power_W) * v.secondary_voltage_V / v.secondary_current_A;
+
+  const std::optional<double> drop = Given(v.diode.forward_voltage_V);
+  const std::optional<double> rated = Given(v.diode.forward_current_A);
+  const double drop_V = drop.value_or(kStandInDiodeDropV);
+  const double rated_A = rated.value_or(v.required_forward_current_A);
+  const double emission = overrides.diode_emission ? Positive(*overrides.diode_emission, "emission coefficient")
+                                                   : kDiodeEmission;
+  const double series = overrides.diode_series_ohm ? NotNegative(*overrides.diode_series_ohm, "series resistance")
+                                                   : kDiodeOhmicShare * drop_V / rated_A;
+  c.diode = FitDiode(drop_V, rated_A, emission, series);
+  model.ratings.diode_forward_current_A = rated.value_or(0);
+  model.ratings.diode_reverse_V = Given(v.diode.max_reverse_voltage_V).value_or(0);
+
+  c.filter.kind = Filter::Capacitor;
+  const double capacitance_uF = overrides.capacitance_uF ? Positive(*overrides.capacitance_uF, "capacitance")
+                                : v.capacitor              ? v.capacitor->capacitance_uF
+                                                           : v.required_capacitance_uF;
+  c.filter.capacitance_F = capacitance_uF * 1e-6;
+  model.ratings.capacitor_V = v.capacitor && !overrides.capacitance_uF ? v.capacitor->voltage_V : 0;
+  c.filter.esr_ohm = overrides.esr_ohm ? NotNegative(*overrides.esr_ohm, "ESR") : EstimatedEsr(c.filter.capacitance_F);
+
+  c.load_ohm = v.output_voltage_V / (v.output_current_mA * 1e-3);
+  c.source.mains_hz = overrides.mains_hz ? Positive(*overrides.mains_hz, "mains frequency") : kDefaultMainsHz;
+  return model;
+}
+
+}  // namespace dorvantel::simulation

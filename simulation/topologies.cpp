@@ -1,0 +1,133 @@
+#include "simulation/topologies.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "simulation/netlist.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The bridge: four diodes, D1 a->out, D2 b->out, D3 0->a, D4 0->b. In the
+// positive half D1 and D4 conduct, in the negative half D2 and D3: two
+// diodes in series each time, and the winding carries the current in both
+// halves, reversed in the second.
+const RectifierCase kBridge{
+    .factors = {.diodes_in_path = 2, .pulses_per_period = 2, .diode_count = 4},
+    .diode_duty = 2.0 / 4.0,
+    .winding_duty = 1.0,
+    .driving_emf_V = [](double emf_V) { return std::abs(emf_V); },
+    // An idle diode stands the output plus one conducting diode's drop.
+    .idle_diode_reverse_V =
+        [](double emf_V, double winding_drop_V, double output_V) {
+          return output_V + 0.5 * (emf_V - winding_drop_V - output_V);
+        },
+    .interval_signs = [](int interval) {
+      return interval % 2 == 0 ? IntervalSigns{1.0, 1.0, 1.0} : IntervalSigns{-1.0, 0.0, -1.0};
+    },
+    .netlist_lines =
+        [](const Source& source) {
+          std::string n;
+          n += "V1 emf b SIN(0 " + SpiceNumber(std::numbers::sqrt2 * source.emf_rms_V) + " " +
+               SpiceNumber(source.mains_hz) + ")\n";
+          n += "RW emf a " + SpiceResistance(source.winding_ohm) + "\n";
+          // While no diode conducts the secondary floats, and the solver
+          // loses it at the next turn-on.
+          n += "RFA a 0 1e9\nRFB b 0 1e9\n";
+          n += "VD1 a d1 0\n";
+          n += "D1 d1 out DBRIDGE\n";
+          n += "D2 b out DBRIDGE\n";
+          n += "D3 0 a DBRIDGE\n";
+          n += "D4 0 b DBRIDGE\n";
+          return n;
+        },
+    .spice_model = "DBRIDGE",
+    .measured_diode_current = "i(VD1)",
+    // The winding on the left; the bridge as a diamond: a on top, b below,
+    // ground on the left corner, out on the right one.
+    .draw =
+        [](Schematic& s, const Circuit& c, const std::string& diode_type) {
+          const Point windingTop{0, 0.5}, windingBottom{0, 3.5};
+          const Point a{3, 0.5}, b{3, 3.5}, ground{1.5, 2}, out{4.5, 2};
+          s.parts.push_back({Symbol::Winding, PartRole::Secondary, {0, 1}, {0, 3},
+                             {{Quantity::RmsVolts, c.source.emf_rms_V},
+                              {Quantity::Ohms, c.source.winding_ohm},
+                              {Quantity::Hertz, c.source.mains_hz}},
+                             Side::Left});
+          s.wires.push_back({{0, 1}, windingTop, a});
+          s.wires.push_back({{0, 3}, windingBottom, b});
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, a, out, {}, Side::Right});       // D1
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, b, out, {}, Side::Right});       // D2
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, ground, a, {}, Side::Left});     // D3
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, ground, b, {}, Side::Left});     // D4
+          // The ground mark a little to the left, clear of D4.
+          const Point mark{0.9, 2};
+          s.wires.push_back({ground, mark});
+          s.grounds.push_back(mark);
+          s.labels.push_back({{3.4, 0.5}, Side::Right, diode_type});
+          return out;
+        },
+};
+
+// ---------------------------------------------------------------------------
+// The capacitor-input filter: the capacitor C, behind its ESR, across `out`,
+// the load beside it. Its state is the capacitor's own voltage vc:
+// out = (vc + ESR i) / (1 + ESR / R), and C dvc/dt = (i - vc / R) / (1 + ESR / R).
+// Each charging pulse tops up what the load took in between: a ripple of
+// I / (pulses f C) without the pulses' width.
+const FilterCase kCapacitor{
+    .input_node =
+        [](const FilterParts& parts, double load_S) {
+          const double share = 1 / (1 + parts.esr_ohm * load_S);
+          return InputNode{share, parts.esr_ohm * share};
+        },
+    .state_rate = [](const FilterParts& parts, const InputNode& node, double path_A, double load_S,
+                     double state) { return node.share * (path_A - load_S * state) / parts.capacitance_F; },
+    .state_from_output = [](const FilterParts& parts, double load_S,
+                            double output_V) { return output_V * (1 + parts.esr_ohm * load_S); },
+    .capacitor_A = [](double path_A, double output_V, double load_ohm) { return path_A - output_V / load_ohm; },
+    .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
+                              double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
+    .netlist_lines =
+        [](const FilterParts& parts) {
+          return "RESR out cap " + SpiceResistance(parts.esr_ohm) + "\n" + "C1 cap 0 " +
+                 SpiceNumber(parts.capacitance_F) + "\n";
+        },
+    .load_node = "out",
+    .initial_condition = [](double state) { return ".ic v(cap)=" + SpiceNumber(state) + "\n"; },
+    .start_note = "the capacitor starts at its steady-state voltage.",
+    // Down from the rectifier's output: the ESR, then the capacitor.
+    .draw =
+        [](Schematic& s, const FilterParts& parts, Point in) {
+          const Point top{in.x + 1.5, in.y};
+          s.wires.push_back({in, top});
+          s.parts.push_back({Symbol::Resistor, PartRole::Esr, top, {top.x, top.y + 1},
+                             {{Quantity::Ohms, parts.esr_ohm}}, Side::Right});
+          s.parts.push_back({Symbol::Capacitor, PartRole::Capacitor, {top.x, top.y + 1}, {top.x, top.y + 2},
+                             {{Quantity::Microfarads, parts.capacitance_F * 1e6}}, Side::Right});
+          s.grounds.push_back({top.x, top.y + 2});
+          s.junctions.push_back(top);
+          return top;
+        },
+};
+
+}  // namespace
+
+const RectifierCase& CaseOf(Rectifier rectifier) {
+  switch (rectifier) {
+    case Rectifier::Bridge:
+      return kBridge;
+  }
+  return kBridge;
+}
+
+const FilterCase& CaseOf(Filter filter) {
+  switch (filter) {
+    case Filter::Capacitor:
+      return kCapacitor;
+  }
+  return kCapacitor;
+}
+
+}  // namespace dorvantel::simulation

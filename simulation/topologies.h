@@ -1,0 +1,90 @@
+#pragma once
+// Every rectifier and every filter that the simulation knows, each described
+// once, as one case in topologies.cpp: its factors, its pieces of the
+// circuit's equations, its netlist lines and its schematic parts. The solver
+// (steady_state.cpp), the netlist (netlist.cpp), the needed capacitance
+// (capacitor_need.cpp) and the schematic (schematic.cpp) ask the cases and
+// know no topology of their own.
+//
+// The equations run over one repeat interval, 1 / (pulses x f): it starts
+// where the EMF crosses zero going up, and each interval after it repeats it
+// with the signs of IntervalSigns. In it the rectifier drives one conducting
+// path, `diodes_in_path` diodes in series with the winding, from the
+// rectified EMF into the filter's input node `out`; the filter's one state
+// (a capacitor's voltage) follows from the path's current.
+#include <string>
+
+#include "simulation/circuit.h"
+#include "simulation/schematic.h"
+
+namespace dorvantel::simulation {
+
+struct RectifierFactors {
+  int diodes_in_path;     // in series in the conducting loop: their drops add
+  int pulses_per_period;  // charging pulses per mains period
+  int diode_count;
+};
+
+// The signs each waveform takes in a later repeat interval of the mains
+// period, against the first one.
+struct IntervalSigns {
+  double emf;
+  double measured_diode;  // the diode the waveform follows (D1)
+  double winding;
+};
+
+struct RectifierCase {
+  RectifierFactors factors;
+  // Of the repeat intervals, the share in which each diode carries the
+  // path's current, and in which each winding does.
+  double diode_duty;
+  double winding_duty;
+  // The EMF that drives the conducting path.
+  double (*driving_emf_V)(double emf_V);
+  // The highest reverse voltage on a diode that does not conduct, from the
+  // EMF, the winding resistance's drop and the output.
+  double (*idle_diode_reverse_V)(double emf_V, double winding_drop_V, double output_V);
+  IntervalSigns (*interval_signs)(int interval);
+  // The source and the rectifier as SPICE lines, from the secondary to the
+  // node `out` and ground `0`, with the diode model `spice_model`.
+  std::string (*netlist_lines)(const Source& source);
+  const char* spice_model;
+  const char* measured_diode_current;  // the SPICE expression of D1's current
+  // Draws the secondary and the rectifier; returns the point of its
+  // positive output, where the filter begins.
+  Point (*draw)(Schematic& schematic, const Circuit& circuit, const std::string& diode_type);
+};
+
+// The filter's input node `out` seen from the rectifier while a path
+// conducts current i: out = share x state + series x i.
+struct InputNode {
+  double share;
+  double series_ohm;
+};
+
+struct FilterCase {
+  InputNode (*input_node)(const FilterParts& parts, double load_S);
+  // d state / dt, with the path's current i into `out`.
+  double (*state_rate)(const FilterParts& parts, const InputNode& node, double path_A, double load_S, double state);
+  // The state behind the input node's voltage while no path conducts.
+  double (*state_from_output)(const FilterParts& parts, double load_S, double output_V);
+  // The capacitor's current from the path's current and the output.
+  double (*capacitor_A)(double path_A, double output_V, double load_ohm);
+  // The ideal filter's capacitance for the ripple (peak to peak) at a load
+  // current, with `pulses` charging pulses per mains period.
+  double (*ideal_capacitance_F)(double load_A, int pulses, double mains_hz, double ripple_pp_V);
+  // SPICE lines from `out` to ground, the node the load hangs on, the
+  // initial condition of the state and the words the netlist says of it.
+  std::string (*netlist_lines)(const FilterParts& parts);
+  const char* load_node;
+  std::string (*initial_condition)(double state);
+  const char* start_note;
+  // Draws the filter from the rectifier's output `in`; returns the point
+  // where the load hangs.
+  Point (*draw)(Schematic& schematic, const FilterParts& parts, Point in);
+};
+
+const RectifierCase& CaseOf(Rectifier rectifier);
+const FilterCase& CaseOf(Filter filter);
+
+}  // namespace dorvantel::simulation

@@ -1,0 +1,124 @@
+// The schematic's drawing against the circuit it stands for: the same nets
+// as the netlist, every terminal connected, the values the model has.
+#include "simulation/schematic.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "design_fields.h"
+#include "simulation/supply_model.h"
+#include "simulation/topologies.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+// The nets of a drawing: points joined by wires, all ground marks one net.
+class Nets {
+ public:
+  explicit Nets(const Schematic& s) {
+    for (const auto& wire : s.wires) {
+      for (std::size_t i = 1; i < wire.size(); ++i) join(wire[i - 1], wire[i]);
+    }
+    for (Point ground : s.grounds) join(ground, kGround);
+  }
+  int of(Point p) {
+    const Key top = root({p.x, p.y});
+    if (!ids_.count(top)) ids_[top] = static_cast<int>(ids_.size());
+    return ids_[top];
+  }
+  int ground() { return of(kGround); }
+
+ private:
+  static constexpr Point kGround{-1000, -1000};
+  using Key = std::pair<double, double>;
+  Key root(Key k) {
+    if (!parent_.count(k)) parent_[k] = k;
+    while (parent_[k] != k) k = parent_[k];
+    return k;
+  }
+  void join(Point a, Point b) { parent_[root({a.x, a.y})] = root({b.x, b.y}); }
+  std::map<Key, Key> parent_;
+  std::map<Key, int> ids_;
+};
+
+const SchematicPart& Only(const Schematic& s, PartRole role) {
+  const SchematicPart* found = nullptr;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role != role) continue;
+    EXPECT_EQ(found, nullptr) << "two parts of one role";
+    found = &part;
+  }
+  if (found == nullptr) throw std::runtime_error("a part is missing");
+  return *found;
+}
+
+TEST(Schematic, TheBridgeIsWiredAsItsNetlist) {
+  const Circuit c = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  const Schematic s = SchematicOf(c, "DA1");
+  Nets nets(s);
+  const SchematicPart& winding = Only(s, PartRole::Secondary);
+  const SchematicPart& esr = Only(s, PartRole::Esr);
+  const SchematicPart& capacitor = Only(s, PartRole::Capacitor);
+  const SchematicPart& load = Only(s, PartRole::Load);
+  const int a = nets.of(winding.from), b = nets.of(winding.to), out = nets.of(esr.from), zero = nets.ground();
+  EXPECT_EQ(std::set<int>({a, b, out, zero, nets.of(esr.to)}).size(), 5u) << "five nets, none shorted";
+  EXPECT_EQ(nets.of(capacitor.from), nets.of(esr.to)) << "the capacitor behind its ESR, + facing it";
+  EXPECT_EQ(nets.of(capacitor.to), zero);
+  EXPECT_EQ(nets.of(load.from), out);
+  EXPECT_EQ(nets.of(load.to), zero);
+
+  // D1 a->out, D2 b->out, D3 0->a, D4 0->b, as the netlist has them.
+  std::multiset<std::pair<int, int>> diodes;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role == PartRole::Diode) diodes.insert({nets.of(part.from), nets.of(part.to)});
+    EXPECT_EQ(part.symbol == Symbol::Diode, part.role == PartRole::Diode);
+  }
+  EXPECT_EQ(diodes, (std::multiset<std::pair<int, int>>{{a, out}, {b, out}, {zero, a}, {zero, b}}));
+  EXPECT_EQ(static_cast<int>(diodes.size()), CaseOf(Rectifier::Bridge).factors.diode_count);
+}
+
+TEST(Schematic, CaptionsCarryTheModelsValues) {
+  const Circuit c = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  const Schematic s = SchematicOf(c, "КД213А");
+  const auto values = [&](PartRole role) { return Only(s, role).values; };
+  ASSERT_EQ(values(PartRole::Secondary).size(), 3u);
+  EXPECT_EQ(values(PartRole::Secondary)[0].quantity, Quantity::RmsVolts);
+  EXPECT_EQ(values(PartRole::Secondary)[0].value, c.source.emf_rms_V);
+  EXPECT_EQ(values(PartRole::Secondary)[1].value, c.source.winding_ohm);
+  EXPECT_EQ(values(PartRole::Secondary)[2].value, c.source.mains_hz);
+  EXPECT_EQ(values(PartRole::Esr)[0].value, c.filter.esr_ohm);
+  EXPECT_EQ(values(PartRole::Capacitor)[0].quantity, Quantity::Microfarads);
+  EXPECT_DOUBLE_EQ(values(PartRole::Capacitor)[0].value, 2200);
+  EXPECT_EQ(values(PartRole::Load)[0].value, 4);
+  ASSERT_EQ(s.labels.size(), 1u);
+  EXPECT_EQ(s.labels[0].text, "КД213А") << "the diodes' type, named once";
+}
+
+// Every terminal, wire end and ground mark meets something; every dot
+// stands where three ways meet.
+TEST(Schematic, NothingHangsLoose) {
+  const Schematic s = SchematicOf(SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit, "DA1");
+  std::map<std::pair<double, double>, int> ends;
+  const auto end = [&](Point p) { ++ends[{p.x, p.y}]; };
+  for (const SchematicPart& part : s.parts) {
+    end(part.from);
+    end(part.to);
+  }
+  for (const auto& wire : s.wires) {
+    end(wire.front());
+    end(wire.back());
+    for (std::size_t i = 1; i + 1 < wire.size(); ++i) ends[{wire[i].x, wire[i].y}] += 2;
+  }
+  for (Point ground : s.grounds) end(ground);
+  for (const auto& [point, count] : ends) EXPECT_GE(count, 2) << "loose at " << point.first << ", " << point.second;
+  for (Point dot : s.junctions) EXPECT_GE((ends[{dot.x, dot.y}]), 3) << "a dot at " << dot.x << ", " << dot.y;
+  for (const auto& [point, count] : ends) {
+    EXPECT_LE(point.first, s.width);
+    EXPECT_LE(point.second, s.height);
+  }
+}
+
+}  // namespace
+}  // namespace dorvantel::simulation

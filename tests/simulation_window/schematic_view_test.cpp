@@ -1,0 +1,112 @@
+// The schematic painted: every part the circuit lists is drawn where the
+// description puts it, with its values as captions.
+#include <QImage>
+#include <QtTest>
+
+#include "simulation/supply_model.h"
+#include "ui/simulation/schematic_view.h"
+
+namespace dorvantel {
+namespace {
+
+using simulation::Symbol;
+
+// The default design's supply (16 V, 4000 mA, 10 mV, 2200 uF), as the
+// window would get it.
+simulation::Circuit DefaultCircuit() {
+  DesignValues v;
+  v.output_voltage_V = 16;
+  v.output_current_mA = 4000;
+  v.ripple_mV = 10;
+  v.secondary_voltage_V = 17.77;
+  v.secondary_current_A = 4.44;
+  v.secondary_power_W = 78.9;
+  v.required_forward_current_A = 6.28;
+  v.diode.forward_voltage_V = 1.1;
+  v.diode.forward_current_A = 10;
+  v.required_capacitance_uF = 2000;
+  v.capacitor = StandardCapacitor{2200, 35};
+  return simulation::SupplyFromDesign(v).circuit;
+}
+
+// Some ink within `radius` pixels of `at`.
+bool InkNear(const QImage& image, QPointF at, int radius) {
+  const QColor paper = image.pixelColor(0, 0);
+  for (int y = -radius; y <= radius; ++y) {
+    for (int x = -radius; x <= radius; ++x) {
+      if (x * x + y * y > radius * radius) continue;
+      const QPoint p = at.toPoint() + QPoint(x, y);
+      if (image.rect().contains(p) && image.pixelColor(p) != paper) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class SchematicViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void paintsEveryPartOfTheBridge() {
+    SchematicView view;
+    view.setSchematic(simulation::SchematicOf(DefaultCircuit(), "КД213А"), ',');
+    view.resize(view.sizeHint());
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+
+    const SchematicView::Drawn& drawn = view.drawn();
+    QCOMPARE(drawn.count(Symbol::Diode), 4);
+    QCOMPARE(drawn.count(Symbol::Winding), 1);
+    QCOMPARE(drawn.count(Symbol::Capacitor), 1);
+    QCOMPARE(drawn.count(Symbol::Resistor), 2);  // the ESR and the load
+    QCOMPARE(drawn.grounds, 3);
+    QCOMPARE(drawn.junctions, 1);
+
+    // Ink on every part's symbol, at the middle of its terminals, nearer than
+    // its leads end.
+    for (const simulation::SchematicPart& part : view.schematic().parts) {
+      const QPointF middle = (view.pixelOf(part.from) + view.pixelOf(part.to)) / 2;
+      QVERIFY2(InkNear(image, middle, 5), qPrintable(QStringLiteral("nothing at %1, %2").arg(middle.x()).arg(middle.y())));
+    }
+    // ... and none far from everything: the corner of the paper.
+    QVERIFY(!InkNear(image, QPointF(2, 2), 1));
+  }
+
+  // The values as the main window writes numbers: its separator, its units.
+  void captionsAreTheValues() {
+    SchematicView view;
+    view.setSchematic(simulation::SchematicOf(DefaultCircuit(), "КД213А"), ',');
+    view.resize(view.sizeHint());
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    const QStringList captions = view.drawn().captions;
+    for (const char* expected : {"17,77 В", "50 Гц", "ESR 0,090 Ом", "C 2200 мкФ", "Rн 4,00 Ом", "КД213А"}) {
+      QVERIFY2(captions.contains(QString::fromUtf8(expected)), qPrintable(captions.join(" | ")));
+    }
+    QVERIFY2(captions.filter(QStringLiteral("обмотка 0,4")).size() == 1, qPrintable(captions.join(" | ")));
+  }
+
+  // Every caption lies within the size the view asks for: nothing cut off.
+  void asksForRoomForAllItsCaptions() {
+    SchematicView view;
+    view.setSchematic(simulation::SchematicOf(DefaultCircuit(), "Нет вариантов"), ',');
+    view.resize(view.sizeHint());
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    const QColor paper = image.pixelColor(0, 0);
+    for (int x = 0; x < image.width(); ++x) {
+      QCOMPARE(image.pixelColor(x, 0), paper);
+      QCOMPARE(image.pixelColor(x, image.height() - 1), paper);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+      QCOMPARE(image.pixelColor(0, y), paper);
+      QCOMPARE(image.pixelColor(image.width() - 1, y), paper);
+    }
+  }
+};
+
+}  // namespace dorvantel
+
+QTEST_MAIN(dorvantel::SchematicViewTest)
+#include "schematic_view_test.moc"

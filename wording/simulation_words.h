@@ -1,0 +1,34 @@
+#pragma once
+// The simulation's words: the figures' names with their units, their number
+// texts, the warnings and the failure, for the window's table and the
+// command line's text, which both show them alike:
+//
+//   FigureName(Figure::RipplePeakToPeak)                 -> "Размах пульсаций, В"
+//   ShownText({8.8734, 3}, ',')                           -> "8,873"
+//   ShownText({4.7, kGeneralForm}, ',')                   -> "4,7"
+//   ShownText({std::nullopt, 0}, ',')                     -> "Нет вариантов"
+//   WarningText({DiodeReverseAboveRating, 40.5, 35}, ',') -> "Обратное напряжение диода 40,50 В больше допустимого 35 В."
+//   SimulationFailure("the supply's figures cannot be simulated")
+//       -> "Схему не удалось промоделировать: the supply's figures cannot be simulated"
+#include <string>
+#include <string_view>
+
+#include "simulation/figures.h"
+
+namespace dorvantel::words {
+
+std::string FigureName(simulation::Figure figure);
+
+// A number as its figure shows it, with the fields' decimal separator.
+std::string ShownText(const simulation::ShownNumber& number, char separator);
+
+// The design's column of a row: empty where the design has no such figure.
+std::string DesignedText(const simulation::FigureRow& row, char separator);
+
+// One plain sentence, ending in a full stop.
+std::string WarningText(const simulation::Warning& warning, char separator);
+
+// Why there are no figures: `reason` is the failure's own message.
+std::string SimulationFailure(std::string_view reason);
+
+}  // namespace dorvantel::words
