@@ -716,13 +716,48 @@
     </message>
 </context>
 <context>
-    <name>dorvantel::SimulationWindow</name>
+    <name>dorvantel::SchematicView</name>
     <message>
-        <source>Проверка расчета</source>
+        <source>%1 В</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Схему не удалось промоделировать: </source>
+        <source>∞ Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обмотка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESR %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rн %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dorvantel::SimulationWindow</name>
+    <message>
+        <source>Проверка расчета</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
