@@ -131,15 +131,35 @@ struct Parser {
     std::string text = {};
     CLI::Option* option = nullptr;
   };
-  ModelOption modelOptions[6] = {
+  ModelOption modelOptions[8] = {
       {"--mains-hz", "частота сети, Гц (по умолчанию 50)", &simulation::DesignOverrides::mains_hz},
       {"--winding-ohm", "сопротивление обмотки, Ом (вместо оценки по мощности)",
        &simulation::DesignOverrides::winding_resistance_ohm},
+      {"--secondary-rated-v", "номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)",
+       &simulation::DesignOverrides::secondary_rated_V},
+      {"--secondary-open-v", "напряжение вторичной обмотки без нагрузки, В (вместо оценки по мощности)",
+       &simulation::DesignOverrides::secondary_open_V},
       {"--esr-ohm", "ESR конденсатора, Ом (вместо оценки по ёмкости)", &simulation::DesignOverrides::esr_ohm},
       {"--capacitance-uf", "ёмкость, мкФ (вместо выбранной в расчёте)", &simulation::DesignOverrides::capacitance_uF},
       {"--diode-n", "коэффициент неидеальности диода (вместо 1,8)", &simulation::DesignOverrides::diode_emission},
       {"--diode-rs-ohm", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr)",
        &simulation::DesignOverrides::diode_series_ohm},
+  };
+
+  // The corners' tolerances in per cent, each up to `most`.
+  struct ToleranceOption {
+    const char* name;
+    const char* help;
+    double simulation::CornerTolerances::*member;
+    double most;
+    std::string text = {};
+    CLI::Option* option = nullptr;
+  };
+  ToleranceOption toleranceOptions[2] = {
+      {"--mains-tolerance", "отклонение напряжения сети в обе стороны, % (по умолчанию 10)",
+       &simulation::CornerTolerances::mains_pct, 50},
+      {"--capacitor-tolerance", "отклонение ёмкости вниз, % (по умолчанию 20)",
+       &simulation::CornerTolerances::capacitor_pct, 90},
   };
 
   Parser() {
@@ -211,6 +231,9 @@ struct Parser {
     for (ModelOption& model : modelOptions) {
       model.option = single(app.add_option(model.name, model.text, model.help))->type_name("X");
     }
+    for (ToleranceOption& tolerance : toleranceOptions) {
+      tolerance.option = single(app.add_option(tolerance.name, tolerance.text, tolerance.help))->type_name("PCT");
+    }
   }
 };
 
@@ -227,6 +250,20 @@ double ReadModelNumber(const std::string& name, const std::string& text) {
       !(value < 1e9) || (name == "--mains-hz" && value > 1000)) {
     throw UsageError(name + ": " + Quoted(text) + " — задаётся " + (zeroAllowed ? "неотрицательным" : "положительным") +
                      " числом" + (name == "--mains-hz" ? " до 1000" : ""));
+  }
+  return value;
+}
+
+// A corner's tolerance: a decimal number of per cent from 0 to `most`.
+double ReadTolerance(const std::string& name, const std::string& text, double most) {
+  std::string plain = text;
+  std::replace(plain.begin(), plain.end(), ',', '.');
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || !(value >= 0) ||
+      !(value <= most)) {
+    throw UsageError(name + ": " + Quoted(text) + " — задаётся числом процентов от 0 до " +
+                     std::to_string(static_cast<int>(most)));
   }
   return value;
 }
@@ -272,7 +309,8 @@ void CheckExtras(const std::vector<std::string>& extras) {
       throw UsageError(Quoted(extra) +
                        ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
                        "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
-                       "--mains-hz, --winding-ohm, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
+                       "--mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, --mains-tolerance, "
+                       "--capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
                        "-h/--help, --version");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
@@ -322,6 +360,11 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   for (const Parser::ModelOption& model : parser.modelOptions) {
     if (model.option->count() == 0) continue;
     result.overrides.*model.member = ReadModelNumber(model.name, model.text);
+    anyModelOption = true;
+  }
+  for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {
+    if (tolerance.option->count() == 0) continue;
+    result.tolerances.*tolerance.member = ReadTolerance(tolerance.name, tolerance.text, tolerance.most);
     anyModelOption = true;
   }
   const bool simulation = result.simulate || result.netlist;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/input_range.h"
+#include "simulation/corners.h"
 #include "simulation/supply_model.h"
 
 namespace dorvantel::cli {
@@ -46,6 +47,7 @@ struct Arguments {
   bool netlist = false;
   std::optional<std::string> waveform;
   simulation::DesignOverrides overrides;
+  simulation::CornerTolerances tolerances;  // --mains-tolerance, --capacitor-tolerance
 
   // Not set with --check-catalog.
   InputRange volts;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "cli/json_fields.h"
@@ -38,14 +39,51 @@ std::string Scientific(double x, char sep) {
 
 std::string Text(double x, int decimals, char sep) { return FixedText(static_cast<Extended>(x), decimals, sep); }
 
+// The corners beside the nominal case: a row per figure that a corner
+// answers, a column per corner.
+std::string CornersText(const CornerTolerances& t, const CornerResults& k, char sep) {
+  constexpr std::size_t kNameWidth = 40, kCellWidth = 26;
+  std::string text = "\n" + words::CornersTitle() + "\n" + Padded("Показатель", kNameWidth);
+  for (Corner corner : {Corner::LowMains, Corner::HighMainsNoLoad}) {
+    text += Padded(words::CornerHeading(corner, t, sep), kCellWidth);
+  }
+  text += words::CornerHeading(Corner::HighMainsFullLoad, t, sep) + "\n";
+  for (const CornerRow& row : CornerRows(k)) {
+    std::string line = Padded(words::FigureName(row.figure), kNameWidth);
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+      const std::string cell = row.cells[i] ? words::ShownText(*row.cells[i], sep) : "—";
+      line += i + 1 < row.cells.size() ? Padded(cell, kCellWidth) : cell;
+    }
+    text += line + "\n";
+  }
+  return text;
+}
+
+nlohmann::ordered_json CornersJson(const CornerResults& k) {
+  return {{"low_mains",
+           {{"min_output_V", k.low_mains.min_output_V},
+            {"mean_output_V", k.low_mains.mean_output_V},
+            {"ripple_pp_V", k.low_mains.ripple_pp_V}}},
+          {"high_mains_no_load",
+           {{"max_output_V", k.high_mains_no_load.max_output_V},
+            {"diode_reverse_peak_V", k.high_mains_no_load.diode_reverse_peak_V}}},
+          {"high_mains_full_load",
+           {{"mean_output_V", k.high_mains_full_load.mean_output_V},
+            {"diode_rms_A", k.high_mains_full_load.diode_rms_A},
+            {"transformer_VA", k.high_mains_full_load.transformer_VA}}}};
+}
+
 std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::vector<FigureRow>& rows,
+                        const CornerTolerances& tolerances, const CornerResults& corners,
                         const std::vector<Warning>& warnings, char sep) {
   const Circuit& c = m.circuit;
   std::string t;
   t += "Моделирование: " + GeneralText(v.output_voltage_V, sep) + " В, " + GeneralText(v.output_current_mA, sep) +
        " мА, пульсации " + GeneralText(v.ripple_mV, sep) + " мВ; диод " + v.diode.name + "; конденсатор " +
        Text(c.filter.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(c.source.mains_hz, 0, sep) + " Гц\n";
-  t += "Модель: обмотка " + Text(c.source.winding_ohm, 3, sep) + " Ом, ESR " + Text(c.filter.esr_ohm, 4, sep) +
+  t += "Модель: вторичная обмотка " + Text(m.secondary.rated_rms_V, 2, sep) + " В при " +
+       Text(m.secondary.rated_A, 2, sep) + " А, без нагрузки " + Text(c.source.emf_rms_V, 2, sep) + " В; обмотка " +
+       Text(c.source.winding_ohm, 3, sep) + " Ом, ESR " + Text(c.filter.esr_ohm, 4, sep) +
        " Ом, нагрузка " + Text(c.load_ohm, 2, sep) + " Ом, диод Is = " + Scientific(c.diode.saturation_A, sep) +
        " А, n = " + GeneralText(c.diode.emission, sep) + ", Rs = " + Text(c.diode.series_ohm, 4, sep) + " Ом\n\n";
   t += Padded("Показатель", 46) + Padded("Моделирование", 16) + "Расчёт\n";
@@ -53,20 +91,22 @@ std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::
     t += Padded(words::FigureName(row.figure), 46) + Padded(words::ShownText(row.simulated, sep), 16) +
          words::DesignedText(row, sep) + "\n";
   }
+  t += CornersText(tolerances, corners, sep);
   for (const Warning& warning : warnings) t += "\nВнимание: " + words::WarningText(warning, sep);
   if (!warnings.empty()) t += "\n";
   return t;
 }
 
 nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& need, const std::vector<FigureRow>& rows,
-                                   const std::vector<Warning>& warnings, char sep) {
+                                   const CornerResults& corners, const std::vector<Warning>& warnings, char sep) {
   const Circuit& c = m.circuit;
   nlohmann::ordered_json o = nlohmann::ordered_json::object();
   for (const FigureRow& row : rows) {
     o[std::string(FigureKey(row.figure))] = row.simulated.value ? nlohmann::ordered_json(*row.simulated.value) : nullptr;
   }
   o["asked_ripple_pp_V"] = need.asked_ripple_pp_V;
-  o["model"] = {{"secondary_rms_V", c.source.emf_rms_V},
+  o["model"] = {{"secondary_rated_rms_V", m.secondary.rated_rms_V},
+                {"secondary_open_circuit_rms_V", c.source.emf_rms_V},
                 {"winding_resistance_ohm", c.source.winding_ohm},
                 {"diode_saturation_A", c.diode.saturation_A},
                 {"diode_emission", c.diode.emission},
@@ -75,6 +115,7 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
                 {"esr_ohm", c.filter.esr_ohm},
                 {"load_ohm", c.load_ohm},
                 {"mains_hz", c.source.mains_hz}};
+  o["corners"] = CornersJson(corners);
   nlohmann::ordered_json lines = nlohmann::ordered_json::array();
   for (const Warning& warning : warnings) lines.push_back(words::WarningText(warning, sep));
   o["warnings"] = std::move(lines);
@@ -90,7 +131,13 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   try {
     m = SupplyFromDesign(design, a.overrides);
   } catch (const std::invalid_argument&) {
-    // The options' values were checked; only the diode's fit is left to fail.
+    // The options' values were checked; left to fail are an open-circuit
+    // voltage below the rated one and the diode's fit.
+    const double rated_V = a.overrides.secondary_rated_V.value_or(design.secondary_voltage_V);
+    if (a.overrides.secondary_open_V && !a.overrides.winding_resistance_ohm && *a.overrides.secondary_open_V < rated_V) {
+      throw UsageError("--secondary-open-v: напряжение без нагрузки ниже номинального " + GeneralText(rated_V, sep) +
+                       " В; задайте его не ниже или задайте и --winding-ohm");
+    }
     throw UsageError("--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе");
   }
   if (a.netlist) {
@@ -98,10 +145,10 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
     return Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit));
   }
-  const DesignCheck c = CheckDesign(design, a.overrides);
+  const DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
   if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(c.result, kWaveformPeriods)));
-  return a.json ? JsonText(FiguresJson(c.model, c.need, c.rows, c.warnings, sep))
-                : FiguresText(design, c.model, c.rows, c.warnings, sep);
+  return a.json ? JsonText(FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep))
+                : FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep);
 }
 
 }  // namespace dorvantel::cli

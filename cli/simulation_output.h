@@ -9,9 +9,12 @@ namespace dorvantel::cli {
 
 // --simulate: the simulated figures beside the design's (UTF-8 text), or with
 // --json one object: the figures under the keys of simulation/figures.h at
-// the top level, "model" (the estimates in SI units: secondary_rms_V,
-// winding_resistance_ohm, diode_saturation_A, diode_emission, diode_series_ohm,
-// capacitance_uF, esr_ohm, load_ohm, mains_hz), "asked_ripple_pp_V" and
+// the top level, "model" (the estimates in SI units: secondary_rated_rms_V,
+// secondary_open_circuit_rms_V, winding_resistance_ohm, diode_saturation_A, diode_emission, diode_series_ohm,
+// capacitance_uF, esr_ohm, load_ohm, mains_hz), "asked_ripple_pp_V",
+// "corners" (simulation/corners.h: low_mains {min_output_V, mean_output_V,
+// ripple_pp_V}, high_mains_no_load {max_output_V, diode_reverse_peak_V},
+// high_mains_full_load {mean_output_V, diode_rms_A, transformer_VA}) and
 // "warnings" (Russian lines). --netlist: the SPICE netlist.
 // With --waveform, also writes the three mains periods' samples as CSV.
 std::string RenderSimulation(const Arguments& arguments, const FieldRecord& fields);

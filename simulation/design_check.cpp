@@ -6,13 +6,23 @@
 
 namespace dorvantel::simulation {
 
-DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overrides) {
+DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overrides,
+                        const CornerTolerances& tolerances) {
   DesignCheck check;
   check.model = SupplyFromDesign(design, overrides);
   check.result = Simulate(check.model.circuit);
+  // A transformer's power is rated at its rated voltage, not at the higher
+  // open-circuit EMF that the circuit carries.
+  check.result.transformer_VA = check.result.secondary_rms_A * check.model.secondary.rated_rms_V;
   check.need = NeededCapacitance(check.model.circuit, AskedRipplePeakToPeak_V(design), !overrides.esr_ohm);
   check.rows = FigureRows(design, check.model.circuit, check.result, check.need);
+  check.corners = SimulateCorners(check.model.circuit, tolerances);
+  for (SimulationResult* corner : {&check.corners.low_mains, &check.corners.high_mains_no_load,
+                                   &check.corners.high_mains_full_load}) {
+    corner->transformer_VA = corner->secondary_rms_A * check.model.secondary.rated_rms_V;
+  }
   check.warnings = Warnings(design, check.model, check.result);
+  for (const Warning& w : CornerWarnings(check.model, check.corners.high_mains_no_load)) check.warnings.push_back(w);
   return check;
 }
 

@@ -50,6 +50,21 @@ std::vector<FigureRow> FigureRows(const DesignValues& v, const Circuit& c, const
   };
 }
 
+std::vector<CornerRow> CornerRows(const CornerResults& k) {
+  const auto shown = [](double value, int decimals) { return std::optional(ShownNumber{value, decimals}); };
+  const std::optional<ShownNumber> none;
+  using enum Figure;
+  return {
+      {MeanOutput, {shown(k.low_mains.mean_output_V, 2), none, shown(k.high_mains_full_load.mean_output_V, 2)}},
+      {MinOutput, {shown(k.low_mains.min_output_V, 2), none, none}},
+      {RipplePeakToPeak, {shown(k.low_mains.ripple_pp_V, 3), none, none}},
+      {MaxOutput, {none, shown(k.high_mains_no_load.max_output_V, 2), none}},
+      {DiodeReversePeak, {none, shown(k.high_mains_no_load.diode_reverse_peak_V, 2), none}},
+      {DiodeRms, {none, none, shown(k.high_mains_full_load.diode_rms_A, 2)}},
+      {TransformerPower, {none, none, shown(k.high_mains_full_load.transformer_VA, 1)}},
+  };
+}
+
 double EstimatedRippleRating_A(double capacitance_F, double rated_V) {
   return kRippleRatingCoefficient * std::sqrt(capacitance_F * 1e6 * rated_V);
 }
@@ -72,6 +87,20 @@ std::vector<Warning> Warnings(const DesignValues& v, const SupplyModel& m, const
   }
   if (m.ratings.capacitor_V > 0 && r.max_output_V > m.ratings.capacitor_V) {
     found.push_back({WarningKind::CapacitorVoltageAboveRating, r.max_output_V, m.ratings.capacitor_V});
+  }
+  if (r.mean_output_V < kFarBelowAskedShare * v.output_voltage_V) {
+    found.push_back({WarningKind::MeanOutputFarBelowAsked, r.mean_output_V, v.output_voltage_V});
+  }
+  return found;
+}
+
+std::vector<Warning> CornerWarnings(const SupplyModel& m, const SimulationResult& r) {
+  std::vector<Warning> found;
+  if (m.ratings.capacitor_V > 0 && r.max_output_V > m.ratings.capacitor_V) {
+    found.push_back({WarningKind::CapacitorVoltageAboveRatingAtHighMains, r.max_output_V, m.ratings.capacitor_V});
+  }
+  if (m.ratings.diode_reverse_V > 0 && r.diode_reverse_peak_V > m.ratings.diode_reverse_V) {
+    found.push_back({WarningKind::DiodeReverseAboveRatingAtHighMains, r.diode_reverse_peak_V, m.ratings.diode_reverse_V});
   }
   return found;
 }

@@ -9,12 +9,14 @@
 //   capacitor_ripple_rms_A, secondary_rms_A, transformer_VA,
 //   needed_capacitance_uF (exact), needed_standard_uF (from the window's
 //   series; null above it).
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "design/design_values.h"
 #include "simulation/capacitor_need.h"
+#include "simulation/corners.h"
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
 
@@ -58,6 +60,15 @@ struct FigureRow {
 std::vector<FigureRow> FigureRows(const DesignValues& design, const Circuit& circuit, const SimulationResult& result,
                                   const CapacitorNeed& need);
 
+// The corners' rows: each figure a corner answers, with a cell per corner in
+// the order of Corner (low mains; high mains, no load; high mains, full
+// load); nothing where that corner does not answer it.
+struct CornerRow {
+  Figure figure;
+  std::array<std::optional<ShownNumber>, 3> cells;
+};
+std::vector<CornerRow> CornerRows(const CornerResults& corners);
+
 // Estimated ripple-current rating of an aluminium electrolytic at 120 Hz:
 // about 0.007 A x sqrt(C in uF x U in V), a fit to general-purpose 85 C
 // series (2200 uF 35 V: 1.9 A; 1000 uF 25 V: 1.1 A), within about a third.
@@ -71,7 +82,11 @@ enum class WarningKind {
   DiodeReverseAboveRating,
   CapacitorRippleCurrentAboveRating,  // the limit estimated (EstimatedRippleRating_A)
   CapacitorVoltageAboveRating,
+  MeanOutputFarBelowAsked,  // the mean output below kFarBelowAskedShare of the asked voltage
+  CapacitorVoltageAboveRatingAtHighMains,  // high mains, no load
+  DiodeReverseAboveRatingAtHighMains,      // high mains, no load
 };
+inline constexpr double kFarBelowAskedShare = 0.9;
 struct Warning {
   WarningKind kind;
   double value;
@@ -80,5 +95,9 @@ struct Warning {
 };
 
 std::vector<Warning> Warnings(const DesignValues& design, const SupplyModel& model, const SimulationResult& result);
+
+// What the high-mains, no-load corner (corners.h) puts on the parts beyond
+// their ratings.
+std::vector<Warning> CornerWarnings(const SupplyModel& model, const SimulationResult& high_mains_no_load);
 
 }  // namespace dorvantel::simulation

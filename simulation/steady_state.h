@@ -48,7 +48,7 @@ struct SimulationResult {
   double conduction_angle_deg = 0;
   double capacitor_ripple_rms_A = 0;
   double secondary_rms_A = 0;
-  double transformer_VA = 0;     // secondary RMS current x the EMF's RMS (`Uent`)
+  double transformer_VA = 0;     // secondary RMS current x the EMF's RMS (CheckDesign: x the rated voltage)
   double cycle_change_V = 0;     // what the last interval changed at the steady state
   int intervals_integrated = 0;
 

@@ -53,20 +53,34 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   SupplyModel model;
   Circuit& c = model.circuit;
   c.rectifier = Rectifier::Bridge;
-  c.source.emf_rms_V = v.secondary_voltage_V;
-  c.source.winding_ohm = overrides.winding_resistance_ohm
-                             ? NotNegative(*overrides.winding_resistance_ohm, "winding resistance")
-                             : TransformerRegulation(v.secondary_power_W) * v.secondary_voltage_V / v.secondary_current_A;
+  const double rated_V = overrides.secondary_rated_V ? Positive(*overrides.secondary_rated_V, "rated secondary voltage")
+                                                     : v.secondary_voltage_V;
+  const double rated_A = v.secondary_current_A;
+  model.secondary = {rated_V, rated_A};
+  if (overrides.secondary_open_V) {
+    const double open_V = Positive(*overrides.secondary_open_V, "open-circuit secondary voltage");
+    c.source.emf_rms_V = open_V;
+    if (overrides.winding_resistance_ohm) {
+      c.source.winding_ohm = NotNegative(*overrides.winding_resistance_ohm, "winding resistance");
+    } else {
+      c.source.winding_ohm = NotNegative((open_V - rated_V) / rated_A, "open-circuit minus rated secondary voltage");
+    }
+  } else {
+    c.source.winding_ohm = overrides.winding_resistance_ohm
+                               ? NotNegative(*overrides.winding_resistance_ohm, "winding resistance")
+                               : TransformerRegulation(v.secondary_power_W) * rated_V / rated_A;
+    c.source.emf_rms_V = rated_V + c.source.winding_ohm * rated_A;
+  }
 
   const std::optional<double> drop = Given(v.diode.forward_voltage_V);
   const std::optional<double> rated = Given(v.diode.forward_current_A);
   const double drop_V = drop.value_or(kStandInDiodeDropV);
-  const double rated_A = rated.value_or(v.required_forward_current_A);
+  const double diode_A = rated.value_or(v.required_forward_current_A);
   const double emission = overrides.diode_emission ? Positive(*overrides.diode_emission, "emission coefficient")
                                                    : kDiodeEmission;
   const double series = overrides.diode_series_ohm ? NotNegative(*overrides.diode_series_ohm, "series resistance")
-                                                   : kDiodeOhmicShare * drop_V / rated_A;
-  c.diode = FitDiode(drop_V, rated_A, emission, series);
+                                                   : kDiodeOhmicShare * drop_V / diode_A;
+  c.diode = FitDiode(drop_V, diode_A, emission, series);
   model.ratings.diode_forward_current_A = rated.value_or(0);
   model.ratings.diode_reverse_V = Given(v.diode.max_reverse_voltage_V).value_or(0);
 

@@ -4,15 +4,22 @@
 // ratings that the warnings compare with.
 //
 // The estimates (every one can be overridden, see DesignOverrides):
-// - Winding resistance. The secondary is an ideal sine of RMS `Uent` (the
-//   designed voltage taken as the open-circuit voltage) behind the winding
-//   resistance, all of the transformer's copper referred to the secondary.
-//   Its size follows the regulation of small mains transformers, the rise of
-//   the secondary voltage from full load to no load, which makers' tables give
-//   as about 20 % at 10 VA, 10 % at 100 VA and 5 % at 1 kVA:
-//     regulation = 0.2 x (P / 10 VA)^-0.3, within [0.03, 0.3],
-//     R_winding  = regulation x Uent / Ient       (P = `Ptr`).
-//   The defaults (78.90 W, 17.77 V, 4.44 A) give 10.7 % and 0.43 Ohm.
+// - The secondary. Makers rate a secondary at full load: its rated RMS
+//   voltage U_r (the design's `Uent`) is what it gives at its rated current
+//   I_r (`Ient`). Open-circuit it gives more, by the transformer's
+//   regulation, the rise of the secondary voltage from full load to no load
+//   relative to the full-load voltage. The model is an ideal sine of RMS U_0
+//   (the open-circuit EMF) behind the winding resistance R, all of the
+//   transformer's copper referred to the secondary; taking the drop as
+//   resistive and in phase with the EMF, U_0 - R I_r = U_r, so
+//     U_0 = U_r (1 + regulation),   R = (U_0 - U_r) / I_r = regulation U_r / I_r.
+//   The regulation of small mains transformers in makers' tables is about
+//   20 % at 10 VA, 10 % at 100 VA and 5 % at 1 kVA:
+//     regulation = 0.2 x (P / 10 VA)^-0.3, within [0.03, 0.3]   (P = `Ptr`).
+//   The defaults (78.90 W, 17.77 V, 4.44 A) give 10.7 %, R = 0.43 Ohm and
+//   U_0 = 19.67 V. Overrides: a given R gives U_0 = U_r + R I_r; a given U_0
+//   gives R = (U_0 - U_r) / I_r (U_0 below U_r is refused); both given are
+//   taken as they are. A given rated voltage replaces `Uent` in all of it.
 // - Diode. Each diode is Shockley's exponential with a series resistance,
 //   i = Is (exp(v_j / (n Vt)) - 1), v = v_j + i Rs, Vt = kT/q at 27 C. One
 //   catalog point (`Upad` at `Ipr`) fixes one of three parameters, so the
@@ -52,15 +59,24 @@ struct PartRatings {
   double capacitor_V = 0;              // from `Cond`
 };
 
+// The secondary as rated; the circuit's source holds the open-circuit EMF.
+struct SecondaryRating {
+  double rated_rms_V = 0;  // at the rated current
+  double rated_A = 0;
+};
+
 struct SupplyModel {
   Circuit circuit;
   PartRatings ratings;
+  SecondaryRating secondary;
 };
 
 // What the user may set instead of the estimates.
 struct DesignOverrides {
   std::optional<double> mains_hz;
   std::optional<double> winding_resistance_ohm;
+  std::optional<double> secondary_rated_V;  // instead of `Uent`
+  std::optional<double> secondary_open_V;   // the open-circuit EMF instead of the regulation's
   std::optional<double> esr_ohm;
   std::optional<double> capacitance_uF;
   std::optional<double> diode_emission;
@@ -73,7 +89,8 @@ double EstimatedEsr(double capacitance_F);
 
 // The supply of a design (after a recalculation) with the rules above.
 // Throws std::invalid_argument for an override out of its range (frequency,
-// resistance, capacitance, n not positive) and for a series resistance that
+// resistance, capacitance, n not positive; an open-circuit voltage
+// below the rated one with the winding resistance left to the rule) and for a series resistance that
 // takes the diode's whole forward drop.
 SupplyModel SupplyFromDesign(const DesignValues& design, const DesignOverrides& overrides = {});
 

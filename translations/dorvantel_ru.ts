@@ -844,5 +844,9 @@
         <source>Схема SPICE (*.cir)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Крайний случай</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

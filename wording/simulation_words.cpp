@@ -52,6 +52,21 @@ std::string FigureName(Figure figure) {
   return {};
 }
 
+std::string CornerHeading(simulation::Corner corner, const simulation::CornerTolerances& t, char separator) {
+  const std::string mains = GeneralText(t.mains_pct, separator);
+  switch (corner) {
+    case simulation::Corner::LowMains:
+      return Fill(translate(kContext, "Сеть −%1 %, C −%2 %"), {mains, GeneralText(t.capacitor_pct, separator)});
+    case simulation::Corner::HighMainsNoLoad:
+      return Fill(translate(kContext, "Сеть +%1 %, без нагрузки"), {mains});
+    case simulation::Corner::HighMainsFullLoad:
+      return Fill(translate(kContext, "Сеть +%1 %, нагрузка"), {mains});
+  }
+  return {};
+}
+
+std::string CornersTitle() { return translate(kContext, "Крайние случаи"); }
+
 std::string ShownText(const simulation::ShownNumber& number, char separator) {
   if (!number.value) return std::string(kNoVariants);
   if (number.decimals == simulation::kGeneralForm) return GeneralText(*number.value, separator);
@@ -79,6 +94,18 @@ std::string WarningText(const simulation::Warning& w, char separator) {
     case WarningKind::CapacitorVoltageAboveRating:
       return Fill(translate(kContext, "Напряжение на конденсаторе %1 В больше его номинального %2 В."),
                   {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+    case WarningKind::CapacitorVoltageAboveRatingAtHighMains:
+      return Fill(translate(kContext, "При повышенном напряжении сети без нагрузки напряжение на конденсаторе %1 В "
+                                      "больше его номинального %2 В."),
+                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+    case WarningKind::DiodeReverseAboveRatingAtHighMains:
+      return Fill(translate(kContext, "При повышенном напряжении сети без нагрузки обратное напряжение диода %1 В "
+                                      "больше допустимого %2 В."),
+                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+    case WarningKind::MeanOutputFarBelowAsked:
+      return Fill(translate(kContext, "Среднее выходное напряжение %1 В намного ниже заданного %2 В: %3 % от него."),
+                  {Fixed(w.value, 3, separator), GeneralText(w.limit, separator),
+                   Fixed(100 * w.value / w.limit, 1, separator)});
   }
   return {};
 }

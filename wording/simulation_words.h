@@ -25,6 +25,12 @@ std::string ShownText(const simulation::ShownNumber& number, char separator);
 // The design's column of a row: empty where the design has no such figure.
 std::string DesignedText(const simulation::FigureRow& row, char separator);
 
+// A corner's column heading, short enough for a table column:
+//   CornerHeading(Corner::LowMains, {10, 20}, ',') -> "Сеть −10 %, C −20 %"
+std::string CornerHeading(simulation::Corner corner, const simulation::CornerTolerances& tolerances, char separator);
+// What the corners' table is: "Крайние случаи".
+std::string CornersTitle();
+
 // One plain sentence, ending in a full stop.
 std::string WarningText(const simulation::Warning& warning, char separator);
 

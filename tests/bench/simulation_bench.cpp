@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "simulation/capacitor_need.h"
+#include "simulation/corners.h"
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
 
@@ -33,6 +34,17 @@ void BM_SimulateDesign(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
 BENCHMARK(BM_SimulateDesign)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// What the window and --simulate run for a design: the nominal case and its
+// three corners.
+void BM_SimulateDesignWithCorners(benchmark::State& state) {
+  const Circuit& d = kDesigns[state.range(0)];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Simulate(d));
+    benchmark::DoNotOptimize(SimulateCorners(d, {}));
+  }
+}
+BENCHMARK(BM_SimulateDesignWithCorners)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_NeededCapacitance(benchmark::State& state) {
   const Circuit& d = kDesigns[state.range(0)];

@@ -13,7 +13,8 @@ TEST(Netlist, HoldsTheSimulatedCircuit) {
   const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const std::string n = Netlist(d, 15.5, "16 V 4000 mA");
   EXPECT_EQ(n.rfind("* 16 V 4000 mA\n", 0), 0u) << "the first line is the title";
-  EXPECT_NE(n.find("V1 emf b SIN(0 25.130575 50)\n"), std::string::npos) << n;
+  // The open-circuit EMF: 17.77 V rated at full load, 10.7 % more without it.
+  EXPECT_NE(n.find("V1 emf b SIN(0 27.83521409 50)\n"), std::string::npos) << n;
   EXPECT_NE(n.find("C1 cap 0 0.0022\n"), std::string::npos) << n;
   EXPECT_NE(n.find(".ic v(cap)=15.5\n"), std::string::npos) << n;
   EXPECT_NE(n.find("RLOAD out 0 4\n"), std::string::npos) << n;

@@ -1,6 +1,8 @@
 // The simulation against ngspice: the netlist that the program writes for a
 // design, run by Debian's ngspice in batch, must give the same mean output,
-// ripple and diode peak within 2 %.
+// ripple and diode peak within 2 %, and at the corners (the source at 0.9 and
+// 1.1 of its amplitude, the load removed for no load) the same trough and
+// peak within 1 %.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -13,8 +15,10 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "design_fields.h"
+#include "simulation/corners.h"
 #include "simulation/netlist.h"
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
@@ -85,6 +89,43 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiceCase{"100 V 10 A, small C", 100, 10000, 1000},
                       SpiceCase{"a small supply", 5, 300, 50}, SpiceCase{"22000 uF from the series' end", 24, 4400, 1},
                       SpiceCase{"mid range", 48, 2000, 100}));
+
+struct SpiceCorner {
+  SpiceCase design;
+  Corner corner;
+};
+
+void PrintTo(const SpiceCorner& c, std::ostream* os) {
+  PrintTo(c.design, os);
+  *os << (c.corner == Corner::LowMains ? ", low mains" : c.corner == Corner::HighMainsNoLoad ? ", high mains, no load"
+                                                                                             : ", high mains, loaded");
+}
+
+class NgspiceCornerTest : public ::testing::TestWithParam<SpiceCorner> {};
+
+TEST_P(NgspiceCornerTest, TroughAndPeakAgreeWithinOnePercent) {
+  const SpiceCorner c = GetParam();
+  const Circuit nominal = SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts)).circuit;
+  const Circuit d = CornerCircuit(nominal, c.corner, {});
+  const SimulationResult r = Simulate(d);
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
+  EXPECT_NEAR(r.min_output_V, spice.at("min_output_v"), 0.01 * spice.at("min_output_v"));
+  EXPECT_NEAR(r.max_output_V, spice.at("max_output_v"), 0.01 * spice.at("max_output_v"));
+}
+
+std::vector<SpiceCorner> CornerCases() {
+  std::vector<SpiceCorner> cases;
+  for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10}, SpiceCase{"a small supply", 5, 300, 50},
+                                  SpiceCase{"light load, 63 V part", 40, 2000, 100},
+                                  SpiceCase{"100 V 10 A, small C", 100, 10000, 1000}}) {
+    for (Corner corner : {Corner::LowMains, Corner::HighMainsNoLoad, Corner::HighMainsFullLoad}) {
+      cases.push_back({design, corner});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, NgspiceCornerTest, ::testing::ValuesIn(CornerCases()));
 
 }  // namespace
 }  // namespace dorvantel::simulation

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "design_fields.h"
 #include "simulation/supply_model.h"
@@ -77,8 +79,12 @@ TEST(SupplyFromDesign, ReadsTheDefaultDesign) {
   const Circuit& d = m.circuit;
   EXPECT_EQ(d.rectifier, Rectifier::Bridge);
   EXPECT_EQ(d.filter.kind, Filter::Capacitor);
-  EXPECT_DOUBLE_EQ(d.source.emf_rms_V, 17.77);
+  EXPECT_DOUBLE_EQ(m.secondary.rated_rms_V, 17.77);
+  EXPECT_DOUBLE_EQ(m.secondary.rated_A, 4.44);
   EXPECT_NEAR(d.source.winding_ohm, 0.43, 0.005) << "10.7 % of 17.77 V at 4.44 A";
+  // The 17.77 V are rated at full load: open-circuit the winding gives 10.7 % more.
+  EXPECT_NEAR(d.source.emf_rms_V, 17.77 * (1 + TransformerRegulation(78.90)), 1e-9);
+  EXPECT_NEAR(d.source.emf_rms_V - d.source.winding_ohm * 4.44, 17.77, 1e-9) << "the rated voltage at the rated current";
   EXPECT_DOUBLE_EQ(d.filter.capacitance_F, 2200e-6);
   EXPECT_DOUBLE_EQ(m.ratings.capacitor_V, 35);
   EXPECT_NEAR(d.filter.esr_ohm, 0.0904, 0.0005);
@@ -139,6 +145,45 @@ TEST(SupplyFromDesign, OverridesReplaceTheEstimates) {
   EXPECT_EQ(d.diode.series_ohm, 0.01);
   o.mains_hz = 0;
   EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument);
+}
+
+// Each way of naming the secondary gives the circuit's EMF and winding
+// resistance by U_0 - R I_r = U_r (I_r = 4.44 A at the defaults).
+struct SecondaryCase {
+  const char* name;
+  std::optional<double> rated_V, open_V, winding_ohm;
+  double want_rated_V, want_open_V, want_ohm;
+};
+class SecondaryOverrides : public ::testing::TestWithParam<SecondaryCase> {};
+TEST_P(SecondaryOverrides, KeepTheRatedVoltageAtTheRatedCurrent) {
+  const SecondaryCase& c = GetParam();
+  DesignOverrides o;
+  o.secondary_rated_V = c.rated_V;
+  o.secondary_open_V = c.open_V;
+  o.winding_resistance_ohm = c.winding_ohm;
+  const SupplyModel m = SupplyFromDesign(testing::Designed(16, 4000, 10), o);
+  EXPECT_NEAR(m.secondary.rated_rms_V, c.want_rated_V, 1e-9);
+  EXPECT_NEAR(m.circuit.source.emf_rms_V, c.want_open_V, 1e-9);
+  EXPECT_NEAR(m.circuit.source.winding_ohm, c.want_ohm, 1e-9);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondaryOverrides,
+    ::testing::Values(
+        SecondaryCase{"winding_gives_the_open_voltage", std::nullopt, std::nullopt, 1.0, 17.77, 17.77 + 4.44, 1.0},
+        SecondaryCase{"no_winding_no_rise", std::nullopt, std::nullopt, 0.0, 17.77, 17.77, 0.0},
+        SecondaryCase{"open_voltage_gives_the_winding", std::nullopt, 20.0, std::nullopt, 17.77, 20.0, 2.23 / 4.44},
+        SecondaryCase{"both_taken_as_given", std::nullopt, 20.0, 0.1, 17.77, 20.0, 0.1},
+        SecondaryCase{"rated_voltage_scales_the_rule", 24.0, std::nullopt, std::nullopt, 24.0,
+                      24.0 * (1 + TransformerRegulation(78.90)), TransformerRegulation(78.90) * 24.0 / 4.44},
+        SecondaryCase{"rated_and_open", 18.0, 18.0, std::nullopt, 18.0, 18.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SupplyFromDesign, RefusesAnOpenCircuitVoltageBelowTheRatedOneWithoutAWinding) {
+  DesignOverrides o;
+  o.secondary_open_V = 17.0;
+  EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument);
+  o.winding_resistance_ohm = 0.2;
+  EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o)) << "with a given winding it is the user's";
 }
 
 // A capacitor so large, and a load so light against the winding, that the

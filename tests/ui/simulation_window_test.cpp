@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
+#include <cmath>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui_unit1.h"
@@ -44,9 +45,26 @@ class SimulationWindowTest : public QObject {
     QSignalSpy shown(window, SIGNAL(figuresShown()));
     QVERIFY(shown.wait(10000));
 
-    // 16 V, 4 A from 2200 uF: about a volt below the design, with a warning.
+    // 16 V, 4 A from 2200 uF, the secondary's 17.77 V rated at full load
+    // (19.67 V open-circuit): about a volt and a half above the design,
+    // with volts of ripple and a warning.
     const double atFourAmperes = MeanOutput(window);
-    QVERIFY2(atFourAmperes > 12 && atFourAmperes < 16, qPrintable(QString::number(atFourAmperes)));
+    QVERIFY2(atFourAmperes > 16 && atFourAmperes < 19, qPrintable(QString::number(atFourAmperes)));
+    // The corners beside it: low mains lower, high mains with no load at the
+    // EMF's peak (1.1 x 1.414 x 19.67 V), each corner only where it answers.
+    auto* corners = window->findChild<QTableWidget*>(QStringLiteral("corners"));
+    QVERIFY(corners != nullptr && corners->isVisible());
+    QCOMPARE(corners->columnCount(), 4);
+    QCOMPARE(corners->horizontalHeaderItem(1)->text(), QStringLiteral("Сеть −10 %, C −20 %"));
+    QCOMPARE(corners->horizontalHeaderItem(2)->text(), QStringLiteral("Сеть +10 %, без нагрузки"));
+    QCOMPARE(corners->rowCount(), 7);
+    QCOMPARE(corners->item(0, 0)->text(), QStringLiteral("Среднее выходное напряжение, В"));
+    const double lowMains = corners->item(0, 1)->text().replace(',', '.').toDouble();
+    QVERIFY2(lowMains > 10 && lowMains < atFourAmperes - 1, qPrintable(QString::number(lowMains)));
+    QVERIFY(corners->item(0, 2)->text().isEmpty());
+    QCOMPARE(corners->item(3, 0)->text(), QStringLiteral("Наибольшее выходное напряжение, В"));
+    const double noLoad = corners->item(3, 2)->text().replace(',', '.').toDouble();
+    QVERIFY2(std::abs(noLoad - 30.62) < 0.02, qPrintable(QString::number(noLoad)));
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("warning"))->text().isEmpty());
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("16"));

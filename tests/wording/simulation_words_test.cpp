@@ -34,6 +34,14 @@ TEST(SimulationWords, WarningsAreTheSentencesTheyWere) {
                 "Ток пульсаций конденсатора 6,20 А больше допустимого для него (около 1,9 А)."},
            Case{{WarningKind::CapacitorVoltageAboveRating, 20.0068, 16}, '.',
                 "Напряжение на конденсаторе 20.01 В больше его номинального 16 В."},
+           Case{{WarningKind::CapacitorVoltageAboveRatingAtHighMains, 68.123, 63}, ',',
+                "При повышенном напряжении сети без нагрузки напряжение на конденсаторе 68,12 В больше его "
+                "номинального 63 В."},
+           Case{{WarningKind::DiodeReverseAboveRatingAtHighMains, 40.499, 35}, '.',
+                "При повышенном напряжении сети без нагрузки обратное напряжение диода 40.50 В больше допустимого "
+                "35 В."},
+           Case{{WarningKind::MeanOutputFarBelowAsked, 0.00912, 1}, ',',
+                "Среднее выходное напряжение 0,009 В намного ниже заданного 1 В: 0,9 % от него."},
        }) {
     EXPECT_EQ(WarningText(c.warning, c.separator), c.text);
   }

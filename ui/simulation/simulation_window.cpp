@@ -50,6 +50,7 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     outcome->model = check.model;
     outcome->result = std::move(check.result);
     outcome->rows = std::move(check.rows);
+    outcome->cornerRows = simulation::CornerRows(check.corners);
     outcome->warnings = std::move(check.warnings);
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
   } catch (const std::exception& error) {
@@ -123,6 +124,14 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   table_->setMinimumWidth(420);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
 
+  // The corners: a column each, a row for each figure a corner answers.
+  corners_ = new QTableWidget(0, 4);
+  corners_->setObjectName(QStringLiteral("corners"));
+  corners_->verticalHeader()->hide();
+  corners_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  corners_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  corners_->verticalHeader()->setDefaultSectionSize(corners_->fontMetrics().height() + 6);
+
   warning_ = new QLabel;
   warning_->setObjectName(QStringLiteral("warning"));
   warning_->setWordWrap(true);
@@ -148,6 +157,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
 
   auto* side = new QVBoxLayout;
   side->addWidget(table_, 1);
+  side->addWidget(corners_);
   side->addWidget(warning_);
   auto* plotAndCircuit = new QVBoxLayout;
   plotAndCircuit->addWidget(chartView_, 1);
@@ -224,6 +234,25 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
     table_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(words::ShownText(row.simulated, sep))));
     table_->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(words::DesignedText(row, sep))));
   }
+  QStringList cornerHeadings{tr("Крайний случай")};
+  for (simulation::Corner corner : {simulation::Corner::LowMains, simulation::Corner::HighMainsNoLoad,
+                                    simulation::Corner::HighMainsFullLoad}) {
+    cornerHeadings << QString::fromStdString(words::CornerHeading(corner, outcome->tolerances, sep));
+  }
+  corners_->setHorizontalHeaderLabels(cornerHeadings);
+  corners_->setRowCount(static_cast<int>(outcome->cornerRows.size()));
+  for (int i = 0; i < corners_->rowCount(); ++i) {
+    const simulation::CornerRow& row = outcome->cornerRows[i];
+    corners_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(words::FigureName(row.figure))));
+    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+      const QString cell = row.cells[k] ? QString::fromStdString(words::ShownText(*row.cells[k], sep)) : QString();
+      corners_->setItem(i, static_cast<int>(k) + 1, new QTableWidgetItem(cell));
+    }
+  }
+  // As tall as its rows: the figures' table above takes what room is left.
+  corners_->setFixedHeight(corners_->horizontalHeader()->sizeHint().height() +
+                           corners_->rowCount() * corners_->verticalHeader()->defaultSectionSize() +
+                           2 * corners_->frameWidth());
   QStringList lines;
   for (const simulation::Warning& w : outcome->warnings) lines << QString::fromStdString(words::WarningText(w, sep));
   warning_->setText(lines.join('\n'));

@@ -3,7 +3,8 @@
 // main window's inputs and diode choice. A plot of the output voltage and of
 // one diode's current over the last three mains periods, the simulated
 // circuit's schematic, a table of the simulated figures next to the designed
-// ones, a warning line, the mains frequency, and saving the plot (PNG, SVG),
+// ones, a table of the corners (low and high mains, simulation/corners.h),
+// a warning line, the mains frequency, and saving the plot (PNG, SVG),
 // the waveform (CSV) and the SPICE netlist. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
 #include <QFutureWatcher>
@@ -33,6 +34,8 @@ struct SimulationOutcome {
   simulation::SupplyModel model;
   simulation::SimulationResult result;
   std::vector<simulation::FigureRow> rows;
+  std::vector<simulation::CornerRow> cornerRows;
+  simulation::CornerTolerances tolerances;
   std::vector<simulation::Warning> warnings;
   simulation::Schematic schematic;
   char separator = '.';  // the fields' decimal separator
@@ -72,6 +75,7 @@ class SimulationWindow : public QWidget {
   QValueAxis* currentAxis_;
   SchematicView* schematic_;
   QTableWidget* table_;
+  QTableWidget* corners_;
   QLabel* warning_;
   QComboBox* mains_;
   QFutureWatcher<std::shared_ptr<const SimulationOutcome>> watcher_;

@@ -1,0 +1,35 @@
+#include "simulation/corners.h"
+
+#include <limits>
+
+namespace dorvantel::simulation {
+
+Circuit CornerCircuit(const Circuit& nominal, Corner corner, const CornerTolerances& t) {
+  Circuit c = nominal;
+  const double mains = t.mains_pct / 100;
+  switch (corner) {
+    case Corner::LowMains:
+      c.source.emf_rms_V *= 1 - mains;
+      c.filter.capacitance_F *= 1 - t.capacitor_pct / 100;
+      break;
+    case Corner::HighMainsNoLoad:
+      c.source.emf_rms_V *= 1 + mains;
+      c.load_ohm = std::numeric_limits<double>::infinity();
+      break;
+    case Corner::HighMainsFullLoad:
+      c.source.emf_rms_V *= 1 + mains;
+      break;
+  }
+  return c;
+}
+
+CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& t) {
+  // The figures of a corner are a few numbers: a coarser sampling than the
+  // nominal case's plotted interval keeps the four runs quick.
+  constexpr int kCornerSamples = 500;
+  return {Simulate(CornerCircuit(nominal, Corner::LowMains, t), kCornerSamples),
+          Simulate(CornerCircuit(nominal, Corner::HighMainsNoLoad, t), kCornerSamples),
+          Simulate(CornerCircuit(nominal, Corner::HighMainsFullLoad, t), kCornerSamples)};
+}
+
+}  // namespace dorvantel::simulation

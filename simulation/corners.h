@@ -1,0 +1,43 @@
+#pragma once
+// The supply at the ends of what its mains and its capacitor may be, besides
+// the nominal case: the questions a designer asks of it are whether the
+// output still holds up at low mains and whether the parts survive high
+// mains with the load removed.
+//
+// The mains may be `mains_pct` above or below its nominal voltage; the
+// transformer passes that on, so the secondary's open-circuit EMF scales by
+// (1 +- mains_pct / 100) while its winding resistance stays. An electrolytic
+// may be `capacitor_pct` below its nominal capacitance (makers give -20 %);
+// its ESR is kept. The corners:
+// - low mains, full load, the smallest capacitance: the ripple's trough;
+// - high mains, no load (the load resistor removed): the capacitor charges
+//   to the EMF's peak, the highest voltage on it and across the idle diodes;
+// - high mains, full load: the highest currents, the most heat.
+#include "simulation/circuit.h"
+#include "simulation/steady_state.h"
+
+namespace dorvantel::simulation {
+
+inline constexpr double kDefaultMainsTolerancePct = 10;
+inline constexpr double kDefaultCapacitorTolerancePct = 20;
+
+struct CornerTolerances {
+  double mains_pct = kDefaultMainsTolerancePct;         // both ways
+  double capacitor_pct = kDefaultCapacitorTolerancePct;  // downwards
+};
+
+enum class Corner { LowMains, HighMainsNoLoad, HighMainsFullLoad };
+
+// The nominal circuit moved to a corner.
+Circuit CornerCircuit(const Circuit& nominal, Corner corner, const CornerTolerances& tolerances);
+
+struct CornerResults {
+  SimulationResult low_mains;
+  SimulationResult high_mains_no_load;
+  SimulationResult high_mains_full_load;
+};
+
+// Throws as Simulate does.
+CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& tolerances);
+
+}  // namespace dorvantel::simulation
