@@ -81,7 +81,8 @@ class SchematicViewTest : public QObject {
     QImage image(view.size(), QImage::Format_RGB32);
     view.render(&image);
     const QStringList captions = view.drawn().captions;
-    for (const char* expected : {"17,77 В", "50 Гц", "ESR 0,090 Ом", "C 2200 мкФ", "Rн 4,00 Ом", "КД213А"}) {
+    // The winding's EMF is the open-circuit one: 17.77 V rated, 10.7 % more.
+    for (const char* expected : {"19,68 В", "50 Гц", "ESR 0,090 Ом", "C 2200 мкФ", "Rн 4,00 Ом", "КД213А"}) {
       QVERIFY2(captions.contains(QString::fromUtf8(expected)), qPrintable(captions.join(" | ")));
     }
     QVERIFY2(captions.filter(QStringLiteral("обмотка 0,4")).size() == 1, qPrintable(captions.join(" | ")));

@@ -55,8 +55,8 @@ class SimulationWindowTest : public QObject {
     auto* corners = window->findChild<QTableWidget*>(QStringLiteral("corners"));
     QVERIFY(corners != nullptr && corners->isVisible());
     QCOMPARE(corners->columnCount(), 4);
-    QCOMPARE(corners->horizontalHeaderItem(1)->text(), QStringLiteral("Сеть −10 %, C −20 %"));
-    QCOMPARE(corners->horizontalHeaderItem(2)->text(), QStringLiteral("Сеть +10 %, без нагрузки"));
+    QCOMPARE(corners->horizontalHeaderItem(1)->text(), QStringLiteral("Сеть −10 %\nC −20 %"));
+    QCOMPARE(corners->horizontalHeaderItem(2)->text(), QStringLiteral("Сеть +10 %\nбез нагрузки"));
     QCOMPARE(corners->rowCount(), 7);
     QCOMPARE(corners->item(0, 0)->text(), QStringLiteral("Среднее выходное напряжение, В"));
     const double lowMains = corners->item(0, 1)->text().replace(',', '.').toDouble();

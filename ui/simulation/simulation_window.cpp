@@ -131,6 +131,8 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   corners_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   corners_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   corners_->verticalHeader()->setDefaultSectionSize(corners_->fontMetrics().height() + 6);
+  corners_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  corners_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   warning_ = new QLabel;
   warning_->setObjectName(QStringLiteral("warning"));
@@ -237,7 +239,9 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
   QStringList cornerHeadings{tr("Крайний случай")};
   for (simulation::Corner corner : {simulation::Corner::LowMains, simulation::Corner::HighMainsNoLoad,
                                     simulation::Corner::HighMainsFullLoad}) {
-    cornerHeadings << QString::fromStdString(words::CornerHeading(corner, outcome->tolerances, sep));
+    // Two lines a heading, the mains above the rest, keep the columns narrow.
+    cornerHeadings << QString::fromStdString(words::CornerHeading(corner, outcome->tolerances, sep))
+                          .replace(QStringLiteral(", "), QStringLiteral("\n"));
   }
   corners_->setHorizontalHeaderLabels(cornerHeadings);
   corners_->setRowCount(static_cast<int>(outcome->cornerRows.size()));
@@ -249,7 +253,12 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
       corners_->setItem(i, static_cast<int>(k) + 1, new QTableWidgetItem(cell));
     }
   }
-  // As tall as its rows: the figures' table above takes what room is left.
+  // As tall and as wide as its cells, without scroll bars: the figures'
+  // table above takes what room is left, the plot gives up the width.
+  corners_->resizeColumnsToContents();
+  int width = 2 * corners_->frameWidth();
+  for (int column = 0; column < corners_->columnCount(); ++column) width += corners_->columnWidth(column);
+  corners_->setMinimumWidth(width);
   corners_->setFixedHeight(corners_->horizontalHeader()->sizeHint().height() +
                            corners_->rowCount() * corners_->verticalHeader()->defaultSectionSize() +
                            2 * corners_->frameWidth());
