@@ -17,7 +17,7 @@
 //   20 % at 10 VA, 10 % at 100 VA and 5 % at 1 kVA:
 //     regulation = 0.2 x (P / 10 VA)^-0.3, within [0.03, 0.3]   (P = `Ptr`).
 //   The defaults (78.90 W, 17.77 V, 4.44 A) give 10.7 %, R = 0.43 Ohm and
-//   U_0 = 19.67 V. Overrides: a given R gives U_0 = U_r + R I_r; a given U_0
+//   U_0 = 19.68 V. Overrides: a given R gives U_0 = U_r + R I_r; a given U_0
 //   gives R = (U_0 - U_r) / I_r (U_0 below U_r is refused); both given are
 //   taken as they are. A given rated voltage replaces `Uent` in all of it.
 // - Diode. Each diode is Shockley's exponential with a series resistance,

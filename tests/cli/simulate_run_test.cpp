@@ -33,7 +33,7 @@ TEST(SimulateRunTest, JsonCarriesTheDocumentedFigures) {
                           "needed_standard_uF", "asked_ripple_pp_V", "model", "warnings"}) {
     EXPECT_TRUE(figures.contains(key)) << key;
   }
-  // 2200 uF from 17.77 V rated (19.67 V open-circuit): volts of ripple, not
+  // 2200 uF from 17.77 V rated (19.68 V open-circuit): volts of ripple, not
   // the 20 mV asked, around a mean above the 16 V asked.
   EXPECT_GT(figures["ripple_pp_V"].get<double>(), 5.0);
   EXPECT_GT(figures["mean_output_V"].get<double>(), 16.0);

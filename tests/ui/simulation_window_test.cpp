@@ -46,12 +46,12 @@ class SimulationWindowTest : public QObject {
     QVERIFY(shown.wait(10000));
 
     // 16 V, 4 A from 2200 uF, the secondary's 17.77 V rated at full load
-    // (19.67 V open-circuit): about a volt and a half above the design,
+    // (19.68 V open-circuit): about a volt and a half above the design,
     // with volts of ripple and a warning.
     const double atFourAmperes = MeanOutput(window);
     QVERIFY2(atFourAmperes > 16 && atFourAmperes < 19, qPrintable(QString::number(atFourAmperes)));
     // The corners beside it: low mains lower, high mains with no load at the
-    // EMF's peak (1.1 x 1.414 x 19.67 V), each corner only where it answers.
+    // EMF's peak (1.1 x 1.414 x 19.68 V), each corner only where it answers.
     auto* corners = window->findChild<QTableWidget*>(QStringLiteral("corners"));
     QVERIFY(corners != nullptr && corners->isVisible());
     QCOMPARE(corners->columnCount(), 4);
