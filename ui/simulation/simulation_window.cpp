@@ -52,6 +52,8 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     outcome->rows = std::move(check.rows);
     outcome->warnings = std::move(check.warnings);
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
+  } catch (const simulation::SimulationRefused& refused) {
+    outcome->failure = QString::fromStdString(words::SimulationFailure(words::RefusalText(refused.reason)));
   } catch (const std::exception& error) {
     outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
   }
