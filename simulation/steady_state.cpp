@@ -142,10 +142,15 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   double low = 0, high = equations.peak_V;
   double steady = high;
   const double at_high = change(high);
+  if (std::isnan(at_high)) return std::nullopt;
   if (at_high < 0) {
+    // From empty the interval charges the capacitor; where the stepping
+    // says otherwise there is no bracket to search, and no steady state.
+    const double at_low = change(low);
+    if (!(at_low >= 0)) return std::nullopt;
     std::uintmax_t iterations = kMaxRootIterations;
     const auto close = [](double a, double b) { return std::abs(a - b) <= kSteadyTolerance_V; };
-    const auto [a, b] = boost::math::tools::toms748_solve(change, low, high, change(low), at_high, close, iterations);
+    const auto [a, b] = boost::math::tools::toms748_solve(change, low, high, at_low, at_high, close, iterations);
     steady = 0.5 * (a + b);
   }
   r.cycle_change_V = std::abs(change(steady));
