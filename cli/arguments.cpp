@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -99,6 +100,13 @@ class ReportFormatter : public CLI::Formatter {
   }
 };
 
+// A limit as the messages write it: the limits are whole numbers.
+std::string LimitText(double limit) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, limit, std::chars_format::fixed, 0).ptr;
+  return std::string(buffer, end);
+}
+
 struct Parser {
   CLI::App app{kDescription, kProgramName};
 
@@ -128,22 +136,33 @@ struct Parser {
     const char* name;
     const char* help;
     std::optional<double> simulation::DesignOverrides::*member;
+    simulation::OverrideLimits limits;
+    const char* quantity;  // "частота сети", in messages
+    const char* unit;      // "Гц", or empty
     std::string text = {};
     CLI::Option* option = nullptr;
   };
   ModelOption modelOptions[8] = {
-      {"--mains-hz", "частота сети, Гц (по умолчанию 50)", &simulation::DesignOverrides::mains_hz},
+      {"--mains-hz", "частота сети, Гц (по умолчанию 50)", &simulation::DesignOverrides::mains_hz,
+       simulation::kMainsHzLimits, "частота сети", "Гц"},
       {"--winding-ohm", "сопротивление обмотки, Ом (вместо оценки по мощности)",
-       &simulation::DesignOverrides::winding_resistance_ohm},
+       &simulation::DesignOverrides::winding_resistance_ohm, simulation::kResistanceOhmLimits,
+       "сопротивление обмотки", "Ом"},
       {"--secondary-rated-v", "номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)",
-       &simulation::DesignOverrides::secondary_rated_V},
+       &simulation::DesignOverrides::secondary_rated_V, simulation::kSecondaryVoltageLimits,
+       "номинальное напряжение вторичной обмотки", "В"},
       {"--secondary-open-v", "напряжение вторичной обмотки без нагрузки, В (вместо оценки по мощности)",
-       &simulation::DesignOverrides::secondary_open_V},
-      {"--esr-ohm", "ESR конденсатора, Ом (вместо оценки по ёмкости)", &simulation::DesignOverrides::esr_ohm},
-      {"--capacitance-uf", "ёмкость, мкФ (вместо выбранной в расчёте)", &simulation::DesignOverrides::capacitance_uF},
-      {"--diode-n", "коэффициент неидеальности диода (вместо 1,8)", &simulation::DesignOverrides::diode_emission},
+       &simulation::DesignOverrides::secondary_open_V, simulation::kSecondaryVoltageLimits,
+       "напряжение вторичной обмотки без нагрузки", "В"},
+      {"--esr-ohm", "ESR конденсатора, Ом (вместо оценки по ёмкости)", &simulation::DesignOverrides::esr_ohm,
+       simulation::kResistanceOhmLimits, "ESR конденсатора", "Ом"},
+      {"--capacitance-uf", "ёмкость, мкФ (вместо выбранной в расчёте)", &simulation::DesignOverrides::capacitance_uF,
+       simulation::kCapacitanceUfLimits, "ёмкость", "мкФ"},
+      {"--diode-n", "коэффициент неидеальности диода (вместо 1,8)", &simulation::DesignOverrides::diode_emission,
+       simulation::kDiodeEmissionLimits, "коэффициент неидеальности диода", ""},
       {"--diode-rs-ohm", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr)",
-       &simulation::DesignOverrides::diode_series_ohm},
+       &simulation::DesignOverrides::diode_series_ohm, simulation::kDiodeSeriesOhmLimits,
+       "последовательное сопротивление диода", "Ом"},
   };
 
   // The corners' tolerances in per cent, each up to `most`.
@@ -229,7 +248,10 @@ struct Parser {
                                            "напряжений и токов за три периода сети (CSV)"))
                          ->type_name("FILE");
     for (ModelOption& model : modelOptions) {
-      model.option = single(app.add_option(model.name, model.text, model.help))->type_name("X");
+      model.option = single(app.add_option(model.name, model.text, std::string(model.help) + ",\nот " +
+                                                                       LimitText(model.limits.min) + " до " +
+                                                                       LimitText(model.limits.max)))
+                         ->type_name("X");
     }
     for (ToleranceOption& tolerance : toleranceOptions) {
       tolerance.option = single(app.add_option(tolerance.name, tolerance.text, tolerance.help))->type_name("PCT");
@@ -237,20 +259,31 @@ struct Parser {
   }
 };
 
-// A model figure: a positive decimal number ("." or ","); zero is allowed
-// for the resistances.
-double ReadModelNumber(const std::string& name, const std::string& text) {
+// A model figure: a decimal number ("." or ",", an exponent allowed) within
+// the limits the simulation accepts. The message says what is wrong with the
+// text (not a number, a sign, which limit it breaks) and then the rule.
+double ReadModelNumber(const Parser::ModelOption& model) {
+  const std::string& text = model.text;
+  const std::string unit = *model.unit == 0 ? std::string() : std::string(" ") + model.unit;
+  const std::string rule = std::string(model.quantity) + " задаётся числом от " + LimitText(model.limits.min) +
+                           " до " + LimitText(model.limits.max) + unit;
+  const auto refuse = [&](const std::string& wrong) {
+    throw UsageError(std::string(model.name) + ": " + Quoted(text) + " — " + wrong + "; " + rule);
+  };
   std::string plain = text;
   std::replace(plain.begin(), plain.end(), ',', '.');
+  if (!plain.empty() && plain[0] == '+') refuse("знак \"+\" не пишется");
   double value = 0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  const bool zeroAllowed = name == "--winding-ohm" || name == "--esr-ohm" || name == "--diode-rs-ohm";
-  const bool inRange = zeroAllowed ? value >= 0 : value > 0;
-  if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || !inRange ||
-      !(value < 1e9) || (name == "--mains-hz" && value > 1000)) {
-    throw UsageError(name + ": " + Quoted(text) + " — задаётся " + (zeroAllowed ? "неотрицательным" : "положительным") +
-                     " числом" + (name == "--mains-hz" ? " до 1000" : ""));
+  if (error == std::errc::result_out_of_range) {
+    const bool tiny = plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos;
+    refuse(tiny ? "число слишком близко к нулю" : "число слишком велико по модулю");
   }
+  if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || std::isnan(value)) {
+    refuse("это не число");
+  }
+  if (value < model.limits.min) refuse("меньше наименьшего допустимого " + LimitText(model.limits.min) + unit);
+  if (value > model.limits.max) refuse("больше наибольшего допустимого " + LimitText(model.limits.max) + unit);
   return value;
 }
 
@@ -359,7 +392,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   bool anyModelOption = false;
   for (const Parser::ModelOption& model : parser.modelOptions) {
     if (model.option->count() == 0) continue;
-    result.overrides.*model.member = ReadModelNumber(model.name, model.text);
+    result.overrides.*model.member = ReadModelNumber(model);
     anyModelOption = true;
   }
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {

@@ -16,7 +16,9 @@
 #include "cli/usage_error.h"
 #include "core/regional_settings.h"
 #include "platform/data_files.h"
+#include "simulation/steady_state.h"
 #include "wording/catalog_words.h"
+#include "wording/simulation_words.h"
 
 namespace {
 
@@ -125,6 +127,11 @@ int main(int argc, char** argv) {
     return kBadArguments;
   } catch (const RunError& error) {
     Complain(error.what());
+    return kNotDelivered;
+  } catch (const simulation::SimulationRefused& refused) {
+    // The values were within their limits, but the solver gives no figures
+    // for this circuit: said why, in Russian.
+    Complain(words::SimulationFailure(words::RefusalText(refused.reason)));
     return kNotDelivered;
   } catch (const std::bad_alloc&) {
     Complain("не хватило памяти, расчёт прерван");

@@ -29,7 +29,28 @@ double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows
   return Simulate(c, kSamples).ripple_pp_V;
 }
 
+namespace {
+
+CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follows);
+
+}  // namespace
+
 CapacitorNeed NeededCapacitance(const Circuit& c, double asked_ripple_pp_V, bool esr_follows) {
+  try {
+    return Search(c, asked_ripple_pp_V, esr_follows);
+  } catch (const SimulationRefused&) {
+    // The circuit's own steady state was found, but not that of every
+    // capacitance tried on the way: the need stays unknown rather than
+    // resting on a figure that does not repeat.
+    CapacitorNeed unknown;
+    unknown.asked_ripple_pp_V = asked_ripple_pp_V;
+    return unknown;
+  }
+}
+
+namespace {
+
+CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follows) {
   CapacitorNeed need;
   need.asked_ripple_pp_V = asked_ripple_pp_V;
   const double asked = need.asked_ripple_pp_V;
@@ -72,5 +93,7 @@ CapacitorNeed NeededCapacitance(const Circuit& c, double asked_ripple_pp_V, bool
   if (standard != CapacitorSeries.end()) need.standard_uF = *standard;
   return need;
 }
+
+}  // namespace
 
 }  // namespace dorvantel::simulation

@@ -18,7 +18,8 @@ struct CapacitorNeed {
   double asked_ripple_pp_V = 0;
   // 1 when even 1 uF keeps within the ripple asked (every standard part
   // does); nothing when even 10^4 times the ideal filter's capacitance leaves more
-  // ripple (an ESR set too high).
+  // ripple (an ESR set too high), or when the solver refused (steady_state.h)
+  // a capacitance tried on the way.
   std::optional<double> exact_uF;
   // The smallest entry of CapacitorSeries not below the exact value; nothing
   // above the series' end.
@@ -27,7 +28,8 @@ struct CapacitorNeed {
 
 CapacitorNeed NeededCapacitance(const Circuit& circuit, double asked_ripple_pp_V, bool esr_follows_capacitance);
 
-// Peak-to-peak ripple of the circuit with another capacitance.
+// Peak-to-peak ripple of the circuit with another capacitance. Throws as
+// Simulate does.
 double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance);
 
 }  // namespace dorvantel::simulation

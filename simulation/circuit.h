@@ -12,6 +12,11 @@ inline constexpr double kDefaultMainsHz = 50.0;
 // simulators assume by default.
 inline constexpr double kThermalVoltage = 1.380649e-23 * 300.15 / 1.602176634e-19;
 
+// The smallest resistance of a loop. An ideal loop (winding, diodes and ESR
+// all zero) is given this much, in the solver as in the netlist: the path's
+// current stays a finite function of its drive, and no real loop comes near.
+inline constexpr double kSmallestLoopOhm = 1e-9;
+
 enum class Rectifier {
   Bridge,  // four diodes; two in series conduct in each half period
 };

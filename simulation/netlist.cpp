@@ -10,12 +10,15 @@
 namespace dorvantel::simulation {
 
 std::string SpiceNumber(double x) {
+  // An infinite or undefined value would make a deck that SPICE reads as
+  // something else or not at all.
+  if (!std::isfinite(x)) throw std::invalid_argument("a netlist number is not finite");
   char buffer[40];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 10).ptr;
   return std::string(buffer, end);
 }
 
-std::string SpiceResistance(double ohm) { return SpiceNumber(std::max(ohm, 1e-9)); }
+std::string SpiceResistance(double ohm) { return SpiceNumber(std::max(ohm, kSmallestLoopOhm)); }
 
 double SteadyFilterState(const Circuit& c, const SimulationResult& r) {
   // At t = 0 the EMF is zero and no diode conducts: the output follows from

@@ -36,7 +36,7 @@ std::string Netlist(const Circuit& circuit, double steady_state, const std::stri
 double SteadyFilterState(const Circuit& circuit, const SimulationResult& result);
 
 // A number as the netlist writes it; a resistance never zero, which SPICE
-// refuses.
+// refuses. Throws std::invalid_argument for an infinite or undefined number.
 std::string SpiceNumber(double x);
 std::string SpiceResistance(double ohm);
 

@@ -6,6 +6,7 @@
 #include <boost/numeric/odeint.hpp>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "simulation/topologies.h"
@@ -17,12 +18,21 @@ namespace odeint = boost::numeric::odeint;
 
 using Stepper = odeint::runge_kutta_dopri5<double, double, double, double, odeint::vector_space_algebra>;
 
-// Step control: the capacitor's voltage to 1e-10 of the EMF's peak.
+// Step control: the capacitor's voltage to 1e-9 of the EMF's peak; where
+// that does not give a repeating interval, once more to 1e-12.
 constexpr double kRelativeTolerance = 1e-9;
+constexpr double kFinerTolerance = 1e-12;
 // The steady state: the start voltage to 1 uV.
 constexpr double kSteadyTolerance_V = 1e-6;
 constexpr int kMaxRootIterations = 60;
 constexpr double kConductionShare = 0.01;
+// A steady state shows: the interval changes the state by no more than this
+// share of the EMF's peak, and the capacitor's mean current is within this
+// share of the path's mean (the charge the diodes bring is the charge the
+// load takes).
+constexpr double kRepeatShare = 1e-5;
+constexpr double kChargeBalanceShare = 0.01;
+constexpr double kChargeBalanceFloor_A = 1e-9;
 
 // W(exp(k)), the u with u + ln u = k. Boost's Lambert W takes exp(k) while
 // it fits in a double; the drives of a large supply do not, and there Newton
@@ -48,8 +58,9 @@ struct Equations {
   double load_S;  // 1 / load
   InputNode node;
   double loop_ohm;  // winding + the path's diodes' Rs + what the input node adds
+  long* evaluations;  // counted against kMaxEvaluations
 
-  explicit Equations(const Circuit& c)
+  Equations(const Circuit& c, long* counter)
       : rectifier(CaseOf(c.rectifier)),
         filter(CaseOf(c.filter.kind)),
         circuit(c),
@@ -57,7 +68,9 @@ struct Equations {
         omega(2 * std::numbers::pi * c.source.mains_hz),
         load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
         node(filter.input_node(c.filter, load_S)),
-        loop_ohm(c.source.winding_ohm + rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm) {}
+        loop_ohm(std::max(kSmallestLoopOhm, c.source.winding_ohm +
+                                                rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm)),
+        evaluations(counter) {}
 
   double emf(double t) const { return peak_V * std::sin(omega * t); }
 
@@ -71,6 +84,7 @@ struct Equations {
   }
 
   void operator()(const double& state, double& derivative, double t) const {
+    if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
     derivative = filter.state_rate(circuit.filter, node, at(state, t).path_A, load_S, state);
   }
 };
@@ -82,12 +96,11 @@ double RepeatInterval(const Circuit& c) {
 double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 
 // The filter's state after one repeat interval from `start`.
-double AfterInterval(const Equations& equations, double start) {
+double AfterInterval(const Equations& equations, double start, double relative) {
   double v = start;
-  const double tolerance = kRelativeTolerance * equations.peak_V;
   const Circuit& c = equations.circuit;
-  odeint::integrate_adaptive(odeint::make_controlled(tolerance, kRelativeTolerance, Stepper()), equations, v, 0.0,
-                             RepeatInterval(c), InitialStep(c));
+  odeint::integrate_adaptive(odeint::make_controlled(relative * equations.peak_V, relative, Stepper()), equations, v,
+                             0.0, RepeatInterval(c), InitialStep(c));
   return v;
 }
 
@@ -111,10 +124,12 @@ double PathCurrent(double driving_V, const DiodeModel& diode, int diodes, double
   return WrightOmega(k) * m / loop_ohm - is;
 }
 
-SimulationResult Simulate(const Circuit& c, int samples) {
-  Check(c);
-  if (samples < 2) throw std::invalid_argument("at least two samples per interval");
-  const Equations equations(c);
+namespace {
+
+// The steady state with step control to `relative`; nothing when the
+// interval found does not repeat.
+std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double relative, long& evaluations) {
+  const Equations equations(c, &evaluations);
   const RectifierCase& rectifier = equations.rectifier;
   SimulationResult r;
   r.rectifier = c.rectifier;
@@ -122,15 +137,20 @@ SimulationResult Simulate(const Circuit& c, int samples) {
   // The start state that the interval brings back.
   auto change = [&](double start_V) {
     ++r.intervals_integrated;
-    return AfterInterval(equations, start_V) - start_V;
+    return AfterInterval(equations, start_V, relative) - start_V;
   };
   double low = 0, high = equations.peak_V;
   double steady = high;
   const double at_high = change(high);
+  if (std::isnan(at_high)) return std::nullopt;
   if (at_high < 0) {
+    // From empty the interval charges the capacitor; where the stepping
+    // says otherwise there is no bracket to search, and no steady state.
+    const double at_low = change(low);
+    if (!(at_low >= 0)) return std::nullopt;
     std::uintmax_t iterations = kMaxRootIterations;
     const auto close = [](double a, double b) { return std::abs(a - b) <= kSteadyTolerance_V; };
-    const auto [a, b] = boost::math::tools::toms748_solve(change, low, high, change(low), at_high, close, iterations);
+    const auto [a, b] = boost::math::tools::toms748_solve(change, low, high, at_low, at_high, close, iterations);
     steady = 0.5 * (a + b);
   }
   r.cycle_change_V = std::abs(change(steady));
@@ -141,8 +161,7 @@ SimulationResult Simulate(const Circuit& c, int samples) {
   std::vector<double> times(samples);
   for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
   double v = steady;
-  const double tolerance = kRelativeTolerance * equations.peak_V;
-  odeint::integrate_times(odeint::make_dense_output(tolerance, kRelativeTolerance, Stepper()), equations, v,
+  odeint::integrate_times(odeint::make_dense_output(relative * equations.peak_V, relative, Stepper()), equations, v,
                           times.begin(), times.end(), InitialStep(c), [&](const double& state, double t) {
                             const Equations::Point p = equations.at(state, t);
                             w.time_s.push_back(t);
@@ -183,7 +202,27 @@ SimulationResult Simulate(const Circuit& c, int samples) {
                                         [&](double i) { return i > kConductionShare * r.diode_peak_A; });
   const double interval_deg = 360.0 / rectifier.factors.pulses_per_period;
   r.conduction_angle_deg = interval_deg * static_cast<double>(conducting) / (samples - 1);
+
+  const double capacitor_mean_A = mean([&](int k) {
+    return equations.filter.capacitor_A(w.diode_A[k], w.output_V[k], c.load_ohm);
+  });
+  const bool repeats = std::isfinite(r.cycle_change_V) && r.cycle_change_V <= kRepeatShare * equations.peak_V;
+  const bool balanced = std::isfinite(path_mean) &&
+                        std::abs(capacitor_mean_A) <= kChargeBalanceShare * path_mean + kChargeBalanceFloor_A;
+  if (!repeats || !balanced) return std::nullopt;
   return r;
+}
+
+}  // namespace
+
+SimulationResult Simulate(const Circuit& c, int samples) {
+  Check(c);
+  if (samples < 2) throw std::invalid_argument("at least two samples per interval");
+  long evaluations = 0;
+  for (const double relative : {kRelativeTolerance, kFinerTolerance}) {
+    if (std::optional<SimulationResult> r = Attempt(c, samples, relative, evaluations)) return *std::move(r);
+  }
+  throw SimulationRefused(Refusal::NotConverged);
 }
 
 Waveform MainsPeriods(const SimulationResult& result, int periods) {

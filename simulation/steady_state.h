@@ -17,6 +17,7 @@
 // 0 and the EMF's peak, to 1 uV, instead of running hundreds of periods
 // through the load's slow time constant. The figures come from that periodic
 // interval sampled densely; the diodes' reverse leakage is neglected.
+#include <stdexcept>
 #include <vector>
 
 #include "simulation/circuit.h"
@@ -57,11 +58,38 @@ struct SimulationResult {
   Rectifier rectifier = Rectifier::Bridge;
 };
 
+// Why a circuit that passed the checks has no figures. The solver either
+// finds the steady state to its tolerances or says which of these stopped it,
+// rather than show figures that do not describe a repeating waveform.
+enum class Refusal {
+  // The interval found does not repeat: what it changes over the interval,
+  // or the charge the diodes bring against what the load takes, is off even
+  // with the finer stepping tried second.
+  NotConverged,
+  // The circuit's time constants are so far below the mains period that the
+  // steps it needs exceed the work budget (kMaxEvaluations).
+  TooManySteps,
+};
+
+class SimulationRefused : public std::runtime_error {
+ public:
+  explicit SimulationRefused(Refusal why)
+      : std::runtime_error(why == Refusal::NotConverged ? "the steady state did not converge"
+                                                        : "the circuit needs too many time steps"),
+        reason(why) {}
+  Refusal reason;
+};
+
+// Evaluations of the circuit's equations that one Simulate may spend, about
+// half a second of CPU: the default designs need well under a hundredth.
+inline constexpr long kMaxEvaluations = 2'000'000;
+
 // Samples per repeat interval in the result.
 inline constexpr int kSamplesPerInterval = 2000;
 
 // Throws std::invalid_argument for a circuit that cannot be simulated
-// (non-positive C, frequency or EMF).
+// (non-positive C, frequency or EMF), SimulationRefused for one whose steady
+// state was not found within the budget or to the tolerances.
 SimulationResult Simulate(const Circuit& circuit, int samples_per_interval = kSamplesPerInterval);
 
 // The steady state over `periods` whole mains periods, for plots and files.
@@ -69,7 +97,7 @@ Waveform MainsPeriods(const SimulationResult& result, int periods);
 
 // The current of a conducting path of `diodes` diodes in series driven by
 // `driving_V` (the rectified EMF minus the part of the filter's state seen at
-// `out`) through `loop_ohm`: solves
+// `out`) through `loop_ohm` (the simulation gives it at least kSmallestLoopOhm): solves
 // driving_V = i loop_ohm + diodes n Vt ln(1 + i / Is). Exposed for the tests.
 double PathCurrent(double driving_V, const DiodeModel& diode, int diodes, double loop_ohm);
 

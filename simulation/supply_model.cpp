@@ -19,12 +19,11 @@ std::optional<double> Given(const std::optional<double>& figure) {
   return figure && *figure > 0 ? figure : std::nullopt;
 }
 
-double Positive(double value, const char* what) {
-  if (!(value > 0) || !std::isfinite(value)) throw std::invalid_argument(std::string(what) + " must be positive");
-  return value;
-}
-double NotNegative(double value, const char* what) {
-  if (!(value >= 0) || !std::isfinite(value)) throw std::invalid_argument(std::string(what) + " must not be negative");
+double Within(double value, OverrideLimits limits, const char* what) {
+  if (!(value >= limits.min && value <= limits.max)) {
+    throw std::invalid_argument(std::string(what) + " must lie between " + std::to_string(limits.min) + " and " +
+                                std::to_string(limits.max));
+  }
   return value;
 }
 
@@ -53,21 +52,21 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   SupplyModel model;
   Circuit& c = model.circuit;
   c.rectifier = Rectifier::Bridge;
-  const double rated_V = overrides.secondary_rated_V ? Positive(*overrides.secondary_rated_V, "rated secondary voltage")
+  const double rated_V = overrides.secondary_rated_V ? Within(*overrides.secondary_rated_V, kSecondaryVoltageLimits, "rated secondary voltage")
                                                      : v.secondary_voltage_V;
   const double rated_A = v.secondary_current_A;
   model.secondary = {rated_V, rated_A};
   if (overrides.secondary_open_V) {
-    const double open_V = Positive(*overrides.secondary_open_V, "open-circuit secondary voltage");
+    const double open_V = Within(*overrides.secondary_open_V, kSecondaryVoltageLimits, "open-circuit secondary voltage");
     c.source.emf_rms_V = open_V;
     if (overrides.winding_resistance_ohm) {
-      c.source.winding_ohm = NotNegative(*overrides.winding_resistance_ohm, "winding resistance");
+      c.source.winding_ohm = Within(*overrides.winding_resistance_ohm, kResistanceOhmLimits, "winding resistance");
     } else {
       c.source.winding_ohm = NotNegative((open_V - rated_V) / rated_A, "open-circuit minus rated secondary voltage");
     }
   } else {
     c.source.winding_ohm = overrides.winding_resistance_ohm
-                               ? NotNegative(*overrides.winding_resistance_ohm, "winding resistance")
+                               ? Within(*overrides.winding_resistance_ohm, kResistanceOhmLimits, "winding resistance")
                                : TransformerRegulation(v.secondary_power_W) * rated_V / rated_A;
     c.source.emf_rms_V = rated_V + c.source.winding_ohm * rated_A;
   }
@@ -76,24 +75,26 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   const std::optional<double> rated = Given(v.diode.forward_current_A);
   const double drop_V = drop.value_or(kStandInDiodeDropV);
   const double diode_A = rated.value_or(v.required_forward_current_A);
-  const double emission = overrides.diode_emission ? Positive(*overrides.diode_emission, "emission coefficient")
+  const double emission = overrides.diode_emission ? Within(*overrides.diode_emission, kDiodeEmissionLimits, "emission coefficient")
                                                    : kDiodeEmission;
-  const double series = overrides.diode_series_ohm ? NotNegative(*overrides.diode_series_ohm, "series resistance")
+  const double series = overrides.diode_series_ohm ? Within(*overrides.diode_series_ohm, kDiodeSeriesOhmLimits, "series resistance")
                                                    : kDiodeOhmicShare * drop_V / diode_A;
   c.diode = FitDiode(drop_V, diode_A, emission, series);
   model.ratings.diode_forward_current_A = rated.value_or(0);
   model.ratings.diode_reverse_V = Given(v.diode.max_reverse_voltage_V).value_or(0);
 
   c.filter.kind = Filter::Capacitor;
-  const double capacitance_uF = overrides.capacitance_uF ? Positive(*overrides.capacitance_uF, "capacitance")
+  const double capacitance_uF = overrides.capacitance_uF ? Within(*overrides.capacitance_uF, kCapacitanceUfLimits, "capacitance")
                                 : v.capacitor              ? v.capacitor->capacitance_uF
                                                            : v.required_capacitance_uF;
-  c.filter.capacitance_F = capacitance_uF * 1e-6;
+  // Divided, not multiplied by 1e-6: 2200 uF comes back as 2200 and not
+  // 2199.9999999999995 where the figures show it in uF again.
+  c.filter.capacitance_F = capacitance_uF / 1e6;
   model.ratings.capacitor_V = v.capacitor && !overrides.capacitance_uF ? v.capacitor->voltage_V : 0;
-  c.filter.esr_ohm = overrides.esr_ohm ? NotNegative(*overrides.esr_ohm, "ESR") : EstimatedEsr(c.filter.capacitance_F);
+  c.filter.esr_ohm = overrides.esr_ohm ? Within(*overrides.esr_ohm, kResistanceOhmLimits, "ESR") : EstimatedEsr(c.filter.capacitance_F);
 
   c.load_ohm = v.output_voltage_V / (v.output_current_mA * 1e-3);
-  c.source.mains_hz = overrides.mains_hz ? Positive(*overrides.mains_hz, "mains frequency") : kDefaultMainsHz;
+  c.source.mains_hz = overrides.mains_hz ? Within(*overrides.mains_hz, kMainsHzLimits, "mains frequency") : kDefaultMainsHz;
   return model;
 }
 

@@ -83,15 +83,31 @@ struct DesignOverrides {
   std::optional<double> diode_series_ohm;
 };
 
+// The range each override may take: what a mains, a winding, a capacitor and
+// a silicon diode can be. Beyond it the model stops meaning anything (a 1 Hz
+// "mains", a farad-sized capacitor "of 1 pF") and the steady state can take
+// the solver millions of steps, so the command line refuses such values with
+// the limit named.
+struct OverrideLimits {
+  double min;
+  double max;
+};
+inline constexpr OverrideLimits kMainsHzLimits{10, 1000};
+inline constexpr OverrideLimits kResistanceOhmLimits{0, 100};  // winding, ESR
+inline constexpr OverrideLimits kSecondaryVoltageLimits{0.1, 1000};  // rated or open-circuit, RMS
+inline constexpr OverrideLimits kCapacitanceUfLimits{1, 1e6};
+inline constexpr OverrideLimits kDiodeEmissionLimits{1, 4};
+inline constexpr OverrideLimits kDiodeSeriesOhmLimits{0, 10};
+
 // The rules above, exposed for the tests and the help.
 double TransformerRegulation(double power_W);
 double EstimatedEsr(double capacitance_F);
 
 // The supply of a design (after a recalculation) with the rules above.
-// Throws std::invalid_argument for an override out of its range (frequency,
-// resistance, capacitance, n not positive; an open-circuit voltage
-// below the rated one with the winding resistance left to the rule) and for a series resistance that
-// takes the diode's whole forward drop.
+// Throws std::invalid_argument for an override outside its limits above, for
+// an open-circuit voltage below the rated one with the winding resistance left
+// to the rule, and for a series resistance that takes the diode's whole
+// forward drop.
 SupplyModel SupplyFromDesign(const DesignValues& design, const DesignOverrides& overrides = {});
 
 }  // namespace dorvantel::simulation

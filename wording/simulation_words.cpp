@@ -110,6 +110,20 @@ std::string WarningText(const simulation::Warning& w, char separator) {
   return {};
 }
 
+std::string RefusalText(simulation::Refusal refusal) {
+  switch (refusal) {
+    case simulation::Refusal::NotConverged:
+      return translate(kContext,
+                       "установившийся режим не найден: напряжение не повторяется от периода к периоду или ток "
+                       "диодов не сходится с током нагрузки, и цифры были бы неверны");
+    case simulation::Refusal::TooManySteps:
+      return translate(kContext,
+                       "постоянные времени схемы намного меньше периода сети, и расчёт потребовал бы слишком "
+                       "много шагов; он остановлен");
+  }
+  return {};
+}
+
 std::string SimulationFailure(std::string_view reason) {
   return Fill(translate(kContext, "Схему не удалось промоделировать: %1"), {reason});
 }

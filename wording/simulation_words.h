@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "simulation/figures.h"
+#include "simulation/steady_state.h"
 
 namespace dorvantel::words {
 
@@ -33,6 +34,9 @@ std::string CornersTitle();
 
 // One plain sentence, ending in a full stop.
 std::string WarningText(const simulation::Warning& warning, char separator);
+
+// Why the solver refused a circuit, as the reason in SimulationFailure.
+std::string RefusalText(simulation::Refusal refusal);
 
 // Why there are no figures: `reason` is the failure's own message.
 std::string SimulationFailure(std::string_view reason);

@@ -169,8 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--netlist", "--json", "16", "4000", "10"}, "без --json"},
                       Refusal{{"--mains-hz", "60", "16", "4000", "10"}, "только с --simulate или --netlist"},
                       Refusal{{"--simulate", "--mains-hz", "0", "16", "4000", "10"}, "--mains-hz: \"0\""},
-                      Refusal{{"--simulate", "--esr-ohm", "-1", "16", "4000", "10"}, "неотрицательным"},
-                      Refusal{{"--simulate", "--capacitance-uf", "1e", "16", "4000", "10"}, "положительным"},
+                      Refusal{{"--simulate", "--esr-ohm", "-1", "16", "4000", "10"},
+                              "--esr-ohm: \"-1\" — меньше наименьшего допустимого 0 Ом; ESR конденсатора задаётся "
+                              "числом от 0 до 100 Ом"},
+                      Refusal{{"--simulate", "--capacitance-uf", "1e", "16", "4000", "10"}, "\"1e\" — это не число"},
                       Refusal{{"--simulate", "--diode-rs-ohm", "100", "16", "4000", "10"}, "--diode-rs-ohm"},
                       Refusal{{"--simulate", "--secondary-open-v", "17", "16", "4000", "10"},
                               "--secondary-open-v: напряжение без нагрузки ниже номинального 17.77 В"},
@@ -181,6 +183,87 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--simulate", "--capacitor-tolerance", "-1", "16", "4000", "10"},
                               "--capacitor-tolerance: \"-1\" — задаётся числом процентов от 0 до 90"},
                       Refusal{{"--mains-tolerance", "5", "16", "4000", "10"}, "только с --simulate или --netlist"}));
+
+// Values a user (or a fuzzer) can type that once gave a raw library message,
+// an English sentence, a non-finite netlist or a run of tens of seconds: each
+// is refused before the simulation with the limit it breaks named.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SimulateRefusalTest,
+    ::testing::Values(
+        Refusal{{"--simulate", "--mains-hz", "1e-300", "16", "4000", "10"},
+                "--mains-hz: \"1e-300\" — меньше наименьшего допустимого 10 Гц; частота сети задаётся числом от 10 "
+                "до 1000 Гц"},
+        Refusal{{"--simulate", "--mains-hz", "1e-4", "16", "4000", "10"}, "меньше наименьшего допустимого 10 Гц"},
+        Refusal{{"--simulate", "--mains-hz", "1", "38", "9800", "149", "--winding-ohm", "0", "--esr-ohm", "0",
+                 "--capacitance-uf", "1"},
+                "меньше наименьшего допустимого 10 Гц"},
+        Refusal{{"--simulate", "--mains-hz", "1001", "16", "4000", "10"}, "больше наибольшего допустимого 1000 Гц"},
+        Refusal{{"--simulate", "--mains-hz", "+50", "16", "4000", "10"}, "\"+50\" — знак \"+\" не пишется"},
+        Refusal{{"--simulate", "--mains-hz", "1e400", "16", "4000", "10"}, "число слишком велико по модулю"},
+        Refusal{{"--simulate", "--mains-hz", "nan", "16", "4000", "10"}, "это не число"},
+        Refusal{{"--simulate", "--winding-ohm", "1e30", "16", "4000", "10"},
+                "--winding-ohm: \"1e30\" — больше наибольшего допустимого 100 Ом"},
+        Refusal{{"--simulate", "--capacitance-uf", "2e9", "16", "4000", "10"},
+                "больше наибольшего допустимого 1000000 мкФ; ёмкость задаётся числом от 1 до 1000000 мкФ"},
+        Refusal{{"--simulate", "--capacitance-uf", "1e12", "16", "4000", "10"}, "больше наибольшего допустимого"},
+        Refusal{{"--simulate", "--capacitance-uf", "0.01", "--esr-ohm", "0", "16", "4000", "10"},
+                "меньше наименьшего допустимого 1 мкФ"},
+        Refusal{{"--simulate", "--capacitance-uf", "1e-30", "--esr-ohm", "1", "16", "4000", "10"},
+                "меньше наименьшего допустимого 1 мкФ"},
+        Refusal{{"--netlist", "--capacitance-uf", "1e-310", "88", "7900", "313"}, "--capacitance-uf: \"1e-310\""},
+        Refusal{{"--simulate", "--diode-n", "0.01", "16", "4000", "10"},
+                "--diode-n: \"0.01\" — меньше наименьшего допустимого 1; коэффициент неидеальности диода задаётся "
+                "числом от 1 до 4"},
+        Refusal{{"--simulate", "--diode-rs-ohm", "11", "16", "4000", "10"}, "больше наибольшего допустимого 10 Ом"}));
+
+// The model's capacitance in JSON is the one given, to the last digit: the
+// conversion to farads and back does not turn 2200 into 2199.9999999999995.
+TEST(SimulateRunTest, CapacitanceComesBackAsGiven) {
+  for (const char* uF : {"2200", "6.8", "100", "220", "680", "68000", "100000"}) {
+    const ReportRun run =
+        RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--json", "--capacitance-uf", uF});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Exactly, not within a few units in the last place.
+    EXPECT_EQ(Json::parse(run.out)["model"]["capacitance_uF"].get<double>(), std::stod(uF)) << uF;
+  }
+}
+
+// Circuits at the edges of the limits, and the ones the review found wrong:
+// each either gives a steady state (the waveform repeats and the bridge's
+// diodes carry the load's mean current) or is refused with its Russian
+// reason, never a raw library message or a figure off by a hundred times.
+class SimulateEdgeTest : public ::testing::TestWithParam<QStringList> {};
+
+TEST_P(SimulateEdgeTest, SteadyStateOrReason) {
+  QStringList arguments = GetParam();
+  arguments << "-c" << kCatalog << "--simulate" << "--json";
+  const ReportRun run = RunReport(arguments);
+  if (run.exitCode == 1) {
+    EXPECT_NE(run.err.find("Схему не удалось промоделировать: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("root"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    return;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Json figures = Json::parse(run.out);
+  const double load_A = figures["mean_output_V"].get<double>() / figures["model"]["load_ohm"].get<double>();
+  EXPECT_NEAR(2 * figures["diode_mean_A"].get<double>(), load_A, 0.02 * load_A) << "charge balance";
+  EXPECT_GT(figures["mean_output_V"].get<double>(), 0.0);
+  EXPECT_LE(figures["max_output_V"].get<double>(), figures["model"]["secondary_rms_V"].get<double>() * 1.4143);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimulateEdgeTest,
+    ::testing::Values(
+        QStringList{"100", "10000", "1", "--winding-ohm", "1e-4", "--esr-ohm", "0", "--diode-rs-ohm", "0"},
+        QStringList{"16", "4000", "10", "--winding-ohm", "0", "--esr-ohm", "0", "--diode-rs-ohm", "0"},
+        QStringList{"100", "10000", "1", "--winding-ohm", "0", "--esr-ohm", "0", "--diode-rs-ohm", "0"},
+        QStringList{"16", "4000", "10", "--capacitance-uf", "1", "--esr-ohm", "0"},
+        QStringList{"38", "9800", "149", "--mains-hz", "10", "--winding-ohm", "0", "--esr-ohm", "0",
+                    "--capacitance-uf", "1"},
+        QStringList{"1", "100", "1", "--mains-hz", "1000", "--capacitance-uf", "1000000", "--esr-ohm", "100"},
+        QStringList{"100", "100", "1", "--mains-hz", "10", "--capacitance-uf", "1", "--winding-ohm", "100",
+                    "--diode-n", "4"}));
 
 }  // namespace
 }  // namespace dorvantel::testing

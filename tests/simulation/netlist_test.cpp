@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "design_fields.h"
 #include "simulation/supply_model.h"
 
@@ -31,6 +33,17 @@ TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {
   EXPECT_NE(n.find("RESR out cap 1e-09\n"), std::string::npos) << n;
   EXPECT_NE(n.find("RW emf a 1e-09\n"), std::string::npos) << n;
   EXPECT_EQ(n.find(','), std::string::npos);
+}
+
+// A capacitance that underflows to zero makes the estimated ESR infinite:
+// the deck would read "RESR out cap inf" and ".ic v(cap)=-nan".
+TEST(Netlist, RefusesANumberThatIsNotFinite) {
+  Circuit d = SupplyFromDesign(testing::Designed(88, 7900, 313)).circuit;
+  d.filter.capacitance_F = 0;
+  d.filter.esr_ohm = EstimatedEsr(d.filter.capacitance_F);
+  EXPECT_THROW(Netlist(d, 1, "t"), std::invalid_argument);
+  d = SupplyFromDesign(testing::Designed(88, 7900, 313)).circuit;
+  EXPECT_THROW(Netlist(d, std::nan(""), "t"), std::invalid_argument);
 }
 
 TEST(Netlist, RefusesATitleThatWouldBreakIntoCircuitLines) {

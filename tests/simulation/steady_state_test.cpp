@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -184,6 +185,52 @@ TEST(SupplyFromDesign, RefusesAnOpenCircuitVoltageBelowTheRatedOneWithoutAWindin
   EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument);
   o.winding_resistance_ohm = 0.2;
   EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o)) << "with a given winding it is the user's";
+}
+
+// Each override is held to its limits, the window's and the tests' way in
+// as much as the command line's.
+TEST(SupplyFromDesign, RefusesOverridesBeyondTheirLimits) {
+  const auto refused = [](auto set) {
+    DesignOverrides o;
+    set(o);
+    EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument);
+  };
+  refused([](DesignOverrides& o) { o.mains_hz = kMainsHzLimits.min * 0.99; });
+  refused([](DesignOverrides& o) { o.mains_hz = kMainsHzLimits.max * 1.01; });
+  refused([](DesignOverrides& o) { o.mains_hz = std::nan(""); });
+  refused([](DesignOverrides& o) { o.winding_resistance_ohm = 1e30; });
+  refused([](DesignOverrides& o) { o.esr_ohm = -1e-12; });
+  refused([](DesignOverrides& o) { o.capacitance_uF = 1e-310; });
+  refused([](DesignOverrides& o) { o.capacitance_uF = 2e9; });
+  refused([](DesignOverrides& o) { o.diode_emission = 0.01; });
+  refused([](DesignOverrides& o) { o.diode_series_ohm = std::numeric_limits<double>::infinity(); });
+}
+
+// The ideal loop (winding, diodes and ESR without resistance) is given the
+// smallest loop resistance: a steady state whose diodes carry the load's
+// mean, not Boost's "do not bracket the root".
+TEST(Simulate, IdealLoopHasASteadyState) {
+  Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  d.source.winding_ohm = 0;
+  d.filter.esr_ohm = 0;
+  d.diode.series_ohm = 0;
+  const SimulationResult r = Simulate(d);
+  EXPECT_NEAR(2 * r.diode_mean_A, r.mean_output_V / d.load_ohm, 0.01 * 4.0);
+  EXPECT_LT(r.max_output_V, std::numbers::sqrt2 * d.source.emf_rms_V);
+}
+
+// A circuit outside the limits (a picofarad on a 4 A load) would need
+// millions of steps: the budget ends it with its reason.
+TEST(Simulate, RefusesACircuitBeyondTheWorkBudget) {
+  Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  d.filter.capacitance_F = 1e-12;
+  d.filter.esr_ohm = 0;
+  try {
+    Simulate(d);
+    ADD_FAILURE() << "simulated";
+  } catch (const SimulationRefused& refused) {
+    EXPECT_EQ(refused.reason, Refusal::TooManySteps);
+  }
 }
 
 // A capacitor so large, and a load so light against the winding, that the

@@ -53,6 +53,8 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     outcome->cornerRows = simulation::CornerRows(check.corners);
     outcome->warnings = std::move(check.warnings);
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
+  } catch (const simulation::SimulationRefused& refused) {
+    outcome->failure = QString::fromStdString(words::SimulationFailure(words::RefusalText(refused.reason)));
   } catch (const std::exception& error) {
     outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
   }
