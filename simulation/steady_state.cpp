@@ -32,7 +32,10 @@ constexpr double kConductionShare = 0.01;
 // load takes).
 constexpr double kRepeatShare = 1e-5;
 constexpr double kChargeBalanceShare = 0.01;
-constexpr double kChargeBalanceFloor_A = 1e-9;
+// Below a light load's current the share means nothing: the steady state is
+// found to kSteadyTolerance_V, which leaves the capacitor a mean current of up
+// to C x that voltage per interval; twice that is still balanced.
+constexpr double kChargeBalanceSlack = 2.0;
 
 // W(exp(k)), the u with u + ln u = k. Boost's Lambert W takes exp(k) while
 // it fits in a double; the drives of a large supply do not, and there Newton
@@ -208,7 +211,9 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   });
   const bool repeats = std::isfinite(r.cycle_change_V) && r.cycle_change_V <= kRepeatShare * equations.peak_V;
   const bool balanced = std::isfinite(path_mean) &&
-                        std::abs(capacitor_mean_A) <= kChargeBalanceShare * path_mean + kChargeBalanceFloor_A;
+                        std::abs(capacitor_mean_A) <=
+                            kChargeBalanceShare * path_mean +
+                                kChargeBalanceSlack * c.filter.capacitance_F * kSteadyTolerance_V / RepeatInterval(c);
   if (!repeats || !balanced) return std::nullopt;
   return r;
 }

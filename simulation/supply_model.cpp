@@ -27,6 +27,11 @@ double Within(double value, OverrideLimits limits, const char* what) {
   return value;
 }
 
+double NotNegative(double value, const char* what) {
+  if (!(value >= 0) || !std::isfinite(value)) throw std::invalid_argument(std::string(what) + " must not be negative");
+  return value;
+}
+
 }  // namespace
 
 DiodeModel FitDiode(double drop_V, double current_A, double emission, double series_ohm) {

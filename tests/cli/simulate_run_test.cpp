@@ -249,7 +249,7 @@ TEST_P(SimulateEdgeTest, SteadyStateOrReason) {
   const double load_A = figures["mean_output_V"].get<double>() / figures["model"]["load_ohm"].get<double>();
   EXPECT_NEAR(2 * figures["diode_mean_A"].get<double>(), load_A, 0.02 * load_A) << "charge balance";
   EXPECT_GT(figures["mean_output_V"].get<double>(), 0.0);
-  EXPECT_LE(figures["max_output_V"].get<double>(), figures["model"]["secondary_rms_V"].get<double>() * 1.4143);
+  EXPECT_LE(figures["max_output_V"].get<double>(), figures["model"]["secondary_open_circuit_rms_V"].get<double>() * 1.4143);
 }
 
 INSTANTIATE_TEST_SUITE_P(
