@@ -4,7 +4,9 @@ string literal holding Cyrillic in ui/ (its .cpp and .h files) must stand
 directly inside tr(), translate() or a QT_TR*_NOOP / QT_TRANSLATE*_NOOP
 macro, where lupdate finds it. Comments do not count; the forms' texts
 (.ui) are marked by uic; the words of wording/ pass through translate() by
-that folder's own rule. Exits 1 and names every unmarked literal.
+that folder's own rule, whose context must be written out as a literal:
+lupdate does not follow a constant and would leave the texts out. Exits 1
+and names every unmarked literal and every such call.
 
     scripts/check_marked_texts.py [SOURCE_DIR]
 """
@@ -63,7 +65,16 @@ def unmarked_texts(source: str):
             last_name = None
 
 
+# A call of wording's translate() whose first argument is not a literal.
+UNWRITTEN_CONTEXT = re.compile(r'(?<![\w:])translate\(\s*(?!"|const char\*)')
+
+
 def offences(root: pathlib.Path):
+    for path in sorted((root / "wording").glob("*.cpp")):
+        relative = path.relative_to(root).as_posix()
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if UNWRITTEN_CONTEXT.search(line):
+                yield f"{relative}:{number}: translate() needs its context as a literal for lupdate to find the text"
     for path in sorted((root / FOLDER).rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue

@@ -330,6 +330,125 @@
     </message>
 </context>
 <context>
+    <name>SimulationWords</name>
+    <message>
+        <source>Среднее выходное напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размах пульсаций, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименьшее выходное напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наибольшее выходное напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пиковый ток диода, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний ток диода, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действующий ток диода, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обратное напряжение диода, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Угол проводимости диода, °</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток пульсаций конденсатора, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток вторичной обмотки, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора, В·А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ёмкость для заданных пульсаций, мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стандартная ёмкость, мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сеть −%1 %, C −%2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сеть +%1 %, без нагрузки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сеть +%1 %, нагрузка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Крайние случаи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размах пульсаций %1 В намного больше заданного %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний ток диода %1 А больше допустимого %2 А.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обратное напряжение диода %1 В больше допустимого %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток пульсаций конденсатора %1 А больше допустимого для него (около %2 А).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение на конденсаторе %1 В больше его номинального %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При повышенном напряжении сети без нагрузки напряжение на конденсаторе %1 В больше его номинального %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При повышенном напряжении сети без нагрузки обратное напряжение диода %1 В больше допустимого %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее выходное напряжение %1 В намного ниже заданного %2 В: %3 % от него.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>установившийся режим не найден: напряжение не повторяется от периода к периоду или ток диодов не сходится с током нагрузки, и цифры были бы неверны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>постоянные времени схемы намного меньше периода сети, и расчёт потребовал бы слишком много шагов; он остановлен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схему не удалось промоделировать: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>О программе</source>

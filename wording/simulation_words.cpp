@@ -10,8 +10,6 @@ namespace {
 using simulation::Figure;
 using simulation::WarningKind;
 
-constexpr const char* kContext = "SimulationWords";
-
 std::string Fixed(double value, int decimals, char separator) {
   return FixedText(static_cast<Extended>(value), decimals, separator);
 }
@@ -21,33 +19,33 @@ std::string Fixed(double value, int decimals, char separator) {
 std::string FigureName(Figure figure) {
   switch (figure) {
     case Figure::MeanOutput:
-      return translate(kContext, "Среднее выходное напряжение, В");
+      return translate("SimulationWords", "Среднее выходное напряжение, В");
     case Figure::RipplePeakToPeak:
-      return translate(kContext, "Размах пульсаций, В");
+      return translate("SimulationWords", "Размах пульсаций, В");
     case Figure::MinOutput:
-      return translate(kContext, "Наименьшее выходное напряжение, В");
+      return translate("SimulationWords", "Наименьшее выходное напряжение, В");
     case Figure::MaxOutput:
-      return translate(kContext, "Наибольшее выходное напряжение, В");
+      return translate("SimulationWords", "Наибольшее выходное напряжение, В");
     case Figure::DiodePeak:
-      return translate(kContext, "Пиковый ток диода, А");
+      return translate("SimulationWords", "Пиковый ток диода, А");
     case Figure::DiodeMean:
-      return translate(kContext, "Средний ток диода, А");
+      return translate("SimulationWords", "Средний ток диода, А");
     case Figure::DiodeRms:
-      return translate(kContext, "Действующий ток диода, А");
+      return translate("SimulationWords", "Действующий ток диода, А");
     case Figure::DiodeReversePeak:
-      return translate(kContext, "Обратное напряжение диода, В");
+      return translate("SimulationWords", "Обратное напряжение диода, В");
     case Figure::ConductionAngle:
-      return translate(kContext, "Угол проводимости диода, °");
+      return translate("SimulationWords", "Угол проводимости диода, °");
     case Figure::CapacitorRippleRms:
-      return translate(kContext, "Ток пульсаций конденсатора, А");
+      return translate("SimulationWords", "Ток пульсаций конденсатора, А");
     case Figure::SecondaryRms:
-      return translate(kContext, "Ток вторичной обмотки, А");
+      return translate("SimulationWords", "Ток вторичной обмотки, А");
     case Figure::TransformerPower:
-      return translate(kContext, "Мощность трансформатора, В·А");
+      return translate("SimulationWords", "Мощность трансформатора, В·А");
     case Figure::NeededCapacitance:
-      return translate(kContext, "Ёмкость для заданных пульсаций, мкФ");
+      return translate("SimulationWords", "Ёмкость для заданных пульсаций, мкФ");
     case Figure::NeededStandardCapacitance:
-      return translate(kContext, "Стандартная ёмкость, мкФ");
+      return translate("SimulationWords", "Стандартная ёмкость, мкФ");
   }
   return {};
 }
@@ -56,16 +54,16 @@ std::string CornerHeading(simulation::Corner corner, const simulation::CornerTol
   const std::string mains = GeneralText(t.mains_pct, separator);
   switch (corner) {
     case simulation::Corner::LowMains:
-      return Fill(translate(kContext, "Сеть −%1 %, C −%2 %"), {mains, GeneralText(t.capacitor_pct, separator)});
+      return Fill(translate("SimulationWords", "Сеть −%1 %, C −%2 %"), {mains, GeneralText(t.capacitor_pct, separator)});
     case simulation::Corner::HighMainsNoLoad:
-      return Fill(translate(kContext, "Сеть +%1 %, без нагрузки"), {mains});
+      return Fill(translate("SimulationWords", "Сеть +%1 %, без нагрузки"), {mains});
     case simulation::Corner::HighMainsFullLoad:
-      return Fill(translate(kContext, "Сеть +%1 %, нагрузка"), {mains});
+      return Fill(translate("SimulationWords", "Сеть +%1 %, нагрузка"), {mains});
   }
   return {};
 }
 
-std::string CornersTitle() { return translate(kContext, "Крайние случаи"); }
+std::string CornersTitle() { return translate("SimulationWords", "Крайние случаи"); }
 
 std::string ShownText(const simulation::ShownNumber& number, char separator) {
   if (!number.value) return std::string(kNoVariants);
@@ -80,30 +78,30 @@ std::string DesignedText(const simulation::FigureRow& row, char separator) {
 std::string WarningText(const simulation::Warning& w, char separator) {
   switch (w.kind) {
     case WarningKind::RippleFarAboveAsked:
-      return Fill(translate(kContext, "Размах пульсаций %1 В намного больше заданного %2 В."),
+      return Fill(translate("SimulationWords", "Размах пульсаций %1 В намного больше заданного %2 В."),
                   {Fixed(w.value, 3, separator), Fixed(w.limit, 3, separator)});
     case WarningKind::DiodeMeanCurrentAboveRating:
-      return Fill(translate(kContext, "Средний ток диода %1 А больше допустимого %2 А."),
+      return Fill(translate("SimulationWords", "Средний ток диода %1 А больше допустимого %2 А."),
                   {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
     case WarningKind::DiodeReverseAboveRating:
-      return Fill(translate(kContext, "Обратное напряжение диода %1 В больше допустимого %2 В."),
+      return Fill(translate("SimulationWords", "Обратное напряжение диода %1 В больше допустимого %2 В."),
                   {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
     case WarningKind::CapacitorRippleCurrentAboveRating:
-      return Fill(translate(kContext, "Ток пульсаций конденсатора %1 А больше допустимого для него (около %2 А)."),
+      return Fill(translate("SimulationWords", "Ток пульсаций конденсатора %1 А больше допустимого для него (около %2 А)."),
                   {Fixed(w.value, 2, separator), Fixed(w.limit, 1, separator)});
     case WarningKind::CapacitorVoltageAboveRating:
-      return Fill(translate(kContext, "Напряжение на конденсаторе %1 В больше его номинального %2 В."),
+      return Fill(translate("SimulationWords", "Напряжение на конденсаторе %1 В больше его номинального %2 В."),
                   {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
     case WarningKind::CapacitorVoltageAboveRatingAtHighMains:
-      return Fill(translate(kContext, "При повышенном напряжении сети без нагрузки напряжение на конденсаторе %1 В "
+      return Fill(translate("SimulationWords", "При повышенном напряжении сети без нагрузки напряжение на конденсаторе %1 В "
                                       "больше его номинального %2 В."),
                   {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
     case WarningKind::DiodeReverseAboveRatingAtHighMains:
-      return Fill(translate(kContext, "При повышенном напряжении сети без нагрузки обратное напряжение диода %1 В "
+      return Fill(translate("SimulationWords", "При повышенном напряжении сети без нагрузки обратное напряжение диода %1 В "
                                       "больше допустимого %2 В."),
                   {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
     case WarningKind::MeanOutputFarBelowAsked:
-      return Fill(translate(kContext, "Среднее выходное напряжение %1 В намного ниже заданного %2 В: %3 % от него."),
+      return Fill(translate("SimulationWords", "Среднее выходное напряжение %1 В намного ниже заданного %2 В: %3 % от него."),
                   {Fixed(w.value, 3, separator), GeneralText(w.limit, separator),
                    Fixed(100 * w.value / w.limit, 1, separator)});
   }
@@ -113,11 +111,11 @@ std::string WarningText(const simulation::Warning& w, char separator) {
 std::string RefusalText(simulation::Refusal refusal) {
   switch (refusal) {
     case simulation::Refusal::NotConverged:
-      return translate(kContext,
+      return translate("SimulationWords",
                        "установившийся режим не найден: напряжение не повторяется от периода к периоду или ток "
                        "диодов не сходится с током нагрузки, и цифры были бы неверны");
     case simulation::Refusal::TooManySteps:
-      return translate(kContext,
+      return translate("SimulationWords",
                        "постоянные времени схемы намного меньше периода сети, и расчёт потребовал бы слишком "
                        "много шагов; он остановлен");
   }
@@ -125,7 +123,7 @@ std::string RefusalText(simulation::Refusal refusal) {
 }
 
 std::string SimulationFailure(std::string_view reason) {
-  return Fill(translate(kContext, "Схему не удалось промоделировать: %1"), {reason});
+  return Fill(translate("SimulationWords", "Схему не удалось промоделировать: %1"), {reason});
 }
 
 }  // namespace dorvantel::words

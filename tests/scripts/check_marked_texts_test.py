@@ -59,6 +59,12 @@ class CheckMarkedTextsTest(unittest.TestCase):
         status, lines = self.check({"ui/widgets/list.h": 'inline const char* kEmpty = "Нет вариантов";\n'})
         self.assertEqual((status, [line.split(":")[0] for line in lines]), (1, ["ui/widgets/list.h"]))
 
+    def test_a_context_lupdate_cannot_read_is_named(self):
+        status, lines = self.check({"wording/words.cpp": 'constexpr const char* kContext = "W";\n'
+                                                         'std::string A() { return translate(kContext, "слово"); }\n'
+                                                         'std::string B() { return translate("W", "слово"); }\n'})
+        self.assertEqual((status, [line.split(": ")[0] for line in lines]), (1, ["wording/words.cpp:2"]))
+
 
 if __name__ == "__main__":
     unittest.main()
