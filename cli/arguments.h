@@ -46,6 +46,11 @@ struct Arguments {
   bool netlist = false;
   std::optional<std::string> waveform;
   simulation::DesignOverrides overrides;
+  // --netlist --switch-on: the deck of the switch-on instead of the steady state.
+  bool switchOn = false;
+  // --surge-limit-A: the peak the inrush limiter is sized for, instead of
+  // the diode type's surge rating.
+  std::optional<double> surgeLimit_A;
 
   // Not set with --check-catalog.
   InputRange volts;

@@ -12,8 +12,13 @@ namespace dorvantel::cli {
 // the top level, "model" (the estimates in SI units: secondary_rms_V,
 // winding_resistance_ohm, diode_saturation_A, diode_emission, diode_series_ohm,
 // capacitance_uF, esr_ohm, load_ohm, mains_hz), "asked_ripple_pp_V" and
-// "warnings" (Russian lines). --netlist: the SPICE netlist.
-// With --waveform, also writes the three mains periods' samples as CSV.
+// "warnings" (Russian lines) and "switch_on" (simulation/switch_on.h: peak_A,
+// i2t_A2s, time_to_90_ms, diode_surge_A, ntc_cold_ohm, ntc_energy_J,
+// peak_with_ntc_A; null where unknown); the text ends in the switch-on's
+// section. The NTC is sized for --surge-limit-A, else for the diode type's
+// rating in diode_surge.csv. --netlist: the SPICE netlist, with --switch-on
+// the switch-on's. With --waveform, also writes the three mains periods'
+// samples as CSV (with --switch-on, the switch-on's).
 std::string RenderSimulation(const Arguments& arguments, const FieldRecord& fields);
 
 }  // namespace dorvantel::cli

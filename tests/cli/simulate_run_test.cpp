@@ -76,6 +76,69 @@ TEST(SimulateRunTest, NetlistAndWaveformAreWritten) {
   EXPECT_EQ(samples.substr(last + 2, 3), "60,") << "three periods of 20 ms";
 }
 
+TEST(SimulateRunTest, SwitchOnInJsonAndText) {
+  const Json figures = RunSimulation({"16", "4000", "10"});
+  const Json& s = figures["switch_on"];
+  for (const char* key : {"peak_A", "i2t_A2s", "time_to_90_ms", "diode_surge_A", "ntc_cold_ohm", "ntc_energy_J",
+                          "peak_with_ntc_A"}) {
+    EXPECT_TRUE(s.contains(key)) << key;
+  }
+  // The EMF's 25 V peak over well under an ohm of loop: far above the
+  // steady state's peak.
+  EXPECT_GT(s["peak_A"].get<double>(), 3 * figures["diode_peak_A"].get<double>());
+  EXPECT_GT(s["time_to_90_ms"].get<double>(), 0);
+
+  // Sized for a 20 A limit instead of the type's rating.
+  const Json limited = RunSimulation({"16", "4000", "10", "--surge-limit-A", "20"})["switch_on"];
+  EXPECT_NEAR(limited["peak_with_ntc_A"].get<double>(), 20, 0.01);
+  EXPECT_GT(limited["ntc_cold_ohm"].get<double>(), 0);
+  EXPECT_NEAR(limited["ntc_energy_J"].get<double>(),
+              0.5 * 2200e-6 * figures["max_output_V"].get<double>() * figures["max_output_V"].get<double>(), 1e-9);
+
+  const ReportRun run = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--surge-limit-A", "20,5"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\nВключение (сеть на пике ЭДС, конденсатор пуст):\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Пик тока с термистором, А"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("20,50\n"), std::string::npos) << "the limit reached, with the fields' comma";
+}
+
+TEST(SimulateRunTest, SurgeRatingFromTheTableOrUnknown) {
+  // A 1N4007 is rated 30 A (Vishay 88503); a type without a row is unknown,
+  // and with no limit the NTC is not sized.
+  QTemporaryDir folder;
+  const QString catalog = folder.filePath("one.diod");
+  WriteBytes(catalog, "1N4007 1.1 1 0.005 1000\r\n");
+  const QString unknown = folder.filePath("other.diod");
+  WriteBytes(unknown, "XYZ1 1.1 1 0.005 1000\r\n");
+  const auto run = [&](const QString& file) {
+    const ReportRun r = RunReport({"12", "200", "500", "-c", file, "--simulate", "--json"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return Json::parse(r.out)["switch_on"];
+  };
+  const Json rated = run(catalog);
+  EXPECT_EQ(rated["diode_surge_A"].get<double>(), 30);
+  EXPECT_TRUE(rated["ntc_cold_ohm"].is_number());
+  EXPECT_LE(rated["peak_with_ntc_A"].get<double>(), 30 + 1e-6);
+  const Json other = run(unknown);
+  EXPECT_TRUE(other["diode_surge_A"].is_null());
+  EXPECT_TRUE(other["ntc_cold_ohm"].is_null());
+  EXPECT_TRUE(other["peak_with_ntc_A"].is_null());
+  const ReportRun text = RunReport({"12", "200", "500", "-c", unknown, "--simulate"});
+  EXPECT_NE(text.out.find("неизвестно"), std::string::npos) << text.out;
+}
+
+TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
+  QTemporaryDir folder;
+  const QString csv = folder.filePath("on.csv");
+  const ReportRun run = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--switch-on", "--waveform", csv});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find(" 50 0 0 90)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(".ic v(cap)=0\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(".meas tran time_to_90_s WHEN v(cap)="), std::string::npos) << run.out;
+  const std::string samples = ReadBytes(csv);
+  EXPECT_EQ(samples.rfind("time_ms,secondary_V,output_V,diode_A,secondary_A\r\n0,", 0), 0u) << samples.substr(0, 200);
+}
+
 struct Refusal {
   QStringList arguments;
   const char* message;
@@ -101,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--simulate", "--mains-hz", "0", "16", "4000", "10"}, "--mains-hz: \"0\""},
                       Refusal{{"--simulate", "--esr-ohm", "-1", "16", "4000", "10"}, "неотрицательным"},
                       Refusal{{"--simulate", "--capacitance-uf", "1e", "16", "4000", "10"}, "положительным"},
-                      Refusal{{"--simulate", "--diode-rs-ohm", "100", "16", "4000", "10"}, "--diode-rs-ohm"}));
+                      Refusal{{"--simulate", "--diode-rs-ohm", "100", "16", "4000", "10"}, "--diode-rs-ohm"},
+                      Refusal{{"--simulate", "--switch-on", "16", "4000", "10"}, "--switch-on: схема включения"},
+                      Refusal{{"--netlist", "--surge-limit-A", "5", "16", "4000", "10"}, "только с --simulate"},
+                      Refusal{{"--simulate", "--surge-limit-A", "0", "16", "4000", "10"}, "--surge-limit-A: \"0\""}));
 
 }  // namespace
 }  // namespace dorvantel::testing

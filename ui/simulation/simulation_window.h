@@ -15,6 +15,7 @@
 #include "simulation/capacitor_need.h"
 #include "simulation/figures.h"
 #include "simulation/schematic.h"
+#include "simulation/switch_on.h"
 
 class QChart;
 class QChartView;
@@ -27,6 +28,7 @@ class QValueAxis;
 namespace dorvantel {
 
 class SchematicView;
+class SwitchOnView;
 
 struct SimulationOutcome {
   DesignValues design;
@@ -35,6 +37,9 @@ struct SimulationOutcome {
   std::vector<simulation::FigureRow> rows;
   std::vector<simulation::Warning> warnings;
   simulation::Schematic schematic;
+  // The switch-on and the diode type's surge rating, where the table has it.
+  simulation::SwitchOn switchOn;
+  std::optional<double> diodeSurge_A;
   char separator = '.';  // the fields' decimal separator
   QString failure;       // set when the design could not be simulated
 };
@@ -71,6 +76,7 @@ class SimulationWindow : public QWidget {
   QValueAxis* voltageAxis_;
   QValueAxis* currentAxis_;
   SchematicView* schematic_;
+  SwitchOnView* switchOn_;
   QTableWidget* table_;
   QLabel* warning_;
   QComboBox* mains_;
