@@ -844,5 +844,40 @@
         <source>Схема SPICE (*.cir)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Установившийся режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Включение</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dorvantel::SwitchOnView</name>
+    <message>
+        <source>Выходное напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток диодов, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток диодов с термистором, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время после включения, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток, А</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

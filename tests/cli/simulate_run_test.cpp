@@ -95,7 +95,7 @@ TEST(SimulateRunTest, SwitchOnInJsonAndText) {
   EXPECT_NEAR(limited["ntc_energy_J"].get<double>(),
               0.5 * 2200e-6 * figures["max_output_V"].get<double>() * figures["max_output_V"].get<double>(), 1e-9);
 
-  const ReportRun run = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--surge-limit-A", "20,5"});
+  const ReportRun run = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--surge-limit-A", "20,5", "-s", ","});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("\nВключение (сеть на пике ЭДС, конденсатор пуст):\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Пик тока с термистором, А"), std::string::npos) << run.out;
@@ -103,28 +103,27 @@ TEST(SimulateRunTest, SwitchOnInJsonAndText) {
 }
 
 TEST(SimulateRunTest, SurgeRatingFromTheTableOrUnknown) {
-  // A 1N4007 is rated 30 A (Vishay 88503); a type without a row is unknown,
-  // and with no limit the NTC is not sized.
-  QTemporaryDir folder;
-  const QString catalog = folder.filePath("one.diod");
-  WriteBytes(catalog, "1N4007 1.1 1 0.005 1000\r\n");
-  const QString unknown = folder.filePath("other.diod");
-  WriteBytes(unknown, "XYZ1 1.1 1 0.005 1000\r\n");
-  const auto run = [&](const QString& file) {
-    const ReportRun r = RunReport({"12", "200", "500", "-c", file, "--simulate", "--json"});
+  // The shipped catalog (found in the program's data folder) picks a 1N400x
+  // for 12 V 200 mA, rated 30 A (Vishay 88503); the small test catalog's
+  // type has no row: unknown, and with no limit the NTC is not sized.
+  const auto run = [&](QStringList arguments) {
+    arguments << "12" << "200" << "500" << "--simulate" << "--json";
+    const ReportRun r = RunReport(arguments);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     return Json::parse(r.out)["switch_on"];
   };
-  const Json rated = run(catalog);
+  const Json rated = run({});
   EXPECT_EQ(rated["diode_surge_A"].get<double>(), 30);
-  EXPECT_TRUE(rated["ntc_cold_ohm"].is_number());
-  EXPECT_LE(rated["peak_with_ntc_A"].get<double>(), 30 + 1e-6);
-  const Json other = run(unknown);
+  EXPECT_EQ(rated["ntc_cold_ohm"].get<double>(), 0) << "0.4 A at switch-on needs no limiter";
+  EXPECT_TRUE(rated["peak_with_ntc_A"].is_number());
+  const Json other = run({"-c", kCatalog});
   EXPECT_TRUE(other["diode_surge_A"].is_null());
   EXPECT_TRUE(other["ntc_cold_ohm"].is_null());
+  EXPECT_TRUE(other["ntc_energy_J"].is_null());
   EXPECT_TRUE(other["peak_with_ntc_A"].is_null());
-  const ReportRun text = RunReport({"12", "200", "500", "-c", unknown, "--simulate"});
-  EXPECT_NE(text.out.find("неизвестно"), std::string::npos) << text.out;
+  const ReportRun text = RunReport({"12", "200", "500", "-c", kCatalog, "--simulate"});
+  EXPECT_NE(text.out.find("Ударный ток диода по справочнику, А           неизвестно\n"), std::string::npos)
+      << text.out;
 }
 
 TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
