@@ -856,15 +856,7 @@
 <context>
     <name>dorvantel::SwitchOnView</name>
     <message>
-        <source>Выходное напряжение, В</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ток диодов, А</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ток диодов с термистором, А</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -877,6 +869,14 @@
     </message>
     <message>
         <source>Ток, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С термистором, А</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -37,7 +37,8 @@ std::string SimulationFailure(std::string_view reason);
 // The switch-on's figures as rows of a name (with its unit) and a text:
 // the first peak, the first half period's I2t, the time to 90 %, the diode's
 // surge rating («неизвестно» without one) and the NTC's cold resistance, its
-// energy and the peak with it («неизвестно» without a limit to size it for).
+// energy and the peak with it («неизвестно» without a limit to size it for;
+// «не нужен» for the NTC when the peak stays below the limit).
 struct SwitchOnRow {
   std::string name;
   std::string text;

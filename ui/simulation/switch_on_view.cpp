@@ -32,11 +32,12 @@ SwitchOnView::SwitchOnView(QWidget* parent) : QWidget(parent) {
   chart_ = new QChart;
   chart_->legend()->setAlignment(Qt::AlignBottom);
   voltage_ = new QLineSeries;
-  voltage_->setName(tr("Выходное напряжение, В"));
+  // Short names: the legend shares the tab's width with the figures.
+  voltage_->setName(tr("Выход, В"));
   current_ = new QLineSeries;
   current_->setName(tr("Ток диодов, А"));
   limitedCurrent_ = new QLineSeries;
-  limitedCurrent_->setName(tr("Ток диодов с термистором, А"));
+  limitedCurrent_->setName(tr("С термистором, А"));
   QPen dashed = limitedCurrent_->pen();
   dashed.setStyle(Qt::DashLine);
   limitedCurrent_->setPen(dashed);
@@ -64,7 +65,7 @@ SwitchOnView::SwitchOnView(QWidget* parent) : QWidget(parent) {
   }
   chartView_ = new QChartView(chart_);
   chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(420, 300);
+  chartView_->setMinimumSize(280, 260);
 
   table_ = new QTableWidget(0, 2);
   table_->setObjectName(QStringLiteral("switchOnFigures"));
@@ -73,6 +74,10 @@ SwitchOnView::SwitchOnView(QWidget* parent) : QWidget(parent) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setWordWrap(false);
+  // Every row and both columns whole: the plot takes what is left.
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -91,6 +96,7 @@ void SwitchOnView::setSwitchOn(const simulation::SwitchOn& s, std::optional<doub
   } else {
     limitedCurrent_->clear();
   }
+  limitedCurrent_->setVisible(s.with_ntc.has_value());
   timeAxis_->setRange(0, std::max(1.0, end_s * 1e3));
   const double highest_V = w.output_V.empty() ? 1.0 : *std::max_element(w.output_V.begin(), w.output_V.end());
   voltageAxis_->setRange(0, std::max(1.0, highest_V * 1.1));
@@ -104,6 +110,8 @@ void SwitchOnView::setSwitchOn(const simulation::SwitchOn& s, std::optional<doub
     table_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(rows[i].name)));
     table_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(rows[i].text)));
   }
+  table_->resizeColumnsToContents();
+  table_->updateGeometry();
 }
 
 }  // namespace dorvantel
