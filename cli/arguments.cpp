@@ -284,9 +284,9 @@ void CheckExtras(const std::vector<std::string>& extras) {
     if (extra.size() > 1 && extra[0] == '-') {
       throw UsageError(Quoted(extra) +
                        ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
-                       "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, --switch-on, "
-                       "--mains-hz, --winding-ohm, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, --surge-limit-A, "
-                       "-h/--help, --version");
+                       "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
+                       "--switch-on, --mains-hz, --winding-ohm, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
+                       "--surge-limit-A, -h/--help, --version");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
   }

@@ -98,7 +98,9 @@ std::optional<DiodeSurge> DiodeSurgeOf(const DesignValues& v) {
 
 std::string SwitchOnText(const SwitchOn& s, std::optional<double> surge_A, char sep) {
   std::string t = "\nВключение (сеть на пике ЭДС, конденсатор пуст):\n";
-  for (const words::SwitchOnRow& row : words::SwitchOnRows(s, surge_A, sep)) t += Padded(row.name, 46) + row.text + "\n";
+  for (const words::SwitchOnRow& row : words::SwitchOnRows(s, surge_A, sep)) {
+    t += Padded(row.name, 46) + row.text + "\n";
+  }
   return t;
 }
 

@@ -65,7 +65,8 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
 
   std::string n;
   n += "* " + title + "\n";
-  n += "* Mains " + SpiceNumber(c.source.mains_hz) + " Hz, switched on at the EMF's peak; the capacitor starts empty.\n";
+  n += "* Mains " + SpiceNumber(c.source.mains_hz) +
+       " Hz, switched on at the EMF's peak; the capacitor starts empty.\n";
   n += rectifier.netlist_lines(c.source, rectifier.switch_on_phase_deg);
   n += filter.netlist_lines(c.filter);
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";

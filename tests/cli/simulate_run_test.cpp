@@ -129,7 +129,8 @@ TEST(SimulateRunTest, SurgeRatingFromTheTableOrUnknown) {
 TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
   QTemporaryDir folder;
   const QString csv = folder.filePath("on.csv");
-  const ReportRun run = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--switch-on", "--waveform", csv});
+  const ReportRun run =
+      RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--switch-on", "--waveform", csv});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find(" 50 0 0 90)\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(".ic v(cap)=0\n"), std::string::npos) << run.out;
