@@ -122,7 +122,7 @@ TEST(SimulateRunTest, SurgeRatingFromTheTableOrUnknown) {
   EXPECT_TRUE(other["ntc_energy_J"].is_null());
   EXPECT_TRUE(other["peak_with_ntc_A"].is_null());
   const ReportRun text = RunReport({"12", "200", "500", "-c", kCatalog, "--simulate"});
-  EXPECT_NE(text.out.find("Ударный ток диода по справочнику, А           неизвестно\n"), std::string::npos)
+  EXPECT_NE(text.out.find("Ударный ток диода, А                          неизвестно\n"), std::string::npos)
       << text.out;
 }
 

@@ -65,7 +65,7 @@ SwitchOnView::SwitchOnView(QWidget* parent) : QWidget(parent) {
   }
   chartView_ = new QChartView(chart_);
   chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(280, 260);
+  chartView_->setMinimumSize(240, 260);
 
   table_ = new QTableWidget(0, 2);
   table_->setObjectName(QStringLiteral("switchOnFigures"));
