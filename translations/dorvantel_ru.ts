@@ -860,10 +860,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Время после включения, мс</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Напряжение, В</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,6 +873,10 @@
     </message>
     <message>
         <source>С термистором, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время от включения, мс</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,7 +42,7 @@ SwitchOnView::SwitchOnView(QWidget* parent) : QWidget(parent) {
   dashed.setStyle(Qt::DashLine);
   limitedCurrent_->setPen(dashed);
   timeAxis_ = new QValueAxis;
-  timeAxis_->setTitleText(tr("Время после включения, мс"));
+  timeAxis_->setTitleText(tr("Время от включения, мс"));
   timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
   voltageAxis_ = new QValueAxis;
   voltageAxis_->setTitleText(tr("Напряжение, В"));
