@@ -56,8 +56,11 @@ std::string Footer() {
          "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
          "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
          "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
-         "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings;\n"
-         "  --netlist    та же схема для SPICE: узел выхода out, земля 0, с .tran и .meas.\n"
+         "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
+         "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
+         "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно);\n"
+         "  --netlist    та же схема для SPICE: узел выхода out, земля 0, с .tran и .meas;\n"
+         "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
          "\n"
          "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
          "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
@@ -131,6 +134,9 @@ struct Parser {
   bool netlist = false;
   std::string waveform;
   CLI::Option* waveformOption = nullptr;
+  bool switchOn = false;
+  std::string surgeLimit;
+  CLI::Option* surgeLimitOption = nullptr;
   // The model's figures, each as text: --mains-hz and the estimates' overrides.
   struct ModelOption {
     const char* name;
@@ -247,6 +253,13 @@ struct Parser {
                                            "с --simulate или --netlist: записать в FILE форму\n"
                                            "напряжений и токов за три периода сети (CSV)"))
                          ->type_name("FILE");
+    flag(app.add_flag("--switch-on", switchOn,
+                      "с --netlist: схема включения — сеть включается на пике ЭДС,\n"
+                      "конденсатор пуст"));
+    surgeLimitOption = single(app.add_option("--surge-limit-A", surgeLimit,
+                                             "с --simulate: ток включения, под который подбирается\n"
+                                             "термистор NTC, А (по умолчанию — ударный ток диода)"))
+                           ->type_name("X");
     for (ModelOption& model : modelOptions) {
       model.option = single(app.add_option(model.name, model.text, std::string(model.help) + ",\nот " +
                                                                        LimitText(model.limits.min) + " до " +
@@ -342,9 +355,9 @@ void CheckExtras(const std::vector<std::string>& extras) {
       throw UsageError(Quoted(extra) +
                        ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
                        "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
-                       "--mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, --mains-tolerance, "
-                       "--capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
-                       "-h/--help, --version");
+                       "--switch-on, --mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, "
+                       "--mains-tolerance, --capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
+                       "--surge-limit-A, -h/--help, --version");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
   }
@@ -401,6 +414,14 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     anyModelOption = true;
   }
   const bool simulation = result.simulate || result.netlist;
+  result.switchOn = parser.switchOn;
+  if (result.switchOn && !result.netlist) {
+    throw UsageError("--switch-on: схема включения выводится только с --netlist");
+  }
+  if (parser.surgeLimitOption->count() > 0) {
+    if (!result.simulate) throw UsageError("--surge-limit-A задаётся только с --simulate");
+    result.surgeLimit_A = ReadModelNumber("--surge-limit-A", parser.surgeLimit);
+  }
   if (result.simulate && result.netlist) {
     throw UsageError("--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE");
   }

@@ -48,6 +48,11 @@ struct Arguments {
   std::optional<std::string> waveform;
   simulation::DesignOverrides overrides;
   simulation::CornerTolerances tolerances;  // --mains-tolerance, --capacitor-tolerance
+  // --netlist --switch-on: the deck of the switch-on instead of the steady state.
+  bool switchOn = false;
+  // --surge-limit-A: the peak the inrush limiter is sized for, instead of
+  // the diode type's surge rating.
+  std::optional<double> surgeLimit_A;
 
   // Not set with --check-catalog.
   InputRange volts;

@@ -5,12 +5,15 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "catalog/diode_surge.h"
 #include "cli/json_fields.h"
 #include "cli/output.h"
 #include "cli/usage_error.h"
 #include "core/number_text.h"
+#include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
+#include "simulation/switch_on.h"
 #include "simulation/waveform_csv.h"
 #include "wording/simulation_words.h"
 
@@ -122,6 +125,38 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
   return o;
 }
 
+// The design's diode's surge rating from the shipped table, found as the
+// catalog is (platform/data_files.h); nothing without a table or a row.
+std::optional<DiodeSurge> DiodeSurgeOf(const DesignValues& v) {
+  const auto file = FindDataFile(kDiodeSurgeFileName, DataSearchFolders());
+  if (!file) return std::nullopt;
+  try {
+    return SurgeOf(ReadDiodeSurgeFile(*file), v.diode.name);
+  } catch (const DiodeSurgeError& error) {
+    throw RunError(std::string("таблица ударных токов диодов не читается: ") + error.what());
+  }
+}
+
+std::string SwitchOnText(const SwitchOn& s, std::optional<double> surge_A, char sep) {
+  std::string t = "\nВключение (сеть на пике ЭДС, конденсатор пуст):\n";
+  for (const words::SwitchOnRow& row : words::SwitchOnRows(s, surge_A, sep)) {
+    t += Padded(row.name, 46) + row.text + "\n";
+  }
+  return t;
+}
+
+nlohmann::ordered_json SwitchOnJson(const SwitchOn& s, std::optional<double> surge_A) {
+  const auto number = [](std::optional<double> x) { return x ? nlohmann::ordered_json(*x) : nullptr; };
+  return {{"peak_A", s.bare.peak_A},
+          {"i2t_A2s", s.bare.i2t_A2s},
+          {"time_to_90_ms", number(s.bare.time_to_target_s ? std::optional(*s.bare.time_to_target_s * 1e3)
+                                                           : std::nullopt)},
+          {"diode_surge_A", number(surge_A)},
+          {"ntc_cold_ohm", number(s.ntc_cold_ohm)},
+          {"ntc_energy_J", number(s.ntc_energy_J)},
+          {"peak_with_ntc_A", number(s.with_ntc ? std::optional(s.with_ntc->peak_A) : std::nullopt)}};
+}
+
 }  // namespace
 
 std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
@@ -142,13 +177,26 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   }
   if (a.netlist) {
     const SimulationResult result = Simulate(m.circuit);
+    if (a.switchOn) {
+      const SwitchOnRun run = SimulateSwitchOn(m.circuit, result.mean_output_V);
+      if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(run.waveform));
+      return SwitchOnNetlist(m.circuit, run, NetlistTitle(design, m.circuit) + " switch-on");
+    }
     if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
     return Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit));
   }
   const DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
   if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(c.result, kWaveformPeriods)));
-  return a.json ? JsonText(FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep))
-                : FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep);
+  const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
+  const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
+  const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A);
+  if (a.json) {
+    nlohmann::ordered_json o = FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep);
+    o["switch_on"] = SwitchOnJson(switchOn, surge_A);
+    return JsonText(o);
+  }
+  return FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
+         SwitchOnText(switchOn, surge_A, sep);
 }
 
 }  // namespace dorvantel::cli

@@ -15,8 +15,13 @@ namespace dorvantel::cli {
 // "corners" (simulation/corners.h: low_mains {min_output_V, mean_output_V,
 // ripple_pp_V}, high_mains_no_load {max_output_V, diode_reverse_peak_V},
 // high_mains_full_load {mean_output_V, diode_rms_A, transformer_VA}) and
-// "warnings" (Russian lines). --netlist: the SPICE netlist.
-// With --waveform, also writes the three mains periods' samples as CSV.
+// "warnings" (Russian lines) and "switch_on" (simulation/switch_on.h: peak_A,
+// i2t_A2s, time_to_90_ms, diode_surge_A, ntc_cold_ohm, ntc_energy_J,
+// peak_with_ntc_A; null where unknown); the text ends in the switch-on's
+// section. The NTC is sized for --surge-limit-A, else for the diode type's
+// rating in diode_surge.csv. --netlist: the SPICE netlist, with --switch-on
+// the switch-on's. With --waveform, also writes the three mains periods'
+// samples as CSV (with --switch-on, the switch-on's).
 std::string RenderSimulation(const Arguments& arguments, const FieldRecord& fields);
 
 }  // namespace dorvantel::cli

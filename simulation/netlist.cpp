@@ -41,7 +41,7 @@ std::string Netlist(const Circuit& c, double steady_state, const std::string& ti
   std::string n;
   n += "* " + title + "\n";
   n += "* Mains " + SpiceNumber(c.source.mains_hz) + " Hz; " + filter.start_note + "\n";
-  n += rectifier.netlist_lines(c.source);
+  n += rectifier.netlist_lines(c.source, 0);
   n += filter.netlist_lines(c.filter);
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
@@ -54,6 +54,34 @@ std::string Netlist(const Circuit& c, double steady_state, const std::string& ti
   n += std::string(".meas tran diode_peak_A MAX ") + rectifier.measured_diode_current + " from=" + from + " to=" + to +
        "\n";
   n += ".meas tran mean_output_earlier_V AVG " + output + " from=" + earlier + " to=" + from + "\n";
+  n += ".end\n";
+  return n;
+}
+
+std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std::string& title) {
+  if (title.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a netlist title is one line");
+  const RectifierCase& rectifier = CaseOf(c.rectifier);
+  const FilterCase& filter = CaseOf(c.filter.kind);
+  const double period = 1 / c.source.mains_hz;
+  const double max_step = period / (2 * kNetlistStepsPerHalfPeriod);
+  const double stop = run.waveform.time_s.empty() ? period : run.waveform.time_s.back();
+
+  std::string n;
+  n += "* " + title + "\n";
+  n += "* Mains " + SpiceNumber(c.source.mains_hz) +
+       " Hz, switched on at the EMF's peak; the capacitor starts empty.\n";
+  n += rectifier.netlist_lines(c.source, rectifier.switch_on_phase_deg);
+  n += filter.netlist_lines(c.filter);
+  if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
+  n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
+       " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
+  n += filter.initial_condition(0);
+  n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
+  n += std::string(".meas tran switch_on_peak_A MAX ") + rectifier.measured_diode_current + " from=0 to=" +
+       SpiceNumber(period / 2) + "\n";
+  const double load_S = std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm;
+  n += std::string(".meas tran time_to_90_s WHEN ") + filter.state_probe + "=" +
+       SpiceNumber(filter.state_from_output(c.filter, load_S, run.target_V)) + " RISE=1\n";
   n += ".end\n";
   return n;
 }

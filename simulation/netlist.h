@@ -19,6 +19,7 @@
 #include <string>
 
 #include "simulation/steady_state.h"
+#include "simulation/switch_on.h"
 
 namespace dorvantel::simulation {
 
@@ -30,6 +31,14 @@ inline constexpr int kNetlistStepsPerHalfPeriod = 1000;
 // one line; `steady_state` is the filter's state (the capacitor's voltage)
 // at t = 0.
 std::string Netlist(const Circuit& circuit, double steady_state, const std::string& title);
+
+// The switch-on's deck (switch_on.h): the same circuit with the EMF started
+// at the rectifier's switch-on phase (SIN's phase, in degrees) and the
+// capacitor at 0 V, run to the end of `run`'s waveform with the same longest
+// step; it measures switch_on_peak_A (D1's highest current in the first half
+// period) and time_to_90_s (when the capacitor first rises through the state that
+// shows run.target_V at `out` with no current flowing in).
+std::string SwitchOnNetlist(const Circuit& circuit, const SwitchOnRun& run, const std::string& title);
 
 // The filter's state (the capacitor's own voltage, behind its ESR) at the
 // start of the result's first sample.

@@ -27,10 +27,10 @@ const RectifierCase kBridge{
       return interval % 2 == 0 ? IntervalSigns{1.0, 1.0, 1.0} : IntervalSigns{-1.0, 0.0, -1.0};
     },
     .netlist_lines =
-        [](const Source& source) {
+        [](const Source& source, double phase_deg) {
           std::string n;
           n += "V1 emf b SIN(0 " + SpiceNumber(std::numbers::sqrt2 * source.emf_rms_V) + " " +
-               SpiceNumber(source.mains_hz) + ")\n";
+               SpiceNumber(source.mains_hz) + (phase_deg == 0 ? "" : " 0 0 " + SpiceNumber(phase_deg)) + ")\n";
           n += "RW emf a " + SpiceResistance(source.winding_ohm) + "\n";
           // While no diode conducts the secondary floats, and the solver
           // loses it at the next turn-on.
@@ -42,6 +42,7 @@ const RectifierCase kBridge{
           n += "D4 0 b DBRIDGE\n";
           return n;
         },
+    .switch_on_phase_deg = 90,
     .spice_model = "DBRIDGE",
     .measured_diode_current = "i(VD1)",
     // The winding on the left; the bridge as a diamond: a on top, b below,
@@ -96,6 +97,7 @@ const FilterCase kCapacitor{
         },
     .load_node = "out",
     .initial_condition = [](double state) { return ".ic v(cap)=" + SpiceNumber(state) + "\n"; },
+    .state_probe = "v(cap)",
     .start_note = "the capacitor starts at its steady-state voltage.",
     // Down from the rectifier's output: the ESR, then the capacitor.
     .draw =

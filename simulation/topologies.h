@@ -46,8 +46,12 @@ struct RectifierCase {
   double (*idle_diode_reverse_V)(double emf_V, double winding_drop_V, double output_V);
   IntervalSigns (*interval_signs)(int interval);
   // The source and the rectifier as SPICE lines, from the secondary to the
-  // node `out` and ground `0`, with the diode model `spice_model`.
-  std::string (*netlist_lines)(const Source& source);
+  // node `out` and ground `0`, with the diode model `spice_model`; the EMF
+  // starts `phase_deg` into its period (0: the zero crossing going up).
+  std::string (*netlist_lines)(const Source& source, double phase_deg);
+  // Where in its period the EMF is switched on for the switch-on transient:
+  // at the peak of the driving EMF, the worst moment for the diodes.
+  double switch_on_phase_deg;
   const char* spice_model;
   const char* measured_diode_current;  // the SPICE expression of D1's current
   // Draws the secondary and the rectifier; returns the point of its
@@ -78,6 +82,8 @@ struct FilterCase {
   std::string (*netlist_lines)(const FilterParts& parts);
   const char* load_node;
   std::string (*initial_condition)(double state);
+  // The SPICE expression of the state (the capacitor's own voltage).
+  const char* state_probe;
   const char* start_note;
   // Draws the filter from the rectifier's output `in`; returns the point
   // where the load hangs.

@@ -10,11 +10,14 @@
 //   WarningText({DiodeReverseAboveRating, 40.5, 35}, ',') -> "Обратное напряжение диода 40,50 В больше допустимого 35 В."
 //   SimulationFailure("the supply's figures cannot be simulated")
 //       -> "Схему не удалось промоделировать: the supply's figures cannot be simulated"
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulation/figures.h"
 #include "simulation/steady_state.h"
+#include "simulation/switch_on.h"
 
 namespace dorvantel::words {
 
@@ -40,5 +43,20 @@ std::string RefusalText(simulation::Refusal refusal);
 
 // Why there are no figures: `reason` is the failure's own message.
 std::string SimulationFailure(std::string_view reason);
+
+// The switch-on's figures as rows of a name (with its unit) and a text:
+// the first peak, the first half period's I2t, the time to 90 %, the diode's
+// surge rating («неизвестно» without one) and the NTC's cold resistance, its
+// energy and the peak with it («неизвестно» without a limit to size it for;
+// «не нужен» for the NTC when the peak stays below the limit).
+struct SwitchOnRow {
+  std::string name;
+  std::string text;
+};
+std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& switch_on, std::optional<double> diode_surge_A,
+                                      char separator);
+
+// The word for a figure that no data gives.
+std::string UnknownText();
 
 }  // namespace dorvantel::words

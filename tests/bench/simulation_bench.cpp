@@ -1,11 +1,13 @@
 // Cost of one simulated design (what the window does on each spin step) and
-// of the search for the capacitance that meets the asked ripple.
+// of the search for the capacitance that meets the asked ripple, and of one
+// switch-on from the empty capacitor to 90 % of the steady output.
 #include <benchmark/benchmark.h>
 
 #include "simulation/capacitor_need.h"
 #include "simulation/corners.h"
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
+#include "simulation/switch_on.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -51,6 +53,13 @@ void BM_NeededCapacitance(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(NeededCapacitance(d, kAskedRipplePeakToPeak_V, true));
 }
 BENCHMARK(BM_NeededCapacitance)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchOn(benchmark::State& state) {
+  const Circuit& d = kDesigns[state.range(0)];
+  const double mean_V = Simulate(d).mean_output_V;
+  for (auto _ : state) benchmark::DoNotOptimize(SimulateSwitchOn(d, mean_V));
+}
+BENCHMARK(BM_SwitchOn)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvantel::simulation

@@ -43,7 +43,7 @@ expect "a number is not completed" "" "$(complete_words dorvantel-report 1)"
 
 # Every long option of --help is offered after "--".
 offered=$(complete_words dorvantel-report --)
-for option in $("$program" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
+for option in $("$program" --help | grep -oE -- '--[a-z][a-zA-Z-]+' | sort -u); do
     if ! grep -qx -- "$option" <<<"$offered"; then
         echo "FAIL: --help lists $option, the completion does not offer it"
         failures=$((failures + 1))

@@ -25,7 +25,7 @@ std::string ReadPage(const std::string& relative) {
 std::set<std::string> LongOptionsOfHelp() {
   const std::string help = HelpText();
   std::set<std::string> options;
-  const std::regex option("--[a-z][a-z-]*");
+  const std::regex option("--[a-z][a-zA-Z-]*");
   for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
     options.insert(it->str());
   }

@@ -146,6 +146,69 @@ TEST(SimulateRunTest, NetlistAndWaveformAreWritten) {
   EXPECT_EQ(samples.substr(last + 2, 3), "60,") << "three periods of 20 ms";
 }
 
+TEST(SimulateRunTest, SwitchOnInJsonAndText) {
+  const Json figures = RunSimulation({"16", "4000", "10"});
+  const Json& s = figures["switch_on"];
+  for (const char* key : {"peak_A", "i2t_A2s", "time_to_90_ms", "diode_surge_A", "ntc_cold_ohm", "ntc_energy_J",
+                          "peak_with_ntc_A"}) {
+    EXPECT_TRUE(s.contains(key)) << key;
+  }
+  // The EMF's 25 V peak over well under an ohm of loop: far above the
+  // steady state's peak.
+  EXPECT_GT(s["peak_A"].get<double>(), 3 * figures["diode_peak_A"].get<double>());
+  EXPECT_GT(s["time_to_90_ms"].get<double>(), 0);
+
+  // Sized for a 20 A limit instead of the type's rating.
+  const Json limited = RunSimulation({"16", "4000", "10", "--surge-limit-A", "20"})["switch_on"];
+  EXPECT_NEAR(limited["peak_with_ntc_A"].get<double>(), 20, 0.01);
+  EXPECT_GT(limited["ntc_cold_ohm"].get<double>(), 0);
+  EXPECT_NEAR(limited["ntc_energy_J"].get<double>(),
+              0.5 * 2200e-6 * figures["max_output_V"].get<double>() * figures["max_output_V"].get<double>(), 1e-9);
+
+  const ReportRun run = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--surge-limit-A", "20,5", "-s", ","});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\nВключение (сеть на пике ЭДС, конденсатор пуст):\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Пик тока с термистором, А"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("20,50\n"), std::string::npos) << "the limit reached, with the fields' comma";
+}
+
+TEST(SimulateRunTest, SurgeRatingFromTheTableOrUnknown) {
+  // The shipped catalog (found in the program's data folder) picks a 1N400x
+  // for 12 V 200 mA, rated 30 A (Vishay 88503); the small test catalog's
+  // type has no row: unknown, and with no limit the NTC is not sized.
+  const auto run = [&](QStringList arguments) {
+    arguments << "12" << "200" << "500" << "--simulate" << "--json";
+    const ReportRun r = RunReport(arguments);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return Json::parse(r.out)["switch_on"];
+  };
+  const Json rated = run({});
+  EXPECT_EQ(rated["diode_surge_A"].get<double>(), 30);
+  EXPECT_EQ(rated["ntc_cold_ohm"].get<double>(), 0) << "0.4 A at switch-on needs no limiter";
+  EXPECT_TRUE(rated["peak_with_ntc_A"].is_number());
+  const Json other = run({"-c", kCatalog});
+  EXPECT_TRUE(other["diode_surge_A"].is_null());
+  EXPECT_TRUE(other["ntc_cold_ohm"].is_null());
+  EXPECT_TRUE(other["ntc_energy_J"].is_null());
+  EXPECT_TRUE(other["peak_with_ntc_A"].is_null());
+  const ReportRun text = RunReport({"12", "200", "500", "-c", kCatalog, "--simulate"});
+  EXPECT_NE(text.out.find("Ударный ток диода, А                          неизвестно\n"), std::string::npos)
+      << text.out;
+}
+
+TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
+  QTemporaryDir folder;
+  const QString csv = folder.filePath("on.csv");
+  const ReportRun run =
+      RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--switch-on", "--waveform", csv});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find(" 50 0 0 90)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(".ic v(cap)=0\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(".meas tran time_to_90_s WHEN v(cap)="), std::string::npos) << run.out;
+  const std::string samples = ReadBytes(csv);
+  EXPECT_EQ(samples.rfind("time_ms,secondary_V,output_V,diode_A,secondary_A\r\n0,", 0), 0u) << samples.substr(0, 200);
+}
+
 struct Refusal {
   QStringList arguments;
   const char* message;
@@ -174,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "числом от 0 до 100 Ом"},
                       Refusal{{"--simulate", "--capacitance-uf", "1e", "16", "4000", "10"}, "\"1e\" — это не число"},
                       Refusal{{"--simulate", "--diode-rs-ohm", "100", "16", "4000", "10"}, "--diode-rs-ohm"},
+                      Refusal{{"--simulate", "--switch-on", "16", "4000", "10"}, "--switch-on: схема включения"},
+                      Refusal{{"--netlist", "--surge-limit-A", "5", "16", "4000", "10"}, "только с --simulate"},
+                      Refusal{{"--simulate", "--surge-limit-A", "0", "16", "4000", "10"}, "--surge-limit-A: \"0\""},
                       Refusal{{"--simulate", "--secondary-open-v", "17", "16", "4000", "10"},
                               "--secondary-open-v: напряжение без нагрузки ниже номинального 17.77 В"},
                       Refusal{{"--simulate", "--secondary-rated-v", "0", "16", "4000", "10"},

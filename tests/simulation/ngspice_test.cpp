@@ -2,7 +2,8 @@
 // design, run by Debian's ngspice in batch, must give the same mean output,
 // ripple and diode peak within 2 %, and at the corners (the source at 0.9 and
 // 1.1 of its amplitude, the load removed for no load) the same trough and
-// peak within 1 %.
+// peak within 1 %; the switch-on's deck, the same first peak and time to 90 %
+// within 5 %.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "simulation/netlist.h"
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
+#include "simulation/switch_on.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -37,7 +39,7 @@ void PrintTo(const SpiceCase& c, std::ostream* os) {
 }
 
 // The .meas results that ngspice prints ("mean_output_v = 1.58e+01 ...").
-std::map<std::string, double> RunNgspice(const std::string& netlist) {
+std::map<std::string, double> RunNgspice(const std::string& netlist, const char* required = "mean_output_v") {
   char folder[] = "/tmp/dorvantel-spice-XXXXXX";
   if (mkdtemp(folder) == nullptr) throw std::runtime_error("no temporary folder");
   const std::filesystem::path file = std::filesystem::path(folder) / "supply.cir";
@@ -57,7 +59,7 @@ std::map<std::string, double> RunNgspice(const std::string& netlist) {
     std::smatch m;
     if (std::regex_search(l, m, line)) measured[m[1]] = std::stod(m[2]);
   }
-  if (measured.count("mean_output_v") == 0) throw std::runtime_error("ngspice measured nothing:\n" + output);
+  if (measured.count(required) == 0) throw std::runtime_error("ngspice measured nothing:\n" + output);
   return measured;
 }
 
@@ -126,6 +128,28 @@ std::vector<SpiceCorner> CornerCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, NgspiceCornerTest, ::testing::ValuesIn(CornerCases()));
+
+class NgspiceSwitchOnTest : public ::testing::TestWithParam<SpiceCase> {};
+
+TEST_P(NgspiceSwitchOnTest, FirstPeakAndTimeToNinetyWithinFivePercent) {
+  const SpiceCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.mains_hz = c.mains_hz;
+  const Circuit d = SupplyFromDesign(testing::Designed(c.volts, c.milliamps, c.millivolts), overrides).circuit;
+  const SwitchOnRun run = SimulateSwitchOn(d, Simulate(d).mean_output_V);
+  ASSERT_TRUE(run.time_to_target_s);
+  const auto spice = RunNgspice(SwitchOnNetlist(d, run, c.why), "switch_on_peak_a");
+  EXPECT_NEAR(run.peak_A, spice.at("switch_on_peak_a"), 0.05 * spice.at("switch_on_peak_a"));
+  ASSERT_TRUE(spice.count("time_to_90_s")) << "ngspice's output never reached the target";
+  EXPECT_NEAR(*run.time_to_target_s, spice.at("time_to_90_s"), 0.05 * spice.at("time_to_90_s"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, NgspiceSwitchOnTest,
+    ::testing::Values(SpiceCase{"the defaults", 16, 4000, 10}, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
+                      SpiceCase{"100 V at 100 mA with 4.7 uF", 100, 100, 1000},
+                      SpiceCase{"largest corner: 50000 uF", 100, 10000, 1}, SpiceCase{"a small supply", 5, 300, 50},
+                      SpiceCase{"22000 uF from the series' end", 24, 4400, 1}, SpiceCase{"mid range", 48, 2000, 100}));
 
 }  // namespace
 }  // namespace dorvantel::simulation

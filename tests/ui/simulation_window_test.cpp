@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
@@ -91,6 +92,38 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(SimulationWindow(), window);
     window->close();
     QTRY_VERIFY(SimulationWindow() == nullptr);
+  }
+
+  // The switch-on's tab: its first peak far above the steady state's, its
+  // rows beside a plot that is drawn.
+  void switchOnTabShowsTheFirstPeak() {
+    test::StartedWindow started;
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    auto* plots = window->findChild<QTabWidget*>(QStringLiteral("plots"));
+    QVERIFY(plots != nullptr);
+    QCOMPARE(plots->count(), 2);
+    QCOMPARE(plots->tabText(1), QStringLiteral("Включение"));
+    plots->setCurrentIndex(1);
+    auto* rows = window->findChild<QTableWidget*>(QStringLiteral("switchOnFigures"));
+    QVERIFY(rows != nullptr && rows->isVisible());
+    QCOMPARE(rows->item(0, 0)->text(), QStringLiteral("Первый пик тока диодов, А"));
+    auto* figures = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    const double steadyPeak = figures->item(4, 1)->text().toDouble();
+    const double firstPeak = rows->item(0, 1)->text().toDouble();
+    // 25 V of EMF peak over about 0.6 Ohm of loop into the empty 2200 uF.
+    QVERIFY2(firstPeak > 3 * steadyPeak && firstPeak > 30, qPrintable(rows->item(0, 1)->text()));
+    const QImage plot = window->findChild<QWidget*>(QStringLiteral("switchOn"))->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < plot.height(); y += 2) {
+      for (int x = 0; x < plot.width(); x += 2) inked += plot.pixelColor(x, y) != plot.pixelColor(0, 0);
+    }
+    QVERIFY2(inked > 500, "the switch-on's plot is blank");
+    window->close();
   }
 
   // With its figures and warnings shown, the window fits the smallest screen

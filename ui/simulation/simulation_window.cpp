@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -19,11 +20,14 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "catalog/diode_surge.h"
+#include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/waveform_csv.h"
 #include "ui/base/save_file.h"
 #include "ui/simulation/schematic_view.h"
+#include "ui/simulation/switch_on_view.h"
 #include "wording/simulation_words.h"
 
 namespace dorvantel {
@@ -39,6 +43,19 @@ const char* const kCaption = QT_TRANSLATE_NOOP("dorvantel::SimulationWindow", "�
 constexpr QSize kFirstSize(1120, 600);
 constexpr QSize kFrameAllowance(16, 48);
 
+// The diode type's surge rating from the shipped table, found as the
+// catalog is; nothing without the table, a readable one or a row.
+std::optional<double> DiodeSurgeOf(const std::string& type) {
+  const auto file = FindDataFile(kDiodeSurgeFileName, DataSearchFolders());
+  if (!file) return std::nullopt;
+  try {
+    const std::optional<DiodeSurge> surge = SurgeOf(ReadDiodeSurgeFile(*file), type);
+    return surge ? std::optional(surge->surge_A) : std::nullopt;
+  } catch (const DiodeSurgeError&) {
+    return std::nullopt;
+  }
+}
+
 std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz) {
   auto outcome = std::make_shared<SimulationOutcome>();
   outcome->separator = fields.decimalSeparator();
@@ -53,6 +70,8 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     outcome->cornerRows = simulation::CornerRows(check.corners);
     outcome->warnings = std::move(check.warnings);
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
+    outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name);
+    outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A);
   } catch (const simulation::SimulationRefused& refused) {
     outcome->failure = QString::fromStdString(words::SimulationFailure(words::RefusalText(refused.reason)));
   } catch (const std::exception& error) {
@@ -114,6 +133,11 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   chartView_->setMinimumSize(520, 360);
 
   schematic_ = new SchematicView;
+  switchOn_ = new SwitchOnView;
+  auto* plots = new QTabWidget;
+  plots->setObjectName(QStringLiteral("plots"));
+  plots->addTab(chartView_, tr("Установившийся режим"));
+  plots->addTab(switchOn_, tr("Включение"));
 
   table_ = new QTableWidget(0, 3);
   table_->setObjectName(QStringLiteral("figures"));
@@ -164,7 +188,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   side->addWidget(corners_);
   side->addWidget(warning_);
   auto* plotAndCircuit = new QVBoxLayout;
-  plotAndCircuit->addWidget(chartView_, 1);
+  plotAndCircuit->addWidget(plots, 1);
   plotAndCircuit->addWidget(schematic_);
   auto* top = new QHBoxLayout;
   top->addLayout(plotAndCircuit, 1);
@@ -268,6 +292,7 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
   for (const simulation::Warning& w : outcome->warnings) lines << QString::fromStdString(words::WarningText(w, sep));
   warning_->setText(lines.join('\n'));
   schematic_->setSchematic(outcome->schematic, sep);
+  switchOn_->setSwitchOn(outcome->switchOn, outcome->diodeSurge_A, sep);
   shown_ = std::move(outcome);
   emit figuresShown();
 }

@@ -16,6 +16,7 @@
 #include "simulation/capacitor_need.h"
 #include "simulation/figures.h"
 #include "simulation/schematic.h"
+#include "simulation/switch_on.h"
 
 class QChart;
 class QChartView;
@@ -28,6 +29,7 @@ class QValueAxis;
 namespace dorvantel {
 
 class SchematicView;
+class SwitchOnView;
 
 struct SimulationOutcome {
   DesignValues design;
@@ -38,6 +40,9 @@ struct SimulationOutcome {
   simulation::CornerTolerances tolerances;
   std::vector<simulation::Warning> warnings;
   simulation::Schematic schematic;
+  // The switch-on and the diode type's surge rating, where the table has it.
+  simulation::SwitchOn switchOn;
+  std::optional<double> diodeSurge_A;
   char separator = '.';  // the fields' decimal separator
   QString failure;       // set when the design could not be simulated
 };
@@ -74,6 +79,7 @@ class SimulationWindow : public QWidget {
   QValueAxis* voltageAxis_;
   QValueAxis* currentAxis_;
   SchematicView* schematic_;
+  SwitchOnView* switchOn_;
   QTableWidget* table_;
   QTableWidget* corners_;
   QLabel* warning_;

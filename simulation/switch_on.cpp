@@ -1,0 +1,167 @@
+#include "simulation/switch_on.h"
+
+#include <algorithm>
+#include <boost/numeric/odeint.hpp>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "simulation/topologies.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+namespace odeint = boost::numeric::odeint;
+
+using Stepper = odeint::runge_kutta_dopri5<double, double, double, double, odeint::vector_space_algebra>;
+
+// Step control as in the steady state: the capacitor's voltage to 1e-10 of
+// the EMF's peak.
+constexpr double kRelativeTolerance = 1e-9;
+// A run whose state changes by less than this share of the EMF's peak over a
+// mains period has settled.
+constexpr double kSettledShare = 1e-6;
+
+// The steady state's equations in the filter's state, with the EMF
+// started `phase` into its period.
+struct Transient {
+  const RectifierCase& rectifier;
+  const FilterCase& filter;
+  const Circuit& circuit;
+  double peak_V;
+  double omega;
+  double phase_rad;
+  double load_S;
+  InputNode node;
+  double loop_ohm;
+
+  explicit Transient(const Circuit& c)
+      : rectifier(CaseOf(c.rectifier)),
+        filter(CaseOf(c.filter.kind)),
+        circuit(c),
+        peak_V(std::numbers::sqrt2 * c.source.emf_rms_V),
+        omega(2 * std::numbers::pi * c.source.mains_hz),
+        phase_rad(rectifier.switch_on_phase_deg * std::numbers::pi / 180),
+        load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
+        node(filter.input_node(c.filter, load_S)),
+        loop_ohm(c.source.winding_ohm + rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm) {}
+
+  double emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
+  double path(double state, double t) const {
+    return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state, circuit.diode,
+                                     rectifier.factors.diodes_in_path, loop_ohm));
+  }
+  void operator()(const double& state, double& derivative, double t) const {
+    derivative = filter.state_rate(circuit.filter, node, path(state, t), load_S, state);
+  }
+};
+
+void Check(const Circuit& c) {
+  const bool sane = c.source.emf_rms_V > 0 && c.source.mains_hz > 0 && c.filter.capacitance_F > 0 &&
+                    c.load_ohm > 0 && c.source.winding_ohm >= 0 && c.filter.esr_ohm >= 0 &&
+                    c.diode.saturation_A > 0 && c.diode.emission > 0 && c.diode.series_ohm >= 0 &&
+                    std::isfinite(c.source.emf_rms_V) && std::isfinite(c.filter.capacitance_F) &&
+                    std::isfinite(c.source.mains_hz) && std::isfinite(c.source.winding_ohm);
+  if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
+}
+
+}  // namespace
+
+SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples) {
+  Check(c);
+  if (samples < 2) throw std::invalid_argument("at least two samples per half period");
+  const Transient equations(c);
+  SwitchOnRun r;
+  r.target_V = kSwitchOnShare * steady_mean_V;
+  // The output without the charging current's drop across the filter's
+  // series parts: a small capacitor's ESR alone can lift `out` above the
+  // target in the very first pulse, which says nothing of the charge.
+  const double target_state = equations.filter.state_from_output(c.filter, equations.load_S, r.target_V);
+  double previous_state = 0;
+  Waveform& w = r.waveform;
+  const double half = 0.5 / c.source.mains_hz;
+  const double dt = half / samples;
+  const double tolerance = kRelativeTolerance * equations.peak_V;
+  double state = 0;
+  auto record = [&](const double& s, double t) {
+    const double i = equations.path(s, t);
+    const double out = equations.node.share * s + equations.node.series_ohm * i;
+    if (!r.time_to_target_s && s >= target_state) {
+      // Between the last sample and this one, linearly.
+      if (w.time_s.empty()) {
+        r.time_to_target_s = t;
+      } else {
+        r.time_to_target_s =
+            w.time_s.back() + (t - w.time_s.back()) * (target_state - previous_state) / (s - previous_state);
+      }
+    }
+    previous_state = s;
+    w.time_s.push_back(t);
+    w.secondary_V.push_back(equations.emf(t));
+    w.output_V.push_back(out);
+    w.diode_A.push_back(i);
+    w.secondary_A.push_back(i);
+  };
+  // Half period by half period, to the end of the mains period that reaches the target.
+  std::vector<double> times(samples + 1);
+  double period_start_state = 0;
+  for (int part = 0; part < 2 * kSwitchOnMaxPeriods; ++part) {
+    for (int k = 0; k <= samples; ++k) times[k] = part * half + k * dt;
+    // The first sample of a half period is the last of the one before it.
+    bool first = part > 0;
+    odeint::integrate_times(odeint::make_dense_output(tolerance, kRelativeTolerance, Stepper()), equations, state,
+                            times.begin(), times.end(), dt, [&](const double& s, double t) {
+                              if (first) {
+                                first = false;
+                                return;
+                              }
+                              record(s, t);
+                            });
+    if (part == 0) {
+      // The first half period's I2t, by the trapezoid rule.
+      for (std::size_t k = 0; k + 1 < w.diode_A.size(); ++k) {
+        r.i2t_A2s += 0.5 * (w.diode_A[k] * w.diode_A[k] + w.diode_A[k + 1] * w.diode_A[k + 1]) * dt;
+      }
+    }
+    if (part % 2 == 1) {
+      if (r.time_to_target_s) break;
+      // Settled below the target (a cold limiter left in the loop): no use going on.
+      if (std::abs(state - period_start_state) <= kSettledShare * equations.peak_V) break;
+      period_start_state = state;
+    }
+  }
+  r.peak_A = *std::max_element(w.diode_A.begin(), w.diode_A.end());
+  return r;
+}
+
+double LimiterResistance(const Circuit& c, double limit_A) {
+  if (!(limit_A > 0)) throw std::invalid_argument("a surge limit must be positive");
+  const Transient equations(c);
+  // At t = 0 the capacitor is empty: the EMF's peak drives limit_A through
+  // the loop when peak = limit (loop + R) + diodes n Vt ln(1 + limit / Is).
+  const DiodeModel& d = c.diode;
+  const double diodes_V =
+      equations.rectifier.factors.diodes_in_path * d.emission * kThermalVoltage * std::log1p(limit_A / d.saturation_A);
+  const double driving_V = equations.rectifier.driving_emf_V(equations.emf(0));
+  return std::max(0.0, (driving_V - diodes_V) / limit_A - equations.loop_ohm);
+}
+
+Circuit WithSeriesResistance(Circuit c, double ohm) {
+  c.source.winding_ohm += ohm;
+  return c;
+}
+
+SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optional<double> limit_A) {
+  SwitchOn s;
+  s.bare = SimulateSwitchOn(c, steady.mean_output_V);
+  if (!limit_A) return s;
+  s.limit_A = limit_A;
+  s.ntc_cold_ohm = LimiterResistance(c, *limit_A);
+  s.ntc_energy_J = 0.5 * c.filter.capacitance_F * steady.max_output_V * steady.max_output_V;
+  // The steady state with the NTC hot is the same as without it: the run
+  // aims at the same output.
+  s.with_ntc = SimulateSwitchOn(WithSeriesResistance(c, *s.ntc_cold_ohm), steady.mean_output_V);
+  return s;
+}
+
+}  // namespace dorvantel::simulation

@@ -1,0 +1,78 @@
+#pragma once
+// The switch-on: the mains switched on at the peak of the EMF with the
+// filter empty (the capacitor at 0 V), followed until the output first
+// reaches 90 % of the steady state's mean. The same circuit and equations
+// as the steady state (steady_state.h, the cases of topologies.cpp), only
+// started from a zero state and with the source's phase shifted by the
+// rectifier's `switch_on_phase_deg`.
+//
+// At t = 0 the empty capacitor is a short behind its ESR: the whole EMF
+// peak drives the loop of winding, diodes and ESR, so the first current is
+// the highest of the run, limited by nothing but those resistances. That is
+// what a diode's non-repetitive surge rating is compared with.
+//
+// The inrush limiter: an NTC thermistor in series in the loop, at its cold
+// resistance, which the switch-on is simulated with again (the NTC added to
+// the winding resistance). Its cold resistance is the one that brings the
+// first peak down to the limit; while it cools the capacitor, charged
+// through it, leaves in it about as much energy as the capacitor stores,
+// C V^2 / 2 at the steady state's highest output.
+#include <optional>
+
+#include "simulation/circuit.h"
+#include "simulation/steady_state.h"
+
+namespace dorvantel::simulation {
+
+// The share of the steady state's mean output that ends the run.
+inline constexpr double kSwitchOnShare = 0.9;
+// Samples per half mains period.
+inline constexpr int kSwitchOnSamplesPerHalfPeriod = 2000;
+// The run gives up after so many mains periods without reaching the share,
+// or earlier when a period no longer changes the output (it settled below).
+inline constexpr int kSwitchOnMaxPeriods = 200;
+
+struct SwitchOnRun {
+  double peak_A = 0;  // the first (highest) current of the conducting path, through its diodes
+  // Integral of the path's current squared over the first half mains
+  // period: what each of the diodes conducting then carries at most.
+  double i2t_A2s = 0;
+  // From switch-on until the output first reaches kSwitchOnShare of the
+  // steady mean, the output taken as the filter's state shows it at `out`
+  // with no current flowing in (without the pulse's drop across the ESR);
+  // nothing when it does not (a cold limiter in the loop may keep it below
+  // for good).
+  std::optional<double> time_to_target_s;
+  double target_V = 0;
+  // From t = 0 (the switch-on) to the end of the mains period in which the
+  // target is reached: secondary_V the EMF, output_V node `out`, diode_A
+  // and secondary_A the path's current.
+  Waveform waveform;
+};
+
+// The switch-on of `circuit` towards kSwitchOnShare x `steady_mean_V`.
+// Throws std::invalid_argument where Simulate does.
+SwitchOnRun SimulateSwitchOn(const Circuit& circuit, double steady_mean_V,
+                             int samples_per_half_period = kSwitchOnSamplesPerHalfPeriod);
+
+// The series resistance that makes the first peak `limit_A` (0 when the
+// peak stays below it already).
+double LimiterResistance(const Circuit& circuit, double limit_A);
+
+// The circuit with an extra series resistance in the loop.
+Circuit WithSeriesResistance(Circuit circuit, double ohm);
+
+struct SwitchOn {
+  SwitchOnRun bare;
+  // The limit the NTC is sized for, and what follows: nothing without a limit.
+  std::optional<double> limit_A;
+  std::optional<double> ntc_cold_ohm;
+  std::optional<double> ntc_energy_J;  // C V^2 / 2 at `highest_output_V`
+  std::optional<SwitchOnRun> with_ntc;
+};
+
+// The switch-on, and the NTC for `limit_A` when a limit is known. `steady`
+// is the steady state of the same circuit.
+SwitchOn SwitchOnOf(const Circuit& circuit, const SimulationResult& steady, std::optional<double> limit_A);
+
+}  // namespace dorvantel::simulation
