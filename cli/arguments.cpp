@@ -420,7 +420,11 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   }
   if (parser.surgeLimitOption->count() > 0) {
     if (!result.simulate) throw UsageError("--surge-limit-A задаётся только с --simulate");
-    result.surgeLimit_A = ReadModelNumber("--surge-limit-A", parser.surgeLimit);
+    // From a small signal diode's surge to a large bridge's, with room.
+    constexpr simulation::OverrideLimits kSurgeLimitA{0.1, 100000};
+    const Parser::ModelOption surgeLimit{"--surge-limit-A", "", nullptr, kSurgeLimitA,
+                                         "предел первого пика тока при включении", "А", parser.surgeLimit};
+    result.surgeLimit_A = ReadModelNumber(surgeLimit);
   }
   if (result.simulate && result.netlist) {
     throw UsageError("--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE");

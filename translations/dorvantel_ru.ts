@@ -447,6 +447,50 @@
         <source>Схему не удалось промоделировать: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>неизвестно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не достигается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первый пик тока диодов, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I²t первого полупериода, А²·с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время до 90 % выхода, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ударный ток диода, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термистор NTC холодный, Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не нужен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Энергия в термисторе, Дж</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пик тока с термистором, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>До 90 % с термистором, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -965,6 +1009,41 @@
     </message>
     <message>
         <source>Крайний случай</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установившийся режим</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Включение</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dorvantel::SwitchOnView</name>
+    <message>
+        <source>Выход, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток диодов, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С термистором, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время от включения, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток, А</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -126,7 +126,7 @@ std::string SimulationFailure(std::string_view reason) {
   return Fill(translate("SimulationWords", "Схему не удалось промоделировать: %1"), {reason});
 }
 
-std::string UnknownText() { return translate(kContext, "неизвестно"); }
+std::string UnknownText() { return translate("SimulationWords", "неизвестно"); }
 
 std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& s, std::optional<double> diode_surge_A,
                                       char separator) {
@@ -135,21 +135,21 @@ std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& s, std::option
   };
   const auto time_ms = [&](const simulation::SwitchOnRun& run) {
     return run.time_to_target_s ? Fixed(*run.time_to_target_s * 1e3, 1, separator)
-                                : translate(kContext, "не достигается");
+                                : translate("SimulationWords", "не достигается");
   };
   std::vector<SwitchOnRow> rows;
-  rows.push_back({translate(kContext, "Первый пик тока диодов, А"), Fixed(s.bare.peak_A, 2, separator)});
-  rows.push_back({translate(kContext, "I²t первого полупериода, А²·с"), Fixed(s.bare.i2t_A2s, 3, separator)});
-  rows.push_back({translate(kContext, "Время до 90 % выхода, мс"), time_ms(s.bare)});
-  rows.push_back({translate(kContext, "Ударный ток диода, А"), shown(diode_surge_A, 0)});
+  rows.push_back({translate("SimulationWords", "Первый пик тока диодов, А"), Fixed(s.bare.peak_A, 2, separator)});
+  rows.push_back({translate("SimulationWords", "I²t первого полупериода, А²·с"), Fixed(s.bare.i2t_A2s, 3, separator)});
+  rows.push_back({translate("SimulationWords", "Время до 90 % выхода, мс"), time_ms(s.bare)});
+  rows.push_back({translate("SimulationWords", "Ударный ток диода, А"), shown(diode_surge_A, 0)});
   // A peak already below the limit needs no limiter.
-  rows.push_back({translate(kContext, "Термистор NTC холодный, Ом"),
-                  s.ntc_cold_ohm && *s.ntc_cold_ohm == 0 ? translate(kContext, "не нужен")
+  rows.push_back({translate("SimulationWords", "Термистор NTC холодный, Ом"),
+                  s.ntc_cold_ohm && *s.ntc_cold_ohm == 0 ? translate("SimulationWords", "не нужен")
                                                           : shown(s.ntc_cold_ohm, 2)});
-  rows.push_back({translate(kContext, "Энергия в термисторе, Дж"), shown(s.ntc_energy_J, 2)});
-  rows.push_back({translate(kContext, "Пик тока с термистором, А"),
+  rows.push_back({translate("SimulationWords", "Энергия в термисторе, Дж"), shown(s.ntc_energy_J, 2)});
+  rows.push_back({translate("SimulationWords", "Пик тока с термистором, А"),
                   shown(s.with_ntc ? std::optional<double>(s.with_ntc->peak_A) : std::nullopt, 2)});
-  if (s.with_ntc) rows.push_back({translate(kContext, "До 90 % с термистором, мс"), time_ms(*s.with_ntc)});
+  if (s.with_ntc) rows.push_back({translate("SimulationWords", "До 90 % с термистором, мс"), time_ms(*s.with_ntc)});
   return rows;
 }
 
