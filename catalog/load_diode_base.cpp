@@ -14,13 +14,18 @@ BadRecord BadRecordOf(const CatalogEntry& entry) {
   return {DecodeCp1251(entry.name), entry.Upad, entry.Ipr, entry.Iobr, entry.Uobr};
 }
 
+// Shows one fault and asks the program to end. Out of line: inlined into the
+// loader at -O3, GCC 12 takes the fault variant's inactive members for
+// uninitialised (-Wmaybe-uninitialized) wherever a temporary fault is made.
+[[gnu::noinline]] void Fail(CatalogHost& host, const CatalogFault& fault) {
+  host.showCatalogError(fault);
+  host.requestEnd();
+}
+
 }  // namespace
 
 void LoadDiodeBase(DiodeBase& base, const std::filesystem::path& file, CatalogHost& host) {
-  const auto fail = [&host](const CatalogFault& fault) {
-    host.showCatalogError(fault);
-    host.requestEnd();
-  };
+  const auto fail = [&host](const CatalogFault& fault) { Fail(host, fault); };
 
   host.hideMainWindow();
   auto opened = CatalogReader::Open(file);
