@@ -46,7 +46,12 @@ std::string Text(double x, int decimals, char sep) { return FixedText(static_cas
 // answers, a column per corner.
 std::string CornersText(const CornerTolerances& t, const CornerResults& k, char sep) {
   constexpr std::size_t kNameWidth = 40, kCellWidth = 26;
-  std::string text = "\n" + words::CornersTitle() + "\n" + Padded("Показатель", kNameWidth);
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal + std::string chain here.
+  std::string text = "\n";
+  text += words::CornersTitle();
+  text += '\n';
+  text += Padded("Показатель", kNameWidth);
   for (Corner corner : {Corner::LowMains, Corner::HighMainsNoLoad}) {
     text += Padded(words::CornerHeading(corner, t, sep), kCellWidth);
   }

@@ -100,7 +100,10 @@ TEST(FieldNumbersTest, CsvNumbersAreTheJsonDumps) {
   v.diode.loss_W = 0.1 + 0.2;  // 0.30000000000000004: every digit it needs
   v.diode.heatsink_area_cm2 = 1e300;
   std::string expected;
-  for (const auto& number : FieldNumbers(v)) expected += "," + (number.is_null() ? std::string() : number.dump());
+  for (const auto& number : FieldNumbers(v)) {
+    expected += ',';
+    if (!number.is_null()) expected += number.dump();
+  }
   std::string csv = "x";
   AppendCsvNumbers(csv, v);
   EXPECT_EQ(csv, "x" + expected);

@@ -142,7 +142,8 @@ TEST_P(ValueColumnsTest, AreTheJsonValues) {
     const Json& values = objects[row]["values"];
     std::string expected;
     for (const auto& number : values) {
-      expected += "," + (number.is_null() ? std::string() : number.dump());
+      expected += ',';  // not "," + ...: GCC 12 at -O3 warns falsely (-Wrestrict)
+      if (!number.is_null()) expected += number.dump();
       sawNull = sawNull || number.is_null();
     }
     ASSERT_GE(line.size(), expected.size());

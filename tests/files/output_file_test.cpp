@@ -678,12 +678,16 @@ TEST(RemovableTemporary, MoreThanTheSlotsAreRefusedQuietly) {
   Folder folder;
   std::vector<RemovableTemporary> listed;
   for (int i = 0; i <= kMostListedTemporaries; ++i) {
-    const fs::path path = folder / ("t" + std::to_string(i));
+    std::string name = "t";  // not "t" + ...: GCC 12 at -O3 warns falsely (-Wrestrict)
+    name += std::to_string(i);
+    const fs::path path = folder / name;
     WriteAll(path, "x");
     listed.emplace_back(path);
   }
   RemoveTemporaryFiles();
-  EXPECT_EQ(folder.names(), std::vector<std::string>{"t" + std::to_string(kMostListedTemporaries)});
+  std::string last = "t";
+  last += std::to_string(kMostListedTemporaries);
+  EXPECT_EQ(folder.names(), std::vector<std::string>{last});
   listed.clear();
   WriteAll(folder / "t0", "x");
   RemoveTemporaryFiles();  // forgotten: left alone
