@@ -85,7 +85,8 @@ TEST(SimulateRunTest, WarnsWhenTheOutputFallsFarBelowTheAskedVoltage) {
     warned = warned || line.get<std::string>().starts_with("Среднее выходное напряжение");
   }
   EXPECT_TRUE(warned) << low["warnings"].dump();
-  for (const auto& line : RunSimulation({"16", "4000", "10"})["warnings"]) {
+  const Json enough = RunSimulation({"16", "4000", "10"});
+  for (const auto& line : enough["warnings"]) {
     EXPECT_FALSE(line.get<std::string>().starts_with("Среднее выходное напряжение")) << "16 V asked, more given";
   }
 }
