@@ -879,6 +879,17 @@
     </message>
 </context>
 <context>
+    <name>TimeChart</name>
+    <message>
+        <source>Напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dorvantel::SchematicView</name>
     <message>
         <source>%1 В</source>
@@ -937,14 +948,6 @@
     </message>
     <message>
         <source>Время, мс</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Напряжение, В</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ток, А</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1036,14 +1039,6 @@
     </message>
     <message>
         <source>Время от включения, мс</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Напряжение, В</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ток, А</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

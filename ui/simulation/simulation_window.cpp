@@ -28,6 +28,7 @@
 #include "ui/base/save_file.h"
 #include "ui/simulation/schematic_view.h"
 #include "ui/simulation/switch_on_view.h"
+#include "ui/simulation/time_chart.h"
 #include "wording/simulation_words.h"
 
 namespace dorvantel {
@@ -98,39 +99,16 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   setWindowTitle(tr(kCaption));
   setAttribute(Qt::WA_DeleteOnClose);
 
-  chart_ = new QChart;
-  chart_->legend()->setAlignment(Qt::AlignBottom);
   voltage_ = new QLineSeries;
   voltage_->setName(tr("Выходное напряжение, В"));
   current_ = new QLineSeries;
   current_->setName(tr("Ток диода, А"));
-  chart_->addSeries(voltage_);
-  chart_->addSeries(current_);
-  timeAxis_ = new QValueAxis;
-  timeAxis_->setTitleText(tr("Время, мс"));
-  timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
-  voltageAxis_ = new QValueAxis;
-  voltageAxis_->setTitleText(tr("Напряжение, В"));
-  currentAxis_ = new QValueAxis;
-  currentAxis_->setTitleText(tr("Ток, А"));
-  // The program's bitmap face cannot be turned on its side: the vertical
-  // axes' titles need a scalable one.
-  const QFont scalable(QStringLiteral("DejaVu Sans"), 8);
-  for (QValueAxis* axis : {timeAxis_, voltageAxis_, currentAxis_}) {
-    axis->setTitleFont(scalable);
-    axis->setLabelsFont(scalable);
-  }
-  chart_->legend()->setFont(scalable);
-  chart_->addAxis(timeAxis_, Qt::AlignBottom);
-  chart_->addAxis(voltageAxis_, Qt::AlignLeft);
-  chart_->addAxis(currentAxis_, Qt::AlignRight);
-  voltage_->attachAxis(timeAxis_);
-  voltage_->attachAxis(voltageAxis_);
-  current_->attachAxis(timeAxis_);
-  current_->attachAxis(currentAxis_);
-  chartView_ = new QChartView(chart_);
-  chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(520, 360);
+  const TimeChart chart = MakeTimeChart(tr("Время, мс"), {voltage_}, {current_}, {520, 360});
+  chart_ = chart.chart;
+  chartView_ = chart.view;
+  timeAxis_ = chart.timeAxis;
+  voltageAxis_ = chart.voltageAxis;
+  currentAxis_ = chart.currentAxis;
 
   schematic_ = new SchematicView;
   switchOn_ = new SwitchOnView;

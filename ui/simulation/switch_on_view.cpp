@@ -9,6 +9,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "ui/simulation/time_chart.h"
 #include "wording/simulation_words.h"
 
 namespace dorvantel {
@@ -29,8 +30,6 @@ QList<QPointF> Points(const std::vector<double>& time_s, const std::vector<doubl
 
 SwitchOnView::SwitchOnView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("switchOn"));
-  chart_ = new QChart;
-  chart_->legend()->setAlignment(Qt::AlignBottom);
   voltage_ = new QLineSeries;
   // Short names: the legend shares the tab's width with the figures.
   voltage_->setName(tr("Выход, В"));
@@ -41,31 +40,13 @@ SwitchOnView::SwitchOnView(QWidget* parent) : QWidget(parent) {
   QPen dashed = limitedCurrent_->pen();
   dashed.setStyle(Qt::DashLine);
   limitedCurrent_->setPen(dashed);
-  timeAxis_ = new QValueAxis;
-  timeAxis_->setTitleText(tr("Время от включения, мс"));
-  timeAxis_->setLabelFormat(QStringLiteral("%.0f"));
-  voltageAxis_ = new QValueAxis;
-  voltageAxis_->setTitleText(tr("Напряжение, В"));
-  currentAxis_ = new QValueAxis;
-  currentAxis_->setTitleText(tr("Ток, А"));
-  // As in the steady state's plot: the vertical titles need a scalable face.
-  const QFont scalable(QStringLiteral("DejaVu Sans"), 8);
-  for (QValueAxis* axis : {timeAxis_, voltageAxis_, currentAxis_}) {
-    axis->setTitleFont(scalable);
-    axis->setLabelsFont(scalable);
-  }
-  chart_->legend()->setFont(scalable);
-  chart_->addAxis(timeAxis_, Qt::AlignBottom);
-  chart_->addAxis(voltageAxis_, Qt::AlignLeft);
-  chart_->addAxis(currentAxis_, Qt::AlignRight);
-  for (QLineSeries* series : {voltage_, current_, limitedCurrent_}) {
-    chart_->addSeries(series);
-    series->attachAxis(timeAxis_);
-    series->attachAxis(series == voltage_ ? voltageAxis_ : currentAxis_);
-  }
-  chartView_ = new QChartView(chart_);
-  chartView_->setRenderHint(QPainter::Antialiasing);
-  chartView_->setMinimumSize(240, 260);
+  const TimeChart chart =
+      MakeTimeChart(tr("Время от включения, мс"), {voltage_}, {current_, limitedCurrent_}, {240, 260});
+  chart_ = chart.chart;
+  chartView_ = chart.view;
+  timeAxis_ = chart.timeAxis;
+  voltageAxis_ = chart.voltageAxis;
+  currentAxis_ = chart.currentAxis;
 
   table_ = new QTableWidget(0, 2);
   table_->setObjectName(QStringLiteral("switchOnFigures"));
