@@ -58,7 +58,12 @@ std::string Footer() {
          "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
          "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
          "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
-         "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно);\n"
+         "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),\n"
+         "               transformer (стандартный трансформатор из transformers.csv: name, series,\n"
+         "               construction, VA, connection, secondary_V, secondary_A, regulation_pct,\n"
+         "               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,\n"
+         "               load_ratio, capacitor_input_factor, model, figures; null — не подходит\n"
+         "               ни один или выбор выключен);\n"
          "  --netlist    та же схема для SPICE: узел выхода out, земля 0, с .tran и .meas;\n"
          "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
          "\n"
@@ -137,6 +142,8 @@ struct Parser {
   bool switchOn = false;
   std::string surgeLimit;
   CLI::Option* surgeLimitOption = nullptr;
+  std::string transformer;
+  CLI::Option* transformerOption = nullptr;
   // The model's figures, each as text: --mains-hz and the estimates' overrides.
   struct ModelOption {
     const char* name;
@@ -260,6 +267,11 @@ struct Parser {
                                              "с --simulate: ток включения, под который подбирается\n"
                                              "термистор NTC, А (по умолчанию — ударный ток диода)"))
                            ->type_name("X");
+    transformerOption = single(app.add_option("--transformer", transformer,
+                                              "с --simulate: стандартный трансформатор — auto (по умолчанию,\n"
+                                              "когда есть transformers.csv) выбирает наименьший подходящий,\n"
+                                              "NAME — тип из таблицы, none — без выбора"))
+                            ->type_name("NAME");
     for (ModelOption& model : modelOptions) {
       model.option = single(app.add_option(model.name, model.text, std::string(model.help) + ",\nот " +
                                                                        LimitText(model.limits.min) + " до " +
@@ -357,7 +369,7 @@ void CheckExtras(const std::vector<std::string>& extras) {
                        "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
                        "--switch-on, --mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, "
                        "--mains-tolerance, --capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
-                       "--surge-limit-A, -h/--help, --version");
+                       "--surge-limit-A, --transformer, -h/--help, --version");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
   }
@@ -425,6 +437,11 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     const Parser::ModelOption surgeLimit{"--surge-limit-A", "", nullptr, kSurgeLimitA,
                                          "предел первого пика тока при включении", "А", parser.surgeLimit};
     result.surgeLimit_A = ReadModelNumber(surgeLimit);
+  }
+  if (parser.transformerOption->count() > 0) {
+    if (!result.simulate) throw UsageError("--transformer задаётся только с --simulate");
+    if (parser.transformer.empty()) throw UsageError("--transformer: задаётся auto, none или тип из таблицы");
+    result.transformer = parser.transformer;
   }
   if (result.simulate && result.netlist) {
     throw UsageError("--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE");

@@ -53,6 +53,10 @@ struct Arguments {
   // --surge-limit-A: the peak the inrush limiter is sized for, instead of
   // the diode type's surge rating.
   std::optional<double> surgeLimit_A;
+  // --transformer: "auto", "none" or a part's name in transformers.csv
+  // (checked against the table when it is read); without it, auto when the
+  // table is found.
+  std::optional<std::string> transformer;
 
   // Not set with --check-catalog.
   InputRange volts;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,7 @@
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/switch_on.h"
+#include "simulation/transformer_choice.h"
 #include "simulation/waveform_csv.h"
 #include "wording/simulation_words.h"
 
@@ -162,6 +165,101 @@ nlohmann::ordered_json SwitchOnJson(const SwitchOn& s, std::optional<double> sur
           {"peak_with_ntc_A", number(s.with_ntc ? std::optional(s.with_ntc->peak_A) : std::nullopt)}};
 }
 
+// The standard transformers' table, found as the catalog is; nothing without one.
+std::optional<std::vector<TransformerRow>> TransformerTable() {
+  const auto file = FindDataFile(kTransformerFileName, DataSearchFolders());
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in && !in.eof()) throw RunError("таблица трансформаторов " + file->string() + " не читается");
+  try {
+    return ReadTransformerTable(text);
+  } catch (const std::invalid_argument& error) {
+    throw RunError(std::string("таблица трансформаторов не читается: ") + error.what());
+  }
+}
+
+// --transformer: auto by default where the table is; a name not in it is a
+// usage error, as any wrong value of an option.
+TransformerRequest RequestOf(const std::optional<std::string>& option,
+                             const std::optional<std::vector<TransformerRow>>& table) {
+  if (option == "none" || (!option && !table)) return {TransformerRequest::Kind::None, {}};
+  if (!table) throw RunError(std::string("--transformer: таблица ") + kTransformerFileName + " не найдена");
+  if (!option || *option == "auto") return {TransformerRequest::Kind::Auto, {}};
+  const auto named = [&](const TransformerRow& row) { return row.name == *option; };
+  if (std::none_of(table->begin(), table->end(), named)) {
+    throw UsageError("--transformer: \"" + *option + "\" — нет в таблице " + kTransformerFileName +
+                     "; задаётся auto, none или тип из неё");
+  }
+  return {TransformerRequest::Kind::Named, *option};
+}
+
+const char* ConnectionKey(WindingConnection connection) {
+  switch (connection) {
+    case WindingConnection::Single:
+      return "single";
+    case WindingConnection::Series:
+      return "series";
+    case WindingConnection::Parallel:
+      return "parallel";
+  }
+  return "";
+}
+
+const char* RegulationFromKey(RegulationFrom from) {
+  switch (from) {
+    case RegulationFrom::Datasheet:
+      return "datasheet";
+    case RegulationFrom::OffLoadVoltage:
+      return "off_load_V";
+    case RegulationFrom::Estimate:
+      return "estimate";
+  }
+  return "";
+}
+
+nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
+  if (!t.use || !t.check) return nullptr;
+  const TransformerUse& u = *t.use;
+  const TransformerRow& row = u.offer.row;
+  const Circuit& c = t.check->model.circuit;
+  nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+  for (const FigureRow& r : t.check->rows) {
+    figures[std::string(FigureKey(r.figure))] = r.simulated.value ? nlohmann::ordered_json(*r.simulated.value) : nullptr;
+  }
+  return {{"name", row.name},
+          {"series", row.maker_series},
+          {"construction", row.construction == TransformerConstruction::Toroidal ? "toroidal" : "EI"},
+          {"VA", row.VA},
+          {"connection", ConnectionKey(u.offer.connection)},
+          {"secondary_V", u.offer.rated_V},
+          {"secondary_A", u.offer.rated_A},
+          {"regulation_pct", row.regulation_pct ? nlohmann::ordered_json(*row.regulation_pct) : nullptr},
+          {"regulation_used_pct", 100 * u.winding.regulation},
+          {"regulation_from", RegulationFromKey(u.winding.from)},
+          {"source", row.source},
+          {"secondary_rms_A", u.secondary_rms_A},
+          {"used_VA", u.used_VA},
+          {"load_ratio", u.load_ratio},
+          {"capacitor_input_factor", u.capacitor_input_factor},
+          {"model",
+           {{"secondary_rated_rms_V", t.check->model.secondary.rated_rms_V},
+            {"secondary_open_circuit_rms_V", c.source.emf_rms_V},
+            {"winding_resistance_ohm", c.source.winding_ohm}}},
+          {"figures", std::move(figures)}};
+}
+
+std::string TransformerText(const TransformerCheck& t, char sep) {
+  std::string text = "\nТрансформатор из таблицы:\n";
+  if (t.use && t.check) {
+    for (const words::TransformerLine& line : words::TransformerLines(*t.use, t.check->result, sep)) {
+      text += Padded(line.name, 46) + line.text + "\n";
+    }
+  }
+  for (const std::string& note : words::TransformerNotes(t, sep)) text += "Внимание: " + note + "\n";
+  return text;
+}
+
 }  // namespace
 
 std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
@@ -195,13 +293,24 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
   const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
   const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A);
+  // Switched off, the table is not even read.
+  const std::optional<std::vector<TransformerRow>> table =
+      a.transformer == "none" ? std::nullopt : TransformerTable();
+  const TransformerRequest request = RequestOf(a.transformer, table);
+  const TransformerCheck transformer =
+      CheckTransformer(design, a.overrides, a.tolerances, c, table ? *table : std::vector<TransformerRow>{}, request);
+  const bool transformerShown = request.kind != TransformerRequest::Kind::None;
   if (a.json) {
     nlohmann::ordered_json o = FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep);
     o["switch_on"] = SwitchOnJson(switchOn, surge_A);
+    o["transformer"] = TransformerJson(transformer);
+    if (transformerShown) {
+      for (const std::string& note : words::TransformerNotes(transformer, sep)) o["warnings"].push_back(note);
+    }
     return JsonText(o);
   }
   return FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
-         SwitchOnText(switchOn, surge_A, sep);
+         SwitchOnText(switchOn, surge_A, sep) + (transformerShown ? TransformerText(transformer, sep) : std::string());
 }
 
 }  // namespace dorvantel::cli

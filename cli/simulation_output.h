@@ -17,8 +17,16 @@ namespace dorvantel::cli {
 // high_mains_full_load {mean_output_V, diode_rms_A, transformer_VA}) and
 // "warnings" (Russian lines) and "switch_on" (simulation/switch_on.h: peak_A,
 // i2t_A2s, time_to_90_ms, diode_surge_A, ntc_cold_ohm, ntc_energy_J,
-// peak_with_ntc_A; null where unknown); the text ends in the switch-on's
-// section. The NTC is sized for --surge-limit-A, else for the diode type's
+// peak_with_ntc_A; null where unknown) and "transformer" (the standard part
+// of transformers.csv that simulation/transformer_choice.h chooses, or the
+// one --transformer names: name, series, construction, VA, connection,
+// secondary_V, secondary_A, regulation_pct (null where the datasheet gives
+// none), regulation_used_pct, regulation_from, source, secondary_rms_A,
+// used_VA, load_ratio, capacitor_input_factor, model {secondary_rated_rms_V,
+// secondary_open_circuit_rms_V, winding_resistance_ohm} and figures (the
+// keys above, simulated with the part); null when none fits, with a warning,
+// or with --transformer none or without the table); the text ends in the
+// switch-on's section and the transformer's. The NTC is sized for --surge-limit-A, else for the diode type's
 // rating in diode_surge.csv. --netlist: the SPICE netlist, with --switch-on
 // the switch-on's. With --waveform, also writes the three mains periods'
 // samples as CSV (with --switch-on, the switch-on's).

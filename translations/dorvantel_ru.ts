@@ -491,6 +491,102 @@
         <source>До 90 % с термистором, мс</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>одна обмотка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>две обмотки последовательно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>две обмотки параллельно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по паспорту</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по напряжению без нагрузки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>оценка по мощности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность, ВА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номинальное напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номинальный ток, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рост напряжения без нагрузки, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Действующий ток обмотки, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузка по мощности, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ВА обмотки на Вт нагрузки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее выходное напряжение с ним, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размах пульсаций с ним, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор %1: %2 ВА, %3, %4 В; загрузка %5 %, ВА/Вт %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ни один трансформатор из таблицы не подходит: нужно %1 В (до %2 В) и не меньше %3 ВА.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С трансформатором %1 (%2 В) обмотка нагружена на %3 ВА при номинальных %4 ВА.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор %1 перегружен: %2 ВА при номинальных %3 ВА.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение трансформатора %1 В ниже нужного %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Для трансформатора %1 паспорт не даёт ни стабильности, ни напряжения без нагрузки: рост напряжения %2 % оценён по мощности.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1020,6 +1116,10 @@
     </message>
     <message>
         <source>Включение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С ним: выход %1 В, пульсации %2 В</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -153,4 +153,94 @@ std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& s, std::option
   return rows;
 }
 
+namespace {
+
+std::string ConnectionWord(simulation::WindingConnection connection) {
+  switch (connection) {
+    case simulation::WindingConnection::Single:
+      return translate("SimulationWords", "одна обмотка");
+    case simulation::WindingConnection::Series:
+      return translate("SimulationWords", "две обмотки последовательно");
+    case simulation::WindingConnection::Parallel:
+      return translate("SimulationWords", "две обмотки параллельно");
+  }
+  return {};
+}
+
+std::string RegulationFromWord(simulation::RegulationFrom from) {
+  switch (from) {
+    case simulation::RegulationFrom::Datasheet:
+      return translate("SimulationWords", "по паспорту");
+    case simulation::RegulationFrom::OffLoadVoltage:
+      return translate("SimulationWords", "по напряжению без нагрузки");
+    case simulation::RegulationFrom::Estimate:
+      return translate("SimulationWords", "оценка по мощности");
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<TransformerLine> TransformerLines(const simulation::TransformerUse& u,
+                                              const simulation::SimulationResult& with_part, char separator) {
+  const simulation::TransformerOffer& o = u.offer;
+  return {
+      {translate("SimulationWords", "Трансформатор"), o.row.name},
+      {translate("SimulationWords", "Серия"), o.row.maker_series},
+      {translate("SimulationWords", "Мощность, ВА"), GeneralText(o.row.VA, separator)},
+      {translate("SimulationWords", "Обмотки"), ConnectionWord(o.connection)},
+      {translate("SimulationWords", "Номинальное напряжение, В"), Fixed(o.rated_V, 2, separator)},
+      {translate("SimulationWords", "Номинальный ток, А"), Fixed(o.rated_A, 3, separator)},
+      {translate("SimulationWords", "Рост напряжения без нагрузки, %"),
+       Fixed(100 * u.winding.regulation, 1, separator) + " (" + RegulationFromWord(u.winding.from) + ")"},
+      {translate("SimulationWords", "Действующий ток обмотки, А"), Fixed(u.secondary_rms_A, 3, separator)},
+      {translate("SimulationWords", "Загрузка по мощности, %"), Fixed(100 * u.load_ratio, 1, separator)},
+      {translate("SimulationWords", "ВА обмотки на Вт нагрузки"), Fixed(u.capacitor_input_factor, 2, separator)},
+      {translate("SimulationWords", "Среднее выходное напряжение с ним, В"), Fixed(with_part.mean_output_V, 3, separator)},
+      {translate("SimulationWords", "Размах пульсаций с ним, В"), Fixed(with_part.ripple_pp_V, 3, separator)},
+  };
+}
+
+std::string TransformerSummary(const simulation::TransformerUse& u, char separator) {
+  return Fill(translate("SimulationWords", "Трансформатор %1: %2 ВА, %3, %4 В; загрузка %5 %, ВА/Вт %6"),
+              {u.offer.row.name, GeneralText(u.offer.row.VA, separator), ConnectionWord(u.offer.connection),
+               Fixed(u.offer.rated_V, 2, separator), Fixed(100 * u.load_ratio, 1, separator),
+               Fixed(u.capacitor_input_factor, 2, separator)});
+}
+
+std::vector<std::string> TransformerNotes(const simulation::TransformerCheck& t, char separator) {
+  std::vector<std::string> notes;
+  if (!t.use) {
+    notes.push_back(Fill(translate("SimulationWords",
+                                   "Ни один трансформатор из таблицы не подходит: нужно %1 В (до %2 В) и не меньше %3 ВА."),
+                         {Fixed(t.need_V, 2, separator),
+                          Fixed(t.need_V * (1 + simulation::kVoltageExcessMax), 2, separator),
+                          Fixed(t.need_VA, 1, separator)}));
+    if (t.overloaded) {
+      const simulation::TransformerUse& o = *t.overloaded;
+      notes.push_back(Fill(translate("SimulationWords",
+                                     "С трансформатором %1 (%2 В) обмотка нагружена на %3 ВА при номинальных %4 ВА."),
+                           {o.offer.row.name, Fixed(o.offer.rated_V, 2, separator), Fixed(o.used_VA, 1, separator),
+                            GeneralText(o.offer.row.VA, separator)}));
+    }
+    return notes;
+  }
+  const simulation::TransformerUse& u = *t.use;
+  if (u.load_ratio > 1) {
+    notes.push_back(Fill(translate("SimulationWords", "Трансформатор %1 перегружен: %2 ВА при номинальных %3 ВА."),
+                         {u.offer.row.name, Fixed(u.used_VA, 1, separator), GeneralText(u.offer.row.VA, separator)}));
+  }
+  if (u.offer.rated_V < t.need_V) {
+    notes.push_back(Fill(translate("SimulationWords", "Напряжение трансформатора %1 В ниже нужного %2 В."),
+                         {Fixed(u.offer.rated_V, 2, separator), Fixed(t.need_V, 2, separator)}));
+  }
+  if (u.winding.from == simulation::RegulationFrom::Estimate) {
+    notes.push_back(Fill(translate("SimulationWords",
+                                   "Для трансформатора %1 паспорт не даёт ни стабильности, ни напряжения без нагрузки: "
+                                   "рост напряжения %2 % оценён по мощности."),
+                         {u.offer.row.name, Fixed(100 * u.winding.regulation, 1, separator)}));
+  }
+  return notes;
+}
+
 }  // namespace dorvantel::words

@@ -18,6 +18,7 @@
 #include "simulation/figures.h"
 #include "simulation/steady_state.h"
 #include "simulation/switch_on.h"
+#include "simulation/transformer_choice.h"
 
 namespace dorvantel::words {
 
@@ -58,5 +59,29 @@ std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& switch_on, std
 
 // The word for a figure that no data gives.
 std::string UnknownText();
+
+// The chosen transformer as rows of a name (with its unit) and a text, for
+// the command line's section: the part, its series, its rated VA, how its
+// windings are wired, the connection's rated voltage and current, its
+// regulation and where that came from, the simulated RMS current, the load
+// ratio, the capacitor-input factor and the output with the part:
+//   "Загрузка по мощности, %" -> "85,3"
+struct TransformerLine {
+  std::string name;
+  std::string text;
+};
+std::vector<TransformerLine> TransformerLines(const simulation::TransformerUse& use,
+                                              const simulation::SimulationResult& with_part, char separator);
+
+// The same in one line for the window:
+//   "Трансформатор PTC7 9V×2: 7 ВА, две обмотки последовательно, 18,00 В; загрузка 85,3 %, ВА/Вт 1,62"
+std::string TransformerSummary(const simulation::TransformerUse& use, char separator);
+
+// What the user should know about the choice, each a sentence: that no
+// part of the table fits (with the need), that the part is loaded beyond its
+// rating (or, none fitting, how far the last part tried was), that a named
+// part's voltage is below the need, that the part's
+// regulation was estimated. Empty when there is nothing to say.
+std::vector<std::string> TransformerNotes(const simulation::TransformerCheck& check, char separator);
 
 }  // namespace dorvantel::words

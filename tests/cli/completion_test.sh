@@ -30,6 +30,7 @@ expect() {
 
 expect "--enc completes to --encoding" "--encoding" "$(complete_words dorvantel-report --enc)"
 expect "--encoding offers its two values" $'cp1251\nutf-8' "$(complete_words dorvantel-report --encoding '')"
+expect "--transformer offers auto and none" $'auto\nnone' "$(complete_words dorvantel-report 16 --transformer '')"
 expect "-s offers the two separators" $',\n.' "$(complete_words dorvantel-report 16 -s '')"
 
 folder=$(mktemp -d)

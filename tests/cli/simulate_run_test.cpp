@@ -197,6 +197,79 @@ TEST(SimulateRunTest, SurgeRatingFromTheTableOrUnknown) {
       << text.out;
 }
 
+// The standard transformer from the shipped table (found in the program's
+// data folder). 5 V at 1 A: the rated secondary 5.55 V, and FP12-950's two
+// 6.3 V windings in parallel (12 VA, no regulation given) carry it; the
+// figures with it, and its load from them.
+TEST(SimulateRunTest, TransformerInJsonAndText) {
+  const Json figures = RunSimulation({"5", "1000", "10"});
+  const Json& t = figures["transformer"];
+  ASSERT_TRUE(t.is_object()) << figures.dump();
+  for (const char* key : {"name", "series", "construction", "VA", "connection", "secondary_V", "secondary_A",
+                          "regulation_pct", "regulation_used_pct", "regulation_from", "source", "secondary_rms_A",
+                          "used_VA", "load_ratio", "capacitor_input_factor", "model", "figures"}) {
+    EXPECT_TRUE(t.contains(key)) << key;
+  }
+  EXPECT_EQ(t["name"], "FP12-950");
+  EXPECT_EQ(t["connection"], "parallel");
+  EXPECT_EQ(t["construction"], "EI");
+  EXPECT_EQ(t["VA"].get<double>(), 12);
+  EXPECT_EQ(t["secondary_V"].get<double>(), 6.3);
+  EXPECT_EQ(t["secondary_A"].get<double>(), 1.9);
+  EXPECT_TRUE(t["regulation_pct"].is_null()) << "the datasheet gives none";
+  EXPECT_EQ(t["regulation_from"], "estimate");
+  EXPECT_NE(t["source"].get<std::string>().find("FP12-950"), std::string::npos);
+  EXPECT_NEAR(t["used_VA"].get<double>(), 6.3 * t["secondary_rms_A"].get<double>(), 1e-12);
+  EXPECT_NEAR(t["load_ratio"].get<double>(), t["used_VA"].get<double>() / 12, 1e-12);
+  EXPECT_GT(t["load_ratio"].get<double>(), 0.3);
+  EXPECT_LE(t["load_ratio"].get<double>(), 1.0);
+  EXPECT_EQ(t["model"]["secondary_rated_rms_V"].get<double>(), 6.3) << "the part's rated voltage drives the model";
+  EXPECT_EQ(t["figures"]["secondary_rms_A"], t["secondary_rms_A"]);
+  EXPECT_NE(t["figures"]["mean_output_V"], figures["mean_output_V"]) << "simulated again with the part";
+  EXPECT_NE(figures["warnings"].back().get<std::string>().find("оценён по мощности"), std::string::npos);
+
+  const ReportRun run = RunReport({"5", "1000", "10", "-c", kCatalog, "--simulate", "-s", ","});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("\nТрансформатор из таблицы:\nТрансформатор                                 FP12-950\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Номинальное напряжение, В                     6,30\n"), std::string::npos) << run.out;
+}
+
+TEST(SimulateRunTest, TransformerNamedNoneOrNotFitting) {
+  const Json named = RunSimulation({"12", "200", "10", "--transformer", "PTC7 9V×2"})["transformer"];
+  EXPECT_EQ(named["name"], "PTC7 9V×2");
+  EXPECT_EQ(named["connection"], "series") << "18 V: the one connection at or above 13.33 V";
+  EXPECT_EQ(named["regulation_from"], "off_load_V");
+
+  const Json none = RunSimulation({"12", "200", "10", "--transformer", "none"});
+  EXPECT_TRUE(none["transformer"].is_null());
+  for (const Json& w : none["warnings"]) EXPECT_EQ(w.get<std::string>().find("рансформатор"), std::string::npos) << w;
+
+  // 16 V at 4 A takes about 116 VA: far beyond the table's largest part.
+  const Json big = RunSimulation({"16", "4000", "10"});
+  EXPECT_TRUE(big["transformer"].is_null());
+  EXPECT_NE(big["warnings"].back().get<std::string>().find("Ни один трансформатор из таблицы не подходит: нужно 17.77 В"),
+            std::string::npos)
+      << big["warnings"];
+}
+
+// A table edited by hand and broken stops the run with the line named; the
+// one in the current folder wins over the shipped one, as a catalog does.
+TEST(SimulateRunTest, BrokenTransformerTableIsNamed) {
+  QTemporaryDir folder;
+  WriteBytes(folder.filePath("transformers.csv"),
+             "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
+             "off_load_V,source\nM,A1,EI,50,230,\"18,5\",1,2.78,,,sheet\n");
+  const ReportRun run = RunReport({"12", "200", "10", "-c", kCatalog, "--simulate"}, folder.path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("transformers.csv line 2: secondary_V \"18,5\" is not a number"), std::string::npos)
+      << run.err;
+  const ReportRun off = RunReport({"12", "200", "10", "-c", kCatalog, "--simulate", "--transformer", "none"},
+                                  folder.path());
+  EXPECT_EQ(off.exitCode, 0) << "switched off, the table is not read: " << off.err;
+}
+
 TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
   QTemporaryDir folder;
   const QString csv = folder.filePath("on.csv");
@@ -240,6 +313,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--simulate", "--diode-rs-ohm", "100", "16", "4000", "10"}, "--diode-rs-ohm"},
                       Refusal{{"--simulate", "--switch-on", "16", "4000", "10"}, "--switch-on: схема включения"},
                       Refusal{{"--netlist", "--surge-limit-A", "5", "16", "4000", "10"}, "только с --simulate"},
+                      Refusal{{"--netlist", "--transformer", "auto", "16", "4000", "10"},
+                              "--transformer задаётся только с --simulate"},
+                      Refusal{{"--simulate", "--transformer", "PTC7 10V×2", "16", "4000", "10"},
+                              "--transformer: \"PTC7 10V×2\" — нет в таблице transformers.csv"},
                       Refusal{{"--simulate", "--surge-limit-A", "0", "16", "4000", "10"}, "--surge-limit-A: \"0\""},
                       Refusal{{"--simulate", "--secondary-open-v", "17", "16", "4000", "10"},
                               "--secondary-open-v: напряжение без нагрузки ниже номинального 17.77 В"},

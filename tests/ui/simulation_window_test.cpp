@@ -1,7 +1,9 @@
 // The simulation window of the running program: F5 loads its module, the
 // window follows the main window's inputs and diode choice and fits the
 // smallest screen.
+#include <QFile>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
@@ -123,6 +125,44 @@ class SimulationWindowTest : public QObject {
       for (int x = 0; x < plot.width(); x += 2) inked += plot.pixelColor(x, y) != plot.pixelColor(0, 0);
     }
     QVERIFY2(inked > 500, "the switch-on's plot is blank");
+    window->close();
+  }
+
+  // With the shipped transformers beside the catalog, the window names the
+  // part that carries the design, or says that none does.
+  void transformerLineNamesThePartThatCarriesTheLoad() {
+    test::StartedWindow started;
+    QVERIFY(QFile::copy(QStringLiteral(DORVANTEL_TRANSFORMER_TABLE), started.directory.path() + "/transformers.csv"));
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    auto* line = window->findChild<QLabel*>(QStringLiteral("transformer"));
+    auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
+    QVERIFY(line != nullptr);
+    // 16 V at 4 A takes over 100 VA; the table's parts give 7 and 12 VA.
+    QVERIFY(line->text().isEmpty());
+    QVERIFY2(warning->text().contains(QStringLiteral("Ни один трансформатор из таблицы не подходит")),
+             qPrintable(warning->text()));
+
+    // 5 V at 1 A: FP12-950's two 6.3 V windings in parallel.
+    started.ui().Edit1->setFieldText(QStringLiteral("5"));
+    started.ui().Edit2->setFieldText(QStringLiteral("1000"));
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().startsWith(QStringLiteral(
+                                 "Трансформатор FP12-950: 12 ВА, две обмотки параллельно, 6.30 В; загрузка ")),
+                             10000);
+    QVERIFY(line->isVisible());
+    const QRegularExpressionMatch load =
+        QRegularExpression(QStringLiteral("загрузка ([0-9.]+) %, ВА/Вт ([0-9.]+)")).match(line->text());
+    QVERIFY2(load.hasMatch(), qPrintable(line->text()));
+    const double percent = load.captured(1).toDouble(), factor = load.captured(2).toDouble();
+    QVERIFY2(percent > 30 && percent <= 100, qPrintable(line->text()));
+    QVERIFY2(factor > 1.2 && factor < 2, qPrintable(line->text()));
+    QVERIFY2(line->text().contains(QStringLiteral("\nС ним: выход ")), qPrintable(line->text()));
+    QVERIFY(!warning->text().contains(QStringLiteral("Ни один трансформатор")));
+    QVERIFY2(warning->text().contains(QStringLiteral("оценён по мощности")), qPrintable(warning->text()));
     window->close();
   }
 

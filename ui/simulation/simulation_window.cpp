@@ -19,11 +19,15 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "catalog/diode_surge.h"
+#include "core/number_text.h"
 #include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
+#include "simulation/transformer_choice.h"
 #include "simulation/waveform_csv.h"
 #include "ui/base/save_file.h"
 #include "ui/simulation/schematic_view.h"
@@ -57,6 +61,21 @@ std::optional<double> DiodeSurgeOf(const std::string& type) {
   }
 }
 
+// The standard transformers from the shipped table, found as the catalog
+// is; nothing without a table or a readable one: the window then shows no
+// choice, as without the surge ratings.
+std::optional<std::vector<simulation::TransformerRow>> TransformerTable() {
+  const auto file = FindDataFile(simulation::kTransformerFileName, DataSearchFolders());
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  try {
+    return simulation::ReadTransformerTable(text);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
 std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz) {
   auto outcome = std::make_shared<SimulationOutcome>();
   outcome->separator = fields.decimalSeparator();
@@ -73,6 +92,10 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
     outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name);
     outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A);
+    if (const auto table = TransformerTable()) {
+      outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
+                                                          *table, {simulation::TransformerRequest::Kind::Auto, {}});
+    }
   } catch (const simulation::SimulationRefused& refused) {
     outcome->failure = QString::fromStdString(words::SimulationFailure(words::RefusalText(refused.reason)));
   } catch (const std::exception& error) {
@@ -148,6 +171,12 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   warning_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   warning_->setStyleSheet(QStringLiteral("color: #a00000"));
 
+  transformer_ = new QLabel;
+  transformer_->setObjectName(QStringLiteral("transformer"));
+  transformer_->setWordWrap(true);
+  // Wraps to the tables' width, as the warnings do.
+  transformer_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
   mains_ = new QComboBox;
   mains_->setObjectName(QStringLiteral("mains"));
   mains_->addItem(tr("Сеть 50 Гц"), 50.0);
@@ -164,6 +193,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   auto* side = new QVBoxLayout;
   side->addWidget(table_, 1);
   side->addWidget(corners_);
+  side->addWidget(transformer_);
   side->addWidget(warning_);
   auto* plotAndCircuit = new QVBoxLayout;
   plotAndCircuit->addWidget(plots, 1);
@@ -268,6 +298,17 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
                            2 * corners_->frameWidth());
   QStringList lines;
   for (const simulation::Warning& w : outcome->warnings) lines << QString::fromStdString(words::WarningText(w, sep));
+  transformer_->clear();
+  if (outcome->transformer) {
+    const simulation::TransformerCheck& t = *outcome->transformer;
+    if (t.use && t.check) {
+      transformer_->setText(QString::fromStdString(words::TransformerSummary(*t.use, sep)) + QStringLiteral("\n") +
+                            tr("С ним: выход %1 В, пульсации %2 В")
+                                .arg(QString::fromStdString(FixedText(static_cast<Extended>(t.check->result.mean_output_V), 2, sep)),
+                                     QString::fromStdString(FixedText(static_cast<Extended>(t.check->result.ripple_pp_V), 3, sep))));
+    }
+    for (const std::string& note : words::TransformerNotes(t, sep)) lines << QString::fromStdString(note);
+  }
   warning_->setText(lines.join('\n'));
   schematic_->setSchematic(outcome->schematic, sep);
   switchOn_->setSwitchOn(outcome->switchOn, outcome->diodeSurge_A, sep);

@@ -4,7 +4,8 @@
 // one diode's current over the last three mains periods, the simulated
 // circuit's schematic, a table of the simulated figures next to the designed
 // ones, a table of the corners (low and high mains, simulation/corners.h),
-// a warning line, the mains frequency, and saving the plot (PNG, SVG),
+// the standard transformer chosen for it (simulation/transformer_choice.h)
+// with its load, a warning line, the mains frequency, and saving the plot (PNG, SVG),
 // the waveform (CSV) and the SPICE netlist. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
 #include <QFutureWatcher>
@@ -17,6 +18,7 @@
 #include "simulation/figures.h"
 #include "simulation/schematic.h"
 #include "simulation/switch_on.h"
+#include "simulation/transformer_choice.h"
 
 class QChart;
 class QChartView;
@@ -43,6 +45,9 @@ struct SimulationOutcome {
   // The switch-on and the diode type's surge rating, where the table has it.
   simulation::SwitchOn switchOn;
   std::optional<double> diodeSurge_A;
+  // The standard transformer of the shipped table and the design simulated
+  // with it; nothing without the table.
+  std::optional<simulation::TransformerCheck> transformer;
   char separator = '.';  // the fields' decimal separator
   QString failure;       // set when the design could not be simulated
 };
@@ -83,6 +88,7 @@ class SimulationWindow : public QWidget {
   QTableWidget* table_;
   QTableWidget* corners_;
   QLabel* warning_;
+  QLabel* transformer_;
   QComboBox* mains_;
   QFutureWatcher<std::shared_ptr<const SimulationOutcome>> watcher_;
   bool pending_ = false;
