@@ -3,25 +3,17 @@
 #include <algorithm>
 #include <boost/math/special_functions/lambert_w.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
-#include <boost/numeric/odeint.hpp>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
 
+#include "simulation/ode_solver.h"
 #include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
 
-namespace odeint = boost::numeric::odeint;
-
-using Stepper = odeint::runge_kutta_dopri5<double, double, double, double, odeint::vector_space_algebra>;
-
-// Step control: the capacitor's voltage to 1e-9 of the EMF's peak; where
-// that does not give a repeating interval, once more to 1e-12.
-constexpr double kRelativeTolerance = 1e-9;
-constexpr double kFinerTolerance = 1e-12;
 // The steady state: the start voltage to 1 uV.
 constexpr double kSteadyTolerance_V = 1e-6;
 constexpr int kMaxRootIterations = 60;
@@ -102,8 +94,7 @@ double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 double AfterInterval(const Equations& equations, double start, double relative) {
   double v = start;
   const Circuit& c = equations.circuit;
-  odeint::integrate_adaptive(odeint::make_controlled(relative * equations.peak_V, relative, Stepper()), equations, v,
-                             0.0, RepeatInterval(c), InitialStep(c));
+  Integrate(std::cref(equations), v, 0.0, RepeatInterval(c), InitialStep(c), ToleranceOf(relative, equations.peak_V));
   return v;
 }
 
@@ -164,19 +155,18 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   std::vector<double> times(samples);
   for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
   double v = steady;
-  odeint::integrate_times(odeint::make_dense_output(relative * equations.peak_V, relative, Stepper()), equations, v,
-                          times.begin(), times.end(), InitialStep(c), [&](const double& state, double t) {
-                            const Equations::Point p = equations.at(state, t);
-                            w.time_s.push_back(t);
-                            w.secondary_V.push_back(equations.emf(t));
-                            w.output_V.push_back(p.output_V);
-                            w.diode_A.push_back(p.path_A);
-                            w.secondary_A.push_back(p.path_A);
-                            r.diode_reverse_peak_V =
-                                std::max(r.diode_reverse_peak_V,
-                                         rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A,
-                                                                        p.output_V));
-                          });
+  IntegrateAt(std::cref(equations), v, times, InitialStep(c), ToleranceOf(relative, equations.peak_V),
+              [&](const State& state, double t) {
+                const Equations::Point p = equations.at(state, t);
+                w.time_s.push_back(t);
+                w.secondary_V.push_back(equations.emf(t));
+                w.output_V.push_back(p.output_V);
+                w.diode_A.push_back(p.path_A);
+                w.secondary_A.push_back(p.path_A);
+                r.diode_reverse_peak_V = std::max(
+                    r.diode_reverse_peak_V,
+                    rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A, p.output_V));
+              });
 
   // Means over the interval by the trapezoid rule.
   const double dt = interval / (samples - 1);

@@ -1,23 +1,16 @@
 #include "simulation/switch_on.h"
 
 #include <algorithm>
-#include <boost/numeric/odeint.hpp>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
+#include "simulation/ode_solver.h"
 #include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
 
-namespace odeint = boost::numeric::odeint;
-
-using Stepper = odeint::runge_kutta_dopri5<double, double, double, double, odeint::vector_space_algebra>;
-
-// Step control as in the steady state: the capacitor's voltage to 1e-10 of
-// the EMF's peak.
-constexpr double kRelativeTolerance = 1e-9;
 // A run whose state changes by less than this share of the EMF's peak over a
 // mains period has settled.
 constexpr double kSettledShare = 1e-6;
@@ -81,7 +74,7 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
   Waveform& w = r.waveform;
   const double half = 0.5 / c.source.mains_hz;
   const double dt = half / samples;
-  const double tolerance = kRelativeTolerance * equations.peak_V;
+  const Tolerance tolerance = ToleranceOf(kRelativeTolerance, equations.peak_V);
   double state = 0;
   auto record = [&](const double& s, double t) {
     const double i = equations.path(s, t);
@@ -109,14 +102,13 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
     for (int k = 0; k <= samples; ++k) times[k] = part * half + k * dt;
     // The first sample of a half period is the last of the one before it.
     bool first = part > 0;
-    odeint::integrate_times(odeint::make_dense_output(tolerance, kRelativeTolerance, Stepper()), equations, state,
-                            times.begin(), times.end(), dt, [&](const double& s, double t) {
-                              if (first) {
-                                first = false;
-                                return;
-                              }
-                              record(s, t);
-                            });
+    IntegrateAt(std::cref(equations), state, times, dt, tolerance, [&](const State& s, double t) {
+      if (first) {
+        first = false;
+        return;
+      }
+      record(s, t);
+    });
     if (part == 0) {
       // The first half period's I2t, by the trapezoid rule.
       for (std::size_t k = 0; k + 1 < w.diode_A.size(); ++k) {
