@@ -7,7 +7,9 @@ namespace {
 
 namespace odeint = boost::numeric::odeint;
 
-using Stepper = odeint::runge_kutta_dopri5<State, double, State, double, odeint::vector_space_algebra>;
+// An array's entries one by one: the same arithmetic for each as on a lone
+// number.
+using Stepper = odeint::runge_kutta_dopri5<State, double, State, double, odeint::array_algebra>;
 
 }  // namespace
 

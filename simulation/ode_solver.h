@@ -10,13 +10,20 @@
 // absolute + relative x |state| for the state; the absolute part is the
 // relative tolerance times the EMF's peak, so that the error is a share of
 // the circuit's own voltages whatever their size.
+#include <array>
 #include <functional>
 #include <vector>
 
 namespace dorvantel::simulation {
 
-// The filter's state: the capacitor's voltage.
-using State = double;
+// The state of the circuit's energy stores: each capacitor's voltage and each
+// choke's current, as many entries as the filter and the rectifier have
+// (topologies.h); the entries beyond them stay 0 and change nothing, not
+// even the step control, which looks at the largest error of any entry.
+// Six are enough for the largest circuit, the dual rails with a C-L-C filter
+// on each.
+inline constexpr int kMaxStates = 6;
+using State = std::array<double, kMaxStates>;
 
 // d state / dt at time t. It may throw; the integration ends with it.
 using StateRate = std::function<void(const State& state, State& rate, double t)>;

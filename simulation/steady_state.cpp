@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <boost/math/special_functions/lambert_w.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
 
 #include "simulation/ode_solver.h"
+#include "simulation/periodic_state.h"
 #include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
 
-// The steady state: the start voltage to 1 uV.
+// The steady state: each entry of the start state to 1 uV (or 1 uA).
 constexpr double kSteadyTolerance_V = 1e-6;
-constexpr int kMaxRootIterations = 60;
 constexpr double kConductionShare = 0.01;
 // A steady state shows: the interval changes the state by no more than this
 // share of the EMF's peak, and the capacitor's mean current is within this
@@ -43,7 +42,8 @@ double WrightOmega(double k) {
   return u;
 }
 
-// The circuit's equations over one repeat interval, in the filter's state.
+// The circuit's equations over one repeat interval, in the filter's state;
+// its first entry is the store at the input node `out`.
 struct Equations {
   const RectifierCase& rectifier;
   const FilterCase& filter;
@@ -72,15 +72,16 @@ struct Equations {
   struct Point {
     double path_A, output_V;
   };
-  Point at(double state, double t) const {
-    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state, circuit.diode,
-                                                  rectifier.factors.diodes_in_path, loop_ohm));
-    return {path, node.share * state + node.series_ohm * path};
+  Point at(const State& state, double t) const {
+    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state[0],
+                                                  circuit.diode, rectifier.factors.diodes_in_path, loop_ohm));
+    return {path, node.share * state[0] + node.series_ohm * path};
   }
 
-  void operator()(const double& state, double& derivative, double t) const {
+  void operator()(const State& state, State& derivative, double t) const {
     if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
-    derivative = filter.state_rate(circuit.filter, node, at(state, t).path_A, load_S, state);
+    derivative = State{};
+    filter.state_rate(circuit.filter, node, at(state, t).path_A, load_S, state, derivative);
   }
 };
 
@@ -91,8 +92,8 @@ double RepeatInterval(const Circuit& c) {
 double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 
 // The filter's state after one repeat interval from `start`.
-double AfterInterval(const Equations& equations, double start, double relative) {
-  double v = start;
+State AfterInterval(const Equations& equations, const State& start, double relative) {
+  State v = start;
   const Circuit& c = equations.circuit;
   Integrate(std::cref(equations), v, 0.0, RepeatInterval(c), InitialStep(c), ToleranceOf(relative, equations.peak_V));
   return v;
@@ -129,32 +130,25 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.rectifier = c.rectifier;
 
   // The start state that the interval brings back.
-  auto change = [&](double start_V) {
+  const IntervalMap after_interval = [&](const State& start) {
     ++r.intervals_integrated;
-    return AfterInterval(equations, start_V, relative) - start_V;
+    return AfterInterval(equations, start, relative);
   };
-  double low = 0, high = equations.peak_V;
-  double steady = high;
-  const double at_high = change(high);
-  if (std::isnan(at_high)) return std::nullopt;
-  if (at_high < 0) {
-    // From empty the interval charges the capacitor; where the stepping
-    // says otherwise there is no bracket to search, and no steady state.
-    const double at_low = change(low);
-    if (!(at_low >= 0)) return std::nullopt;
-    std::uintmax_t iterations = kMaxRootIterations;
-    const auto close = [](double a, double b) { return std::abs(a - b) <= kSteadyTolerance_V; };
-    const auto [a, b] = boost::math::tools::toms748_solve(change, low, high, at_low, at_high, close, iterations);
-    steady = 0.5 * (a + b);
-  }
-  r.cycle_change_V = std::abs(change(steady));
+  PeriodicSearch search;
+  search.states = equations.filter.states;
+  search.peak_V = equations.peak_V;
+  search.guess = equations.filter.state_from_output(c.filter, equations.load_S, equations.peak_V);
+  search.tolerance = kSteadyTolerance_V;
+  const std::optional<State> steady = PeriodicState(after_interval, search);
+  if (!steady) return std::nullopt;
+  r.cycle_change_V = LargestChange(after_interval, *steady);
 
   // The periodic interval, densely.
   Waveform& w = r.interval;
   const double interval = RepeatInterval(c);
   std::vector<double> times(samples);
   for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
-  double v = steady;
+  State v = *steady;
   IntegrateAt(std::cref(equations), v, times, InitialStep(c), ToleranceOf(relative, equations.peak_V),
               [&](const State& state, double t) {
                 const Equations::Point p = equations.at(state, t);

@@ -78,15 +78,20 @@ const RectifierCase kBridge{
 // Each charging pulse tops up what the load took in between: a ripple of
 // I / (pulses f C) without the pulses' width.
 const FilterCase kCapacitor{
+    .states = 1,
+    .load_state = 0,
     .input_node =
         [](const FilterParts& parts, double load_S) {
           const double share = 1 / (1 + parts.esr_ohm * load_S);
           return InputNode{share, parts.esr_ohm * share};
         },
-    .state_rate = [](const FilterParts& parts, const InputNode& node, double path_A, double load_S,
-                     double state) { return node.share * (path_A - load_S * state) / parts.capacitance_F; },
-    .state_from_output = [](const FilterParts& parts, double load_S,
-                            double output_V) { return output_V * (1 + parts.esr_ohm * load_S); },
+    .state_rate =
+        [](const FilterParts& parts, const InputNode& node, double path_A, double load_S, const State& state,
+           State& rate) { rate[0] = node.share * (path_A - load_S * state[0]) / parts.capacitance_F; },
+    .state_from_output =
+        [](const FilterParts& parts, double load_S, double output_V) {
+          return State{output_V * (1 + parts.esr_ohm * load_S)};
+        },
     .capacitor_A = [](double path_A, double output_V, double load_ohm) { return path_A - output_V / load_ohm; },
     .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
                               double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
@@ -96,7 +101,7 @@ const FilterCase kCapacitor{
                  SpiceNumber(parts.capacitance_F) + "\n";
         },
     .load_node = "out",
-    .initial_condition = [](double state) { return ".ic v(cap)=" + SpiceNumber(state) + "\n"; },
+    .initial_condition = [](const State& state) { return ".ic v(cap)=" + SpiceNumber(state[0]) + "\n"; },
     .state_probe = "v(cap)",
     .start_note = "the capacitor starts at its steady-state voltage.",
     // Down from the rectifier's output: the ESR, then the capacitor.
