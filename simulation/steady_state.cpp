@@ -180,7 +180,7 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.diode_mean_A = path_mean * rectifier.diode_duty;
   r.diode_rms_A = std::sqrt(path_square * rectifier.diode_duty);
   r.secondary_rms_A = std::sqrt(path_square * rectifier.winding_duty);
-  r.transformer_VA = r.secondary_rms_A * c.source.emf_rms_V;
+  r.transformer_VA = rectifier.windings * r.secondary_rms_A * c.source.emf_rms_V;
   r.capacitor_ripple_rms_A = std::sqrt(mean([&](int k) {
     const double capacitor_A = equations.filter.capacitor_A(w.diode_A[k], w.output_V[k], c.load_ohm);
     return capacitor_A * capacitor_A;

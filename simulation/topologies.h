@@ -59,6 +59,12 @@ struct RectifierCase {
   // Draws the secondary and the rectifier; returns the point of its
   // positive output, where the filter begins.
   Point (*draw)(Schematic& schematic, const Circuit& circuit, const std::string& diode_type);
+  // The name on the command line and in the JSON (`--topology`).
+  const char* key;
+  // The windings (halves of the secondary) that carry the path's current in
+  // turn, each `winding_duty` of the time: the transformer's VA is theirs
+  // together.
+  double windings;
 };
 
 // The filter's input node `out` seen from the rectifier while a path
@@ -69,6 +75,8 @@ struct InputNode {
 };
 
 struct FilterCase {
+  // The name in the JSON (`filter`).
+  const char* key;
   // The entries of the state in use (at most kMaxStates), and the one whose
   // store the load hangs on.
   int states;
@@ -101,5 +109,8 @@ struct FilterCase {
 
 const RectifierCase& CaseOf(Rectifier rectifier);
 const FilterCase& CaseOf(Filter filter);
+
+// Every rectifier, in the order the command line lists them.
+inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap};
 
 }  // namespace dorvantel::simulation

@@ -491,6 +491,18 @@
         <source>До 90 % с термистором, мс</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>мостовой выпрямитель (четыре диода)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>однополупериодный выпрямитель (один диод)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>двухполупериодный выпрямитель со средней точкой (два диода)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

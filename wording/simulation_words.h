@@ -59,4 +59,8 @@ std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& switch_on, std
 // The word for a figure that no data gives.
 std::string UnknownText();
 
+// The rectifier, as a line of its own names it:
+//   RectifierName(Rectifier::HalfWave) -> "однополупериодный выпрямитель (один диод)"
+std::string RectifierName(simulation::Rectifier rectifier);
+
 }  // namespace dorvantel::words
