@@ -132,9 +132,10 @@ TEST_P(NgspiceRectifierTest, AgreesWithinTwoPercent) {
 std::vector<SpiceRectifierCase> RectifierCases() {
   std::vector<SpiceRectifierCase> cases;
   for (const Rectifier rectifier : {Rectifier::HalfWave, Rectifier::CentreTap}) {
-    for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10}, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
+    for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10},
+                                    SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
                                     SpiceCase{"smallest everything, 4.7 uF", 1, 100, 1000},
-                                    SpiceCase{"largest corner: 50000 uF", 100, 10000, 1},
+                                    SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1},
                                     SpiceCase{"100 V at 100 mA with 4.7 uF", 100, 100, 1000},
                                     SpiceCase{"a small supply", 5, 300, 50}}) {
       cases.push_back({rectifier, design});
