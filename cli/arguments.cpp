@@ -11,6 +11,7 @@
 #include "cli/field_numbers.h"
 #include "cli/usage_error.h"
 #include "core/version.h"
+#include "simulation/topologies.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -52,7 +53,8 @@ std::string Footer() {
          "\n"
          "Моделирование (один расчёт, не диапазон):\n"
          "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
-         "               с расчётными; с --json — объект с ключами mean_output_V, ripple_pp_V,\n"
+         "               с расчётными; с --json — объект с ключами topology (выпрямитель, как\n"
+         "               в --topology), filter (фильтр: c — конденсатор), mean_output_V, ripple_pp_V,\n"
          "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
          "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
          "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
@@ -139,6 +141,8 @@ struct Parser {
   bool netlist = false;
   std::string waveform;
   CLI::Option* waveformOption = nullptr;
+  std::string topology;
+  CLI::Option* topologyOption = nullptr;
   bool switchOn = false;
   std::string surgeLimit;
   CLI::Option* surgeLimitOption = nullptr;
@@ -272,6 +276,10 @@ struct Parser {
                                               "когда есть transformers.csv) выбирает наименьший подходящий,\n"
                                               "NAME — тип из таблицы, none — без выбора"))
                             ->type_name("NAME");
+    topologyOption = single(app.add_option("--topology", topology,
+                                           "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
+                                           "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой)"))
+                         ->type_name("NAME");
     for (ModelOption& model : modelOptions) {
       model.option = single(app.add_option(model.name, model.text, std::string(model.help) + ",\nот " +
                                                                        LimitText(model.limits.min) + " до " +
@@ -310,6 +318,17 @@ double ReadModelNumber(const Parser::ModelOption& model) {
   if (value < model.limits.min) refuse("меньше наименьшего допустимого " + LimitText(model.limits.min) + unit);
   if (value > model.limits.max) refuse("больше наибольшего допустимого " + LimitText(model.limits.max) + unit);
   return value;
+}
+
+// --topology: one of the rectifiers' names.
+simulation::Rectifier ReadTopology(const std::string& text) {
+  std::string names;
+  for (const simulation::Rectifier rectifier : simulation::kRectifiers) {
+    const char* key = simulation::CaseOf(rectifier).key;
+    if (text == key) return rectifier;
+    names += std::string(names.empty() ? "" : ", ") + key;
+  }
+  throw UsageError("--topology: " + Quoted(text) + " — выпрямитель задаётся одним из слов: " + names);
 }
 
 // A corner's tolerance: a decimal number of per cent from 0 to `most`.
@@ -418,6 +437,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   for (const Parser::ModelOption& model : parser.modelOptions) {
     if (model.option->count() == 0) continue;
     result.overrides.*model.member = ReadModelNumber(model);
+    anyModelOption = true;
+  }
+  if (parser.topologyOption->count() > 0) {
+    result.overrides.rectifier = ReadTopology(parser.topology);
     anyModelOption = true;
   }
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {

@@ -16,6 +16,7 @@
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/switch_on.h"
+#include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
 #include "simulation/waveform_csv.h"
 #include "wording/simulation_words.h"
@@ -92,6 +93,9 @@ std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::
   t += "Моделирование: " + GeneralText(v.output_voltage_V, sep) + " В, " + GeneralText(v.output_current_mA, sep) +
        " мА, пульсации " + GeneralText(v.ripple_mV, sep) + " мВ; диод " + v.diode.name + "; конденсатор " +
        Text(c.filter.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(c.source.mains_hz, 0, sep) + " Гц\n";
+  // The bridge is the design's own circuit; another is named, and its
+  // secondary figures are of each half of the winding for the centre tap.
+  if (c.rectifier != Rectifier::Bridge) t += "Схема: " + words::RectifierName(c.rectifier) + "\n";
   t += "Модель: вторичная обмотка " + Text(m.secondary.rated_rms_V, 2, sep) + " В при " +
        Text(m.secondary.rated_A, 2, sep) + " А, без нагрузки " + Text(c.source.emf_rms_V, 2, sep) + " В; обмотка " +
        Text(c.source.winding_ohm, 3, sep) + " Ом, ESR " + Text(c.filter.esr_ohm, 4, sep) +
@@ -112,6 +116,8 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
                                    const CornerResults& corners, const std::vector<Warning>& warnings, char sep) {
   const Circuit& c = m.circuit;
   nlohmann::ordered_json o = nlohmann::ordered_json::object();
+  o["topology"] = CaseOf(c.rectifier).key;
+  o["filter"] = CaseOf(c.filter.kind).key;
   for (const FigureRow& row : rows) {
     o[std::string(FigureKey(row.figure))] = row.simulated.value ? nlohmann::ordered_json(*row.simulated.value) : nullptr;
   }

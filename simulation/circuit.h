@@ -18,18 +18,22 @@ inline constexpr double kThermalVoltage = 1.380649e-23 * 300.15 / 1.602176634e-1
 inline constexpr double kSmallestLoopOhm = 1e-9;
 
 enum class Rectifier {
-  Bridge,  // four diodes; two in series conduct in each half period
+  Bridge,     // four diodes; two in series conduct in each half period
+  HalfWave,   // one diode; it conducts in the positive half period only
+  CentreTap,  // two diodes from a centre-tapped secondary; one conducts in each half period
 };
 
 enum class Filter {
   Capacitor,  // one capacitor (with its ESR) across the rectifier's output
 };
 
-// The secondary: an ideal sine behind the winding's resistance.
+// The secondary: an ideal sine behind the winding's resistance. A
+// centre-tapped secondary is two such halves in series, each with this EMF
+// and this resistance.
 struct Source {
-  double emf_rms_V = 0;  // open-circuit EMF
+  double emf_rms_V = 0;  // open-circuit EMF (of each half)
   double mains_hz = kDefaultMainsHz;
-  double winding_ohm = 0;  // all of the transformer's copper, referred to the secondary
+  double winding_ohm = 0;  // all of the transformer's copper, referred to the secondary (each half)
 };
 
 // Each diode: i = Is (exp(v_j / (n Vt)) - 1), v = v_j + i Rs. Unless fitted,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "simulation/netlist.h"
+#include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 
@@ -13,13 +14,14 @@ DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overr
   check.result = Simulate(check.model.circuit);
   // A transformer's power is rated at its rated voltage, not at the higher
   // open-circuit EMF that the circuit carries.
-  check.result.transformer_VA = check.result.secondary_rms_A * check.model.secondary.rated_rms_V;
+  const double windings = CaseOf(check.model.circuit.rectifier).windings;
+  check.result.transformer_VA = windings * check.result.secondary_rms_A * check.model.secondary.rated_rms_V;
   check.need = NeededCapacitance(check.model.circuit, AskedRipplePeakToPeak_V(design), !overrides.esr_ohm);
   check.rows = FigureRows(design, check.model.circuit, check.result, check.need);
   check.corners = SimulateCorners(check.model.circuit, tolerances);
   for (SimulationResult* corner : {&check.corners.low_mains, &check.corners.high_mains_no_load,
                                    &check.corners.high_mains_full_load}) {
-    corner->transformer_VA = corner->secondary_rms_A * check.model.secondary.rated_rms_V;
+    corner->transformer_VA = windings * corner->secondary_rms_A * check.model.secondary.rated_rms_V;
   }
   check.warnings = Warnings(design, check.model, check.result);
   for (const Warning& w : CornerWarnings(check.model, check.corners.high_mains_no_load)) check.warnings.push_back(w);

@@ -24,7 +24,7 @@ double SteadyFilterState(const Circuit& c, const SimulationResult& r) {
   // At t = 0 the EMF is zero and no diode conducts: the output follows from
   // the filter's state alone.
   const double load_S = std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm;
-  return CaseOf(c.filter.kind).state_from_output(c.filter, load_S, r.interval.output_V.front());
+  return CaseOf(c.filter.kind).state_from_output(c.filter, load_S, r.interval.output_V.front())[0];
 }
 
 std::string Netlist(const Circuit& c, double steady_state, const std::string& title) {
@@ -46,7 +46,7 @@ std::string Netlist(const Circuit& c, double steady_state, const std::string& ti
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
-  n += filter.initial_condition(steady_state);
+  n += filter.initial_condition(State{steady_state});
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
   n += ".meas tran mean_output_V AVG " + output + " from=" + from + " to=" + to + "\n";
   n += ".meas tran max_output_V MAX " + output + " from=" + from + " to=" + to + "\n";
@@ -75,13 +75,13 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
-  n += filter.initial_condition(0);
+  n += filter.initial_condition(State{});
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
   n += std::string(".meas tran switch_on_peak_A MAX ") + rectifier.measured_diode_current + " from=0 to=" +
        SpiceNumber(period / 2) + "\n";
   const double load_S = std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm;
   n += std::string(".meas tran time_to_90_s WHEN ") + filter.state_probe + "=" +
-       SpiceNumber(filter.state_from_output(c.filter, load_S, run.target_V)) + " RISE=1\n";
+       SpiceNumber(filter.state_from_output(c.filter, load_S, run.target_V)[filter.load_state]) + " RISE=1\n";
   n += ".end\n";
   return n;
 }

@@ -2,29 +2,20 @@
 
 #include <algorithm>
 #include <boost/math/special_functions/lambert_w.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
-#include <boost/numeric/odeint.hpp>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
 
+#include "simulation/ode_solver.h"
+#include "simulation/periodic_state.h"
 #include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
 
-namespace odeint = boost::numeric::odeint;
-
-using Stepper = odeint::runge_kutta_dopri5<double, double, double, double, odeint::vector_space_algebra>;
-
-// Step control: the capacitor's voltage to 1e-9 of the EMF's peak; where
-// that does not give a repeating interval, once more to 1e-12.
-constexpr double kRelativeTolerance = 1e-9;
-constexpr double kFinerTolerance = 1e-12;
-// The steady state: the start voltage to 1 uV.
+// The steady state: each entry of the start state to 1 uV (or 1 uA).
 constexpr double kSteadyTolerance_V = 1e-6;
-constexpr int kMaxRootIterations = 60;
 constexpr double kConductionShare = 0.01;
 // A steady state shows: the interval changes the state by no more than this
 // share of the EMF's peak, and the capacitor's mean current is within this
@@ -51,7 +42,8 @@ double WrightOmega(double k) {
   return u;
 }
 
-// The circuit's equations over one repeat interval, in the filter's state.
+// The circuit's equations over one repeat interval, in the filter's state;
+// its first entry is the store at the input node `out`.
 struct Equations {
   const RectifierCase& rectifier;
   const FilterCase& filter;
@@ -80,15 +72,16 @@ struct Equations {
   struct Point {
     double path_A, output_V;
   };
-  Point at(double state, double t) const {
-    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state, circuit.diode,
-                                                  rectifier.factors.diodes_in_path, loop_ohm));
-    return {path, node.share * state + node.series_ohm * path};
+  Point at(const State& state, double t) const {
+    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state[0],
+                                                  circuit.diode, rectifier.factors.diodes_in_path, loop_ohm));
+    return {path, node.share * state[0] + node.series_ohm * path};
   }
 
-  void operator()(const double& state, double& derivative, double t) const {
+  void operator()(const State& state, State& derivative, double t) const {
     if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
-    derivative = filter.state_rate(circuit.filter, node, at(state, t).path_A, load_S, state);
+    derivative = State{};
+    filter.state_rate(circuit.filter, node, at(state, t).path_A, load_S, state, derivative);
   }
 };
 
@@ -99,11 +92,10 @@ double RepeatInterval(const Circuit& c) {
 double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 
 // The filter's state after one repeat interval from `start`.
-double AfterInterval(const Equations& equations, double start, double relative) {
-  double v = start;
+State AfterInterval(const Equations& equations, const State& start, double relative) {
+  State v = start;
   const Circuit& c = equations.circuit;
-  odeint::integrate_adaptive(odeint::make_controlled(relative * equations.peak_V, relative, Stepper()), equations, v,
-                             0.0, RepeatInterval(c), InitialStep(c));
+  Integrate(std::cref(equations), v, 0.0, RepeatInterval(c), InitialStep(c), ToleranceOf(relative, equations.peak_V));
   return v;
 }
 
@@ -138,45 +130,37 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.rectifier = c.rectifier;
 
   // The start state that the interval brings back.
-  auto change = [&](double start_V) {
+  const IntervalMap after_interval = [&](const State& start) {
     ++r.intervals_integrated;
-    return AfterInterval(equations, start_V, relative) - start_V;
+    return AfterInterval(equations, start, relative);
   };
-  double low = 0, high = equations.peak_V;
-  double steady = high;
-  const double at_high = change(high);
-  if (std::isnan(at_high)) return std::nullopt;
-  if (at_high < 0) {
-    // From empty the interval charges the capacitor; where the stepping
-    // says otherwise there is no bracket to search, and no steady state.
-    const double at_low = change(low);
-    if (!(at_low >= 0)) return std::nullopt;
-    std::uintmax_t iterations = kMaxRootIterations;
-    const auto close = [](double a, double b) { return std::abs(a - b) <= kSteadyTolerance_V; };
-    const auto [a, b] = boost::math::tools::toms748_solve(change, low, high, at_low, at_high, close, iterations);
-    steady = 0.5 * (a + b);
-  }
-  r.cycle_change_V = std::abs(change(steady));
+  PeriodicSearch search;
+  search.states = equations.filter.states;
+  search.peak_V = equations.peak_V;
+  search.guess = equations.filter.state_from_output(c.filter, equations.load_S, equations.peak_V);
+  search.tolerance = kSteadyTolerance_V;
+  const std::optional<State> steady = PeriodicState(after_interval, search);
+  if (!steady) return std::nullopt;
+  r.cycle_change_V = LargestChange(after_interval, *steady);
 
   // The periodic interval, densely.
   Waveform& w = r.interval;
   const double interval = RepeatInterval(c);
   std::vector<double> times(samples);
   for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
-  double v = steady;
-  odeint::integrate_times(odeint::make_dense_output(relative * equations.peak_V, relative, Stepper()), equations, v,
-                          times.begin(), times.end(), InitialStep(c), [&](const double& state, double t) {
-                            const Equations::Point p = equations.at(state, t);
-                            w.time_s.push_back(t);
-                            w.secondary_V.push_back(equations.emf(t));
-                            w.output_V.push_back(p.output_V);
-                            w.diode_A.push_back(p.path_A);
-                            w.secondary_A.push_back(p.path_A);
-                            r.diode_reverse_peak_V =
-                                std::max(r.diode_reverse_peak_V,
-                                         rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A,
-                                                                        p.output_V));
-                          });
+  State v = *steady;
+  IntegrateAt(std::cref(equations), v, times, InitialStep(c), ToleranceOf(relative, equations.peak_V),
+              [&](const State& state, double t) {
+                const Equations::Point p = equations.at(state, t);
+                w.time_s.push_back(t);
+                w.secondary_V.push_back(equations.emf(t));
+                w.output_V.push_back(p.output_V);
+                w.diode_A.push_back(p.path_A);
+                w.secondary_A.push_back(p.path_A);
+                r.diode_reverse_peak_V = std::max(
+                    r.diode_reverse_peak_V,
+                    rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A, p.output_V));
+              });
 
   // Means over the interval by the trapezoid rule.
   const double dt = interval / (samples - 1);
@@ -196,7 +180,7 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.diode_mean_A = path_mean * rectifier.diode_duty;
   r.diode_rms_A = std::sqrt(path_square * rectifier.diode_duty);
   r.secondary_rms_A = std::sqrt(path_square * rectifier.winding_duty);
-  r.transformer_VA = r.secondary_rms_A * c.source.emf_rms_V;
+  r.transformer_VA = rectifier.windings * r.secondary_rms_A * c.source.emf_rms_V;
   r.capacitor_ripple_rms_A = std::sqrt(mean([&](int k) {
     const double capacitor_A = equations.filter.capacitor_A(w.diode_A[k], w.output_V[k], c.load_ohm);
     return capacitor_A * capacitor_A;

@@ -4,19 +4,23 @@
 // The circuit (circuit.h): the secondary's EMF sqrt(2) U sin(2 pi f t)
 // behind the winding resistance feeds the rectifier, whose conducting path
 // (for the bridge two diodes in series) charges the filter at the node `out`,
-// where the load hangs. The filter's one state (the capacitor's voltage)
-// is the state of the equations: at every instant the path's current
-// follows from it algebraically (the series loop of winding, diodes and the
-// output node solved in closed form by the Wright omega function), and
-// Boost.Odeint's Dormand-Prince stepper with step control integrates it.
-// What each rectifier and filter adds to them is its case in topologies.cpp.
+// where the load hangs. The filter's state (its capacitors' voltages and
+// chokes' currents, a State of ode_solver.h; the capacitor filter has one:
+// the capacitor's voltage) is the state of the equations: at every instant
+// the path's current follows from the store at `out` algebraically (the
+// series loop of winding, diodes and the output node solved in closed form
+// by the Wright omega function), and Boost.Odeint's Dormand-Prince stepper
+// with step control integrates it (ode_solver.h). What each rectifier and
+// filter adds to them is its case in topologies.cpp.
 //
 // The circuit repeats every 1 / (pulses x f), half a mains period for the
-// bridge. The steady state is the state that one such interval brings back:
-// found by a bracketed root search (TOMS 748) over the start voltage between
-// 0 and the EMF's peak, to 1 uV, instead of running hundreds of periods
-// through the load's slow time constant. The figures come from that periodic
-// interval sampled densely; the diodes' reverse leakage is neglected.
+// bridge. The steady state is the state that one such interval brings back
+// (periodic_state.h): for one entry a bracketed root search (TOMS 748) over
+// the start voltage between 0 and the EMF's peak, for several Newton's
+// method on the whole state, each entry to 1 uV (1 uA for a current),
+// instead of running hundreds of periods through the load's slow time
+// constant. The figures come from that periodic interval sampled densely;
+// the diodes' reverse leakage is neglected.
 #include <stdexcept>
 #include <vector>
 

@@ -53,13 +53,28 @@ double EstimatedEsr(double capacitance_F) {
   return kCapacitorLossFactor / (2 * std::numbers::pi * kLossFactorHz * capacitance_F);
 }
 
+RectifierScaling ScalingFor(Rectifier rectifier) {
+  switch (rectifier) {
+    case Rectifier::Bridge:
+      return {};
+    case Rectifier::HalfWave: {
+      const double ratio = kBridgeCurrentRatio / kHalfWaveCurrentRatio;
+      return {ratio, ratio, 2};
+    }
+    case Rectifier::CentreTap:
+      return {1 / std::numbers::sqrt2, std::numbers::sqrt2, 1};
+  }
+  return {};
+}
+
 SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overrides) {
   SupplyModel model;
   Circuit& c = model.circuit;
-  c.rectifier = Rectifier::Bridge;
+  c.rectifier = overrides.rectifier;
+  const RectifierScaling scaling = ScalingFor(c.rectifier);
   const double rated_V = overrides.secondary_rated_V ? Within(*overrides.secondary_rated_V, kSecondaryVoltageLimits, "rated secondary voltage")
                                                      : v.secondary_voltage_V;
-  const double rated_A = v.secondary_current_A;
+  const double rated_A = v.secondary_current_A * scaling.current;
   model.secondary = {rated_V, rated_A};
   if (overrides.secondary_open_V) {
     const double open_V = Within(*overrides.secondary_open_V, kSecondaryVoltageLimits, "open-circuit secondary voltage");
@@ -72,7 +87,7 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   } else {
     c.source.winding_ohm = overrides.winding_resistance_ohm
                                ? Within(*overrides.winding_resistance_ohm, kResistanceOhmLimits, "winding resistance")
-                               : TransformerRegulation(v.secondary_power_W) * rated_V / rated_A;
+                               : TransformerRegulation(v.secondary_power_W * scaling.power) * rated_V / rated_A;
     c.source.emf_rms_V = rated_V + c.source.winding_ohm * rated_A;
   }
 
@@ -90,8 +105,8 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
 
   c.filter.kind = Filter::Capacitor;
   const double capacitance_uF = overrides.capacitance_uF ? Within(*overrides.capacitance_uF, kCapacitanceUfLimits, "capacitance")
-                                : v.capacitor              ? v.capacitor->capacitance_uF
-                                                           : v.required_capacitance_uF;
+                                : v.capacitor              ? scaling.capacitance * v.capacitor->capacitance_uF
+                                                           : scaling.capacitance * v.required_capacitance_uF;
   // Divided, not multiplied by 1e-6: 2200 uF comes back as 2200 and not
   // 2199.9999999999995 where the figures show it in uF again.
   c.filter.capacitance_F = capacitance_uF / 1e6;

@@ -32,6 +32,21 @@
 //   electrolytics, which makers give at 120 Hz (tan d about 0.15 for
 //   low-voltage general-purpose parts): ESR = 0.15 / (2 pi 120 Hz C).
 // - Load. The resistor Un / In (`Edit1` V over `Edit2` mA).
+// - Another rectifier than the bridge (DesignOverrides::rectifier). The
+//   design's figures are the bridge's; a designer scales them for the
+//   circuit, and so does the model, before the rules above:
+//   - half-wave: the same secondary voltage. Its winding carries the DC and
+//     one pulse per period: for a capacitor input the DC is about 0.385 of
+//     the winding's RMS current against 0.62 for the bridge, so the
+//     transformer is rated for 0.62 / 0.385 = 1.61 times the current and
+//     power (I_r, P). One pulse per period needs twice the capacitance for
+//     the same ripple: two of the design's capacitors in parallel (2 C, the
+//     ESR by the rule from 2 C, half of one part's).
+//   - centre tap: each half of the secondary the design's voltage U_r. Each
+//     half carries the pulses of one half period, the bridge's winding
+//     those of both: each half is rated for I_r / sqrt(2), the whole
+//     transformer for sqrt(2) P. The capacitor as the design's.
+//   An override replaces the scaled figure (the capacitance as given).
 #include <optional>
 
 #include "design/design_values.h"
@@ -45,6 +60,10 @@ inline constexpr double kCapacitorLossFactor = 0.15;
 inline constexpr double kLossFactorHz = 120.0;
 // Stand-in forward drop when no catalog type fits.
 inline constexpr double kStandInDiodeDropV = 1.0;
+// The DC output current over the winding's RMS current of a capacitor-input
+// filter with a large capacitor (see the half-wave's scaling above).
+inline constexpr double kBridgeCurrentRatio = 0.62;
+inline constexpr double kHalfWaveCurrentRatio = 0.385;
 
 // Fits Is so that the diode drops `drop_V` at `current_A` with the given n
 // and Rs. Needs drop_V > Rs current_A.
@@ -73,6 +92,8 @@ struct SupplyModel {
 
 // What the user may set instead of the estimates.
 struct DesignOverrides {
+  // The circuit: the design's is the bridge.
+  Rectifier rectifier = Rectifier::Bridge;
   std::optional<double> mains_hz;
   std::optional<double> winding_resistance_ohm;
   std::optional<double> secondary_rated_V;  // instead of `Uent`
@@ -101,6 +122,14 @@ inline constexpr OverrideLimits kDiodeSeriesOhmLimits{0, 10};
 
 // The rules above, exposed for the tests and the help.
 double TransformerRegulation(double power_W);
+// What the rated current and power of the secondary (of each half for the
+// centre tap) are multiplied by, and the capacitance, for `rectifier`.
+struct RectifierScaling {
+  double current = 1;
+  double power = 1;
+  double capacitance = 1;
+};
+RectifierScaling ScalingFor(Rectifier rectifier);
 double EstimatedEsr(double capacitance_F);
 
 // The supply of a design (after a recalculation) with the rules above.

@@ -1,29 +1,22 @@
 #include "simulation/switch_on.h"
 
 #include <algorithm>
-#include <boost/numeric/odeint.hpp>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
+#include "simulation/ode_solver.h"
 #include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
 
-namespace odeint = boost::numeric::odeint;
-
-using Stepper = odeint::runge_kutta_dopri5<double, double, double, double, odeint::vector_space_algebra>;
-
-// Step control as in the steady state: the capacitor's voltage to 1e-10 of
-// the EMF's peak.
-constexpr double kRelativeTolerance = 1e-9;
 // A run whose state changes by less than this share of the EMF's peak over a
 // mains period has settled.
 constexpr double kSettledShare = 1e-6;
 
-// The steady state's equations in the filter's state, with the EMF
-// started `phase` into its period.
+// The steady state's equations in the filter's state (its first entry the
+// store at `out`), with the EMF started `phase` into its period.
 struct Transient {
   const RectifierCase& rectifier;
   const FilterCase& filter;
@@ -47,12 +40,13 @@ struct Transient {
         loop_ohm(c.source.winding_ohm + rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm) {}
 
   double emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
-  double path(double state, double t) const {
-    return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state, circuit.diode,
+  double path(const State& state, double t) const {
+    return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state[0], circuit.diode,
                                      rectifier.factors.diodes_in_path, loop_ohm));
   }
-  void operator()(const double& state, double& derivative, double t) const {
-    derivative = filter.state_rate(circuit.filter, node, path(state, t), load_S, state);
+  void operator()(const State& state, State& derivative, double t) const {
+    derivative = State{};
+    filter.state_rate(circuit.filter, node, path(state, t), load_S, state, derivative);
   }
 };
 
@@ -75,27 +69,30 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
   r.target_V = kSwitchOnShare * steady_mean_V;
   // The output without the charging current's drop across the filter's
   // series parts: a small capacitor's ESR alone can lift `out` above the
-  // target in the very first pulse, which says nothing of the charge.
-  const double target_state = equations.filter.state_from_output(c.filter, equations.load_S, r.target_V);
+  // target in the very first pulse, which says nothing of the charge. The
+  // store the load hangs on tells.
+  const int watched = equations.filter.load_state;
+  const double target_state = equations.filter.state_from_output(c.filter, equations.load_S, r.target_V)[watched];
   double previous_state = 0;
   Waveform& w = r.waveform;
   const double half = 0.5 / c.source.mains_hz;
   const double dt = half / samples;
-  const double tolerance = kRelativeTolerance * equations.peak_V;
-  double state = 0;
-  auto record = [&](const double& s, double t) {
+  const Tolerance tolerance = ToleranceOf(kRelativeTolerance, equations.peak_V);
+  State state{};
+  auto record = [&](const State& s, double t) {
     const double i = equations.path(s, t);
-    const double out = equations.node.share * s + equations.node.series_ohm * i;
-    if (!r.time_to_target_s && s >= target_state) {
+    const double out = equations.node.share * s[0] + equations.node.series_ohm * i;
+    const double load_store = s[watched];
+    if (!r.time_to_target_s && load_store >= target_state) {
       // Between the last sample and this one, linearly.
       if (w.time_s.empty()) {
         r.time_to_target_s = t;
       } else {
-        r.time_to_target_s =
-            w.time_s.back() + (t - w.time_s.back()) * (target_state - previous_state) / (s - previous_state);
+        r.time_to_target_s = w.time_s.back() + (t - w.time_s.back()) * (target_state - previous_state) /
+                                                    (load_store - previous_state);
       }
     }
-    previous_state = s;
+    previous_state = load_store;
     w.time_s.push_back(t);
     w.secondary_V.push_back(equations.emf(t));
     w.output_V.push_back(out);
@@ -104,19 +101,18 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
   };
   // Half period by half period, to the end of the mains period that reaches the target.
   std::vector<double> times(samples + 1);
-  double period_start_state = 0;
+  State period_start_state{};
   for (int part = 0; part < 2 * kSwitchOnMaxPeriods; ++part) {
     for (int k = 0; k <= samples; ++k) times[k] = part * half + k * dt;
     // The first sample of a half period is the last of the one before it.
     bool first = part > 0;
-    odeint::integrate_times(odeint::make_dense_output(tolerance, kRelativeTolerance, Stepper()), equations, state,
-                            times.begin(), times.end(), dt, [&](const double& s, double t) {
-                              if (first) {
-                                first = false;
-                                return;
-                              }
-                              record(s, t);
-                            });
+    IntegrateAt(std::cref(equations), state, times, dt, tolerance, [&](const State& s, double t) {
+      if (first) {
+        first = false;
+        return;
+      }
+      record(s, t);
+    });
     if (part == 0) {
       // The first half period's I2t, by the trapezoid rule.
       for (std::size_t k = 0; k + 1 < w.diode_A.size(); ++k) {
@@ -126,7 +122,11 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
     if (part % 2 == 1) {
       if (r.time_to_target_s) break;
       // Settled below the target (a cold limiter left in the loop): no use going on.
-      if (std::abs(state - period_start_state) <= kSettledShare * equations.peak_V) break;
+      double change = 0;
+      for (int k = 0; k < equations.filter.states; ++k) {
+        change = std::max(change, std::abs(state[k] - period_start_state[k]));
+      }
+      if (change <= kSettledShare * equations.peak_V) break;
       period_start_state = state;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "simulation/netlist.h"
 
@@ -69,6 +70,121 @@ const RectifierCase kBridge{
           s.labels.push_back({{3.4, 0.5}, Side::Right, diode_type});
           return out;
         },
+    .key = "bridge",
+    .windings = 1,
+};
+
+// The source as SPICE lines: the EMF from `plus` to `minus`, started
+// `phase_deg` into its period.
+std::string SineSource(const char* name, const char* plus, const char* minus, const Source& source,
+                       double phase_deg) {
+  return std::string(name) + " " + plus + " " + minus + " SIN(0 " +
+         SpiceNumber(std::numbers::sqrt2 * source.emf_rms_V) + " " + SpiceNumber(source.mains_hz) +
+         (phase_deg == 0 ? "" : " 0 0 " + SpiceNumber(phase_deg)) + ")\n";
+}
+
+// ---------------------------------------------------------------------------
+// The half-wave rectifier: one diode D1 a->out from the winding, whose other
+// end is ground. It conducts in the positive half only: one charging pulse
+// per mains period, and in the negative half it stands the output plus the
+// EMF.
+const RectifierCase kHalfWave{
+    .factors = {.diodes_in_path = 1, .pulses_per_period = 1, .diode_count = 1},
+    .diode_duty = 1.0,
+    .winding_duty = 1.0,
+    .driving_emf_V = [](double emf_V) { return emf_V; },
+    .idle_diode_reverse_V = [](double emf_V, double winding_drop_V,
+                               double output_V) { return output_V - (emf_V - winding_drop_V); },
+    .interval_signs = [](int) { return IntervalSigns{1.0, 1.0, 1.0}; },
+    .netlist_lines =
+        [](const Source& source, double phase_deg) {
+          std::string n = SineSource("V1", "emf", "0", source, phase_deg);
+          n += "RW emf a " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "VD1 a d1 0\n";
+          n += "D1 d1 out DHALF\n";
+          return n;
+        },
+    .switch_on_phase_deg = 90,
+    .spice_model = "DHALF",
+    .measured_diode_current = "i(VD1)",
+    // The winding on the left, grounded below; the diode along the top.
+    .draw =
+        [](Schematic& s, const Circuit& c, const std::string& diode_type) {
+          const Point a{1.5, 0.5}, out{3, 0.5}, mark{0, 3.5};
+          s.parts.push_back({Symbol::Winding, PartRole::Secondary, {0, 1}, {0, 3},
+                             {{Quantity::RmsVolts, c.source.emf_rms_V},
+                              {Quantity::Ohms, c.source.winding_ohm},
+                              {Quantity::Hertz, c.source.mains_hz}},
+                             Side::Left});
+          s.wires.push_back({{0, 1}, {0, 0.5}, a});
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, a, out, {}, Side::Right});  // D1
+          s.wires.push_back({{0, 3}, mark});
+          s.grounds.push_back(mark);
+          s.labels.push_back({{2.25, 0.5}, Side::Above, diode_type});
+          return out;
+        },
+    .key = "half-wave",
+    .windings = 1,
+};
+
+// ---------------------------------------------------------------------------
+// The centre-tap rectifier: the secondary's two halves, each the EMF behind
+// the winding resistance, their common tap grounded; D1 a->out from the
+// first, D2 b->out from the second, whose EMF is the opposite. In the
+// positive half D1 conducts, in the negative half D2: one diode in the path,
+// two pulses per period, and each half of the winding carries the current
+// every other interval. The idle diode stands the output plus the other
+// half's EMF, about twice the peak.
+const RectifierCase kCentreTap{
+    .factors = {.diodes_in_path = 1, .pulses_per_period = 2, .diode_count = 2},
+    .diode_duty = 1.0 / 2.0,
+    .winding_duty = 1.0 / 2.0,
+    .driving_emf_V = [](double emf_V) { return std::abs(emf_V); },
+    .idle_diode_reverse_V = [](double emf_V, double, double output_V) { return output_V + std::abs(emf_V); },
+    // The waveform follows D1 and the first half of the winding.
+    .interval_signs = [](int interval) {
+      return interval % 2 == 0 ? IntervalSigns{1.0, 1.0, 1.0} : IntervalSigns{-1.0, 0.0, 0.0};
+    },
+    .netlist_lines =
+        [](const Source& source, double phase_deg) {
+          std::string n = SineSource("V1", "emf1", "0", source, phase_deg);
+          n += SineSource("V2", "0", "emf2", source, phase_deg);
+          n += "RW1 emf1 a " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "RW2 emf2 b " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "VD1 a d1 0\n";
+          n += "D1 d1 out DTAP\n";
+          n += "D2 b out DTAP\n";
+          return n;
+        },
+    .switch_on_phase_deg = 90,
+    .spice_model = "DTAP",
+    .measured_diode_current = "i(VD1)",
+    // The two halves on the left, the tap to ground between them; each
+    // diode to the right, joined at `out`.
+    .draw =
+        [](Schematic& s, const Circuit& c, const std::string& diode_type) {
+          const Point top{0, 0.5}, tap{0, 2}, bottom{0, 3.5};
+          const Point a{2, 0.5}, b{2, 3.5}, d1{3.5, 0.5}, d2{3.5, 3.5}, out{3.5, 2}, mark{0.9, 2};
+          const std::vector<PartValue> half{{Quantity::RmsVolts, c.source.emf_rms_V},
+                                            {Quantity::Ohms, c.source.winding_ohm},
+                                            {Quantity::Hertz, c.source.mains_hz}};
+          s.parts.push_back({Symbol::Winding, PartRole::Secondary, top, tap, half, Side::Left});
+          s.parts.push_back({Symbol::Winding, PartRole::Secondary, tap, bottom, {}, Side::Left});
+          s.wires.push_back({top, a});
+          s.wires.push_back({bottom, b});
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, a, d1, {}, Side::Right});  // D1
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, b, d2, {}, Side::Right});  // D2
+          s.wires.push_back({d1, out});
+          s.wires.push_back({d2, out});
+          s.junctions.push_back(out);
+          s.wires.push_back({tap, mark});
+          s.grounds.push_back(mark);
+          s.junctions.push_back(tap);
+          s.labels.push_back({{2.75, 0.5}, Side::Above, diode_type});
+          return out;
+        },
+    .key = "centre-tap",
+    .windings = 2,
 };
 
 // ---------------------------------------------------------------------------
@@ -78,15 +194,21 @@ const RectifierCase kBridge{
 // Each charging pulse tops up what the load took in between: a ripple of
 // I / (pulses f C) without the pulses' width.
 const FilterCase kCapacitor{
+    .key = "c",
+    .states = 1,
+    .load_state = 0,
     .input_node =
         [](const FilterParts& parts, double load_S) {
           const double share = 1 / (1 + parts.esr_ohm * load_S);
           return InputNode{share, parts.esr_ohm * share};
         },
-    .state_rate = [](const FilterParts& parts, const InputNode& node, double path_A, double load_S,
-                     double state) { return node.share * (path_A - load_S * state) / parts.capacitance_F; },
-    .state_from_output = [](const FilterParts& parts, double load_S,
-                            double output_V) { return output_V * (1 + parts.esr_ohm * load_S); },
+    .state_rate =
+        [](const FilterParts& parts, const InputNode& node, double path_A, double load_S, const State& state,
+           State& rate) { rate[0] = node.share * (path_A - load_S * state[0]) / parts.capacitance_F; },
+    .state_from_output =
+        [](const FilterParts& parts, double load_S, double output_V) {
+          return State{output_V * (1 + parts.esr_ohm * load_S)};
+        },
     .capacitor_A = [](double path_A, double output_V, double load_ohm) { return path_A - output_V / load_ohm; },
     .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
                               double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
@@ -96,7 +218,7 @@ const FilterCase kCapacitor{
                  SpiceNumber(parts.capacitance_F) + "\n";
         },
     .load_node = "out",
-    .initial_condition = [](double state) { return ".ic v(cap)=" + SpiceNumber(state) + "\n"; },
+    .initial_condition = [](const State& state) { return ".ic v(cap)=" + SpiceNumber(state[0]) + "\n"; },
     .state_probe = "v(cap)",
     .start_note = "the capacitor starts at its steady-state voltage.",
     // Down from the rectifier's output: the ESR, then the capacitor.
@@ -120,6 +242,10 @@ const RectifierCase& CaseOf(Rectifier rectifier) {
   switch (rectifier) {
     case Rectifier::Bridge:
       return kBridge;
+    case Rectifier::HalfWave:
+      return kHalfWave;
+    case Rectifier::CentreTap:
+      return kCentreTap;
   }
   return kBridge;
 }

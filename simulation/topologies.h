@@ -10,11 +10,13 @@
 // where the EMF crosses zero going up, and each interval after it repeats it
 // with the signs of IntervalSigns. In it the rectifier drives one conducting
 // path, `diodes_in_path` diodes in series with the winding, from the
-// rectified EMF into the filter's input node `out`; the filter's one state
-// (a capacitor's voltage) follows from the path's current.
+// rectified EMF into the filter's input node `out`; the filter's state (the
+// voltages of its capacitors, the currents of its chokes: `states` entries
+// of a State, the first the store at `out`) follows from the path's current.
 #include <string>
 
 #include "simulation/circuit.h"
+#include "simulation/ode_solver.h"
 #include "simulation/schematic.h"
 
 namespace dorvantel::simulation {
@@ -57,21 +59,35 @@ struct RectifierCase {
   // Draws the secondary and the rectifier; returns the point of its
   // positive output, where the filter begins.
   Point (*draw)(Schematic& schematic, const Circuit& circuit, const std::string& diode_type);
+  // The name on the command line and in the JSON (`--topology`).
+  const char* key;
+  // The windings (halves of the secondary) that carry the path's current in
+  // turn, each `winding_duty` of the time: the transformer's VA is theirs
+  // together.
+  double windings;
 };
 
 // The filter's input node `out` seen from the rectifier while a path
-// conducts current i: out = share x state + series x i.
+// conducts current i: out = share x state[0] + series x i.
 struct InputNode {
   double share;
   double series_ohm;
 };
 
 struct FilterCase {
+  // The name in the JSON (`filter`).
+  const char* key;
+  // The entries of the state in use (at most kMaxStates), and the one whose
+  // store the load hangs on.
+  int states;
+  int load_state;
   InputNode (*input_node)(const FilterParts& parts, double load_S);
-  // d state / dt, with the path's current i into `out`.
-  double (*state_rate)(const FilterParts& parts, const InputNode& node, double path_A, double load_S, double state);
-  // The state behind the input node's voltage while no path conducts.
-  double (*state_from_output)(const FilterParts& parts, double load_S, double output_V);
+  // d state / dt of every entry in use, with the path's current i into `out`.
+  void (*state_rate)(const FilterParts& parts, const InputNode& node, double path_A, double load_S,
+                     const State& state, State& rate);
+  // The state at rest (no current in or out of a store but the load's)
+  // with `output_V` at the input node, while no path conducts.
+  State (*state_from_output)(const FilterParts& parts, double load_S, double output_V);
   // The capacitor's current from the path's current and the output.
   double (*capacitor_A)(double path_A, double output_V, double load_ohm);
   // The ideal filter's capacitance for the ripple (peak to peak) at a load
@@ -81,8 +97,9 @@ struct FilterCase {
   // initial condition of the state and the words the netlist says of it.
   std::string (*netlist_lines)(const FilterParts& parts);
   const char* load_node;
-  std::string (*initial_condition)(double state);
-  // The SPICE expression of the state (the capacitor's own voltage).
+  std::string (*initial_condition)(const State& state);
+  // The SPICE expression of the load's store (the capacitor's own voltage),
+  // entry `load_state` of the state.
   const char* state_probe;
   const char* start_note;
   // Draws the filter from the rectifier's output `in`; returns the point
@@ -92,5 +109,8 @@ struct FilterCase {
 
 const RectifierCase& CaseOf(Rectifier rectifier);
 const FilterCase& CaseOf(Filter filter);
+
+// Every rectifier, in the order the command line lists them.
+inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap};
 
 }  // namespace dorvantel::simulation

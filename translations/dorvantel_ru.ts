@@ -587,6 +587,18 @@
         <source>Для трансформатора %1 паспорт не даёт ни стабильности, ни напряжения без нагрузки: рост напряжения %2 % оценён по мощности.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>мостовой выпрямитель (четыре диода)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>однополупериодный выпрямитель (один диод)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>двухполупериодный выпрямитель со средней точкой (два диода)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

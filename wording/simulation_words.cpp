@@ -65,6 +65,18 @@ std::string CornerHeading(simulation::Corner corner, const simulation::CornerTol
 
 std::string CornersTitle() { return translate("SimulationWords", "Крайние случаи"); }
 
+std::string RectifierName(simulation::Rectifier rectifier) {
+  switch (rectifier) {
+    case simulation::Rectifier::Bridge:
+      return translate("SimulationWords", "мостовой выпрямитель (четыре диода)");
+    case simulation::Rectifier::HalfWave:
+      return translate("SimulationWords", "однополупериодный выпрямитель (один диод)");
+    case simulation::Rectifier::CentreTap:
+      return translate("SimulationWords", "двухполупериодный выпрямитель со средней точкой (два диода)");
+  }
+  return {};
+}
+
 std::string ShownText(const simulation::ShownNumber& number, char separator) {
   if (!number.value) return std::string(kNoVariants);
   if (number.decimals == simulation::kGeneralForm) return GeneralText(*number.value, separator);

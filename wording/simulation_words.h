@@ -84,4 +84,8 @@ std::string TransformerSummary(const simulation::TransformerUse& use, char separ
 // regulation was estimated. Empty when there is nothing to say.
 std::vector<std::string> TransformerNotes(const simulation::TransformerCheck& check, char separator);
 
+// The rectifier, as a line of its own names it:
+//   RectifierName(Rectifier::HalfWave) -> "однополупериодный выпрямитель (один диод)"
+std::string RectifierName(simulation::Rectifier rectifier);
+
 }  // namespace dorvantel::words

@@ -8,6 +8,7 @@
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
 #include "simulation/switch_on.h"
+#include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -47,6 +48,15 @@ void BM_SimulateDesignWithCorners(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SimulateDesignWithCorners)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The same designs on each other rectifier (the second argument indexes
+// kRectifiers): within 5 ms each.
+void BM_SimulateRectifier(benchmark::State& state) {
+  Circuit d = kDesigns[state.range(0)];
+  d.rectifier = kRectifiers[state.range(1)];
+  for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
+}
+BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMillisecond);
 
 void BM_NeededCapacitance(benchmark::State& state) {
   const Circuit& d = kDesigns[state.range(0)];

@@ -283,6 +283,32 @@ TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
   EXPECT_EQ(samples.rfind("time_ms,secondary_V,output_V,diode_A,secondary_A\r\n0,", 0), 0u) << samples.substr(0, 200);
 }
 
+// --topology: the JSON names the circuit, the model is the design scaled
+// for it, and the netlist is that circuit's. The bridge's keys stay.
+TEST(SimulateRunTest, TopologyChoosesTheRectifier) {
+  const Json bridge = RunSimulation({"16", "4000", "10"});
+  const Json half = RunSimulation({"16", "4000", "10", "--topology", "half-wave"});
+  const Json tap = RunSimulation({"16", "4000", "10", "--topology", "centre-tap"});
+  EXPECT_EQ(bridge["topology"], "bridge");
+  EXPECT_EQ(half["topology"], "half-wave");
+  EXPECT_EQ(tap["topology"], "centre-tap");
+  for (const Json* figures : {&bridge, &half, &tap}) {
+    EXPECT_EQ((*figures)["filter"], "c");
+    EXPECT_TRUE(figures->contains("mean_output_V"));
+  }
+  EXPECT_EQ(half["model"]["capacitance_uF"].get<double>(), 2 * bridge["model"]["capacitance_uF"].get<double>());
+  EXPECT_GT(tap["diode_reverse_peak_V"].get<double>(), 1.8 * bridge["diode_reverse_peak_V"].get<double>())
+      << "the idle diode stands the other half's EMF besides the output";
+
+  const ReportRun text = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--topology", "centre-tap"});
+  EXPECT_NE(text.out.find("\nСхема: двухполупериодный выпрямитель со средней точкой (два диода)\n"), std::string::npos)
+      << text.out;
+  const ReportRun netlist = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--topology", "half-wave"});
+  EXPECT_EQ(netlist.exitCode, 0) << netlist.err;
+  EXPECT_NE(netlist.out.find("\nD1 d1 out DHALF\n"), std::string::npos) << netlist.out;
+  EXPECT_EQ(netlist.out.find("D2 "), std::string::npos) << "one diode";
+}
+
 struct Refusal {
   QStringList arguments;
   const char* message;
@@ -326,7 +352,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "--mains-tolerance: \"60\" — задаётся числом процентов от 0 до 50"},
                       Refusal{{"--simulate", "--capacitor-tolerance", "-1", "16", "4000", "10"},
                               "--capacitor-tolerance: \"-1\" — задаётся числом процентов от 0 до 90"},
-                      Refusal{{"--mains-tolerance", "5", "16", "4000", "10"}, "только с --simulate или --netlist"}));
+                      Refusal{{"--mains-tolerance", "5", "16", "4000", "10"}, "только с --simulate или --netlist"},
+                      Refusal{{"--topology", "half-wave", "16", "4000", "10"}, "только с --simulate или --netlist"},
+                      Refusal{{"--simulate", "--topology", "halfwave", "16", "4000", "10"},
+                              "--topology: \"halfwave\" — выпрямитель задаётся одним из слов: bridge, half-wave, "
+                              "centre-tap"}));
 
 // Values a user (or a fuzzer) can type that once gave a raw library message,
 // an English sentence, a non-finite netlist or a run of tens of seconds: each

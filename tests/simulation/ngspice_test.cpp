@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -92,6 +93,60 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiceCase{"a small supply", 5, 300, 50}, SpiceCase{"22000 uF from the series' end", 24, 4400, 1},
                       SpiceCase{"mid range", 48, 2000, 100}));
 
+// The other rectifiers' netlists, each from the design scaled for it:
+// defaults at 50 and 60 Hz, a winding of no resistance (the netlist gives
+// it the smallest one), a small and a huge capacitor, both ends of the range.
+struct SpiceRectifierCase {
+  Rectifier rectifier;
+  SpiceCase design;
+  std::optional<double> winding_ohm = std::nullopt;
+};
+
+void PrintTo(const SpiceRectifierCase& c, std::ostream* os) {
+  *os << (c.rectifier == Rectifier::HalfWave ? "half wave, " : "centre tap, ");
+  PrintTo(c.design, os);
+  if (c.winding_ohm) *os << ", winding " << *c.winding_ohm << " Ohm";
+}
+
+class NgspiceRectifierTest : public ::testing::TestWithParam<SpiceRectifierCase> {};
+
+TEST_P(NgspiceRectifierTest, AgreesWithinTwoPercent) {
+  const SpiceRectifierCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  overrides.mains_hz = c.design.mains_hz;
+  overrides.winding_resistance_ohm = c.winding_ohm;
+  const Circuit d =
+      SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
+  const SimulationResult r = Simulate(d);
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
+
+  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
+      << "ngspice drifts: the steady state it started from is not its own";
+  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
+  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
+  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+}
+
+std::vector<SpiceRectifierCase> RectifierCases() {
+  std::vector<SpiceRectifierCase> cases;
+  for (const Rectifier rectifier : {Rectifier::HalfWave, Rectifier::CentreTap}) {
+    for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10},
+                                    SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
+                                    SpiceCase{"smallest everything, 4.7 uF", 1, 100, 1000},
+                                    SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1},
+                                    SpiceCase{"100 V at 100 mA with 4.7 uF", 100, 100, 1000},
+                                    SpiceCase{"a small supply", 5, 300, 50}}) {
+      cases.push_back({rectifier, design});
+    }
+    cases.push_back({rectifier, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectifiers, NgspiceRectifierTest, ::testing::ValuesIn(RectifierCases()));
+
 struct SpiceCorner {
   SpiceCase design;
   Corner corner;
@@ -150,6 +205,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiceCase{"100 V at 100 mA with 4.7 uF", 100, 100, 1000},
                       SpiceCase{"largest corner: 50000 uF", 100, 10000, 1}, SpiceCase{"a small supply", 5, 300, 50},
                       SpiceCase{"22000 uF from the series' end", 24, 4400, 1}, SpiceCase{"mid range", 48, 2000, 100}));
+
+// The switch-on of the other rectifiers: each started at its own driving
+// EMF's peak, with the capacitor empty.
+class NgspiceRectifierSwitchOnTest : public ::testing::TestWithParam<SpiceRectifierCase> {};
+
+TEST_P(NgspiceRectifierSwitchOnTest, FirstPeakAndTimeToNinetyWithinFivePercent) {
+  const SpiceRectifierCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  overrides.mains_hz = c.design.mains_hz;
+  const Circuit d =
+      SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
+  const SwitchOnRun run = SimulateSwitchOn(d, Simulate(d).mean_output_V);
+  ASSERT_TRUE(run.time_to_target_s);
+  const auto spice = RunNgspice(SwitchOnNetlist(d, run, c.design.why), "switch_on_peak_a");
+  EXPECT_NEAR(run.peak_A, spice.at("switch_on_peak_a"), 0.05 * spice.at("switch_on_peak_a"));
+  ASSERT_TRUE(spice.count("time_to_90_s")) << "ngspice's output never reached the target";
+  EXPECT_NEAR(*run.time_to_target_s, spice.at("time_to_90_s"), 0.05 * spice.at("time_to_90_s"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectifiers, NgspiceRectifierSwitchOnTest,
+    ::testing::Values(SpiceRectifierCase{Rectifier::HalfWave, SpiceCase{"the defaults", 16, 4000, 10}},
+                      SpiceRectifierCase{Rectifier::HalfWave, SpiceCase{"a small supply", 5, 300, 50}},
+                      SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"the defaults", 16, 4000, 10}},
+                      SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"mid range at 60 Hz", 48, 2000, 100, 60}}));
 
 }  // namespace
 }  // namespace dorvantel::simulation

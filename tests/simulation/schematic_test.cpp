@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "design_fields.h"
 #include "simulation/supply_model.h"
@@ -79,6 +82,51 @@ TEST(Schematic, TheBridgeIsWiredAsItsNetlist) {
   EXPECT_EQ(static_cast<int>(diodes.size()), CaseOf(Rectifier::Bridge).factors.diode_count);
 }
 
+Circuit WithRectifier(Rectifier rectifier) {
+  DesignOverrides overrides;
+  overrides.rectifier = rectifier;
+  return SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit;
+}
+
+std::multiset<std::pair<int, int>> DiodeNets(const Schematic& s, Nets& nets) {
+  std::multiset<std::pair<int, int>> diodes;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role == PartRole::Diode) diodes.insert({nets.of(part.from), nets.of(part.to)});
+  }
+  return diodes;
+}
+
+// The netlist: the winding from ground to a, D1 a->out.
+TEST(Schematic, TheHalfWaveIsWiredAsItsNetlist) {
+  const Schematic s = SchematicOf(WithRectifier(Rectifier::HalfWave), "DA1");
+  Nets nets(s);
+  const SchematicPart& winding = Only(s, PartRole::Secondary);
+  const int a = nets.of(winding.from), out = nets.of(Only(s, PartRole::Esr).from), zero = nets.ground();
+  EXPECT_EQ(nets.of(winding.to), zero);
+  EXPECT_EQ(std::set<int>({a, out, zero}).size(), 3u);
+  EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{a, out}}));
+  EXPECT_EQ(nets.of(Only(s, PartRole::Load).from), out);
+}
+
+// The netlist: the halves a-tap and tap-b, the tap grounded, D1 a->out,
+// D2 b->out.
+TEST(Schematic, TheCentreTapIsWiredAsItsNetlist) {
+  const Schematic s = SchematicOf(WithRectifier(Rectifier::CentreTap), "DA1");
+  Nets nets(s);
+  std::vector<const SchematicPart*> halves;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role == PartRole::Secondary) halves.push_back(&part);
+  }
+  ASSERT_EQ(halves.size(), 2u);
+  const int a = nets.of(halves[0]->from), b = nets.of(halves[1]->to), zero = nets.ground();
+  const int out = nets.of(Only(s, PartRole::Esr).from);
+  EXPECT_EQ(nets.of(halves[0]->to), zero) << "the tap is ground";
+  EXPECT_EQ(nets.of(halves[1]->from), zero);
+  EXPECT_EQ(std::set<int>({a, b, out, zero}).size(), 4u);
+  EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{a, out}, {b, out}}));
+  EXPECT_EQ(static_cast<int>(DiodeNets(s, nets).size()), CaseOf(Rectifier::CentreTap).factors.diode_count);
+}
+
 TEST(Schematic, CaptionsCarryTheModelsValues) {
   const Circuit c = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const Schematic s = SchematicOf(c, "КД213А");
@@ -98,8 +146,10 @@ TEST(Schematic, CaptionsCarryTheModelsValues) {
 
 // Every terminal, wire end and ground mark meets something; every dot
 // stands where three ways meet.
-TEST(Schematic, NothingHangsLoose) {
-  const Schematic s = SchematicOf(SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit, "DA1");
+class SchematicOfEachRectifier : public ::testing::TestWithParam<Rectifier> {};
+
+TEST_P(SchematicOfEachRectifier, NothingHangsLoose) {
+  const Schematic s = SchematicOf(WithRectifier(GetParam()), "DA1");
   std::map<std::pair<double, double>, int> ends;
   const auto end = [&](Point p) { ++ends[{p.x, p.y}]; };
   for (const SchematicPart& part : s.parts) {
@@ -119,6 +169,13 @@ TEST(Schematic, NothingHangsLoose) {
     EXPECT_LE(point.second, s.height);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rectifiers, SchematicOfEachRectifier, ::testing::ValuesIn(kRectifiers),
+                         [](const auto& info) {
+                           std::string name = CaseOf(info.param).key;
+                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace dorvantel::simulation

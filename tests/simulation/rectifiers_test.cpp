@@ -1,0 +1,156 @@
+// The rectifiers beside the bridge (half wave, centre tap): what circuit
+// theory and the published design tables say of each, and how the model
+// scales the bridge's design for them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+#include "design_fields.h"
+#include "simulation/steady_state.h"
+#include "simulation/supply_model.h"
+#include "simulation/topologies.h"
+
+namespace dorvantel::simulation {
+namespace {
+
+Circuit Designed(Rectifier rectifier, int volts, int milliamps, int millivolts, DesignOverrides overrides = {}) {
+  overrides.rectifier = rectifier;
+  return SupplyFromDesign(testing::Designed(volts, milliamps, millivolts), overrides).circuit;
+}
+
+// The DC output current over the winding's RMS current (of each half for
+// the centre tap), with a capacitor large enough that the ripple is small.
+struct RatioCase {
+  const char* source;
+  Rectifier rectifier;
+  int volts, milliamps;
+  std::optional<double> winding_ohm;
+  double published;
+};
+
+void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.source; }
+
+class CurrentRatioTest : public ::testing::TestWithParam<RatioCase> {};
+
+TEST_P(CurrentRatioTest, WithinTenPercentOfThePublishedRatio) {
+  const RatioCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.capacitance_uF = 100000;
+  overrides.winding_resistance_ohm = c.winding_ohm;
+  if (c.winding_ohm) overrides.diode_series_ohm = 0.02;
+  const Circuit circuit = Designed(c.rectifier, c.volts, c.milliamps, 10, overrides);
+  const SimulationResult r = Simulate(circuit);
+  const double dc_A = r.mean_output_V / circuit.load_ohm;
+  EXPECT_NEAR(dc_A / r.secondary_rms_A, c.published, 0.10 * c.published) << c.source;
+}
+
+// The ratio falls as the loop's resistance shrinks against the load (the
+// pulses grow narrower and taller), so a table's figure holds for the loop
+// it was drawn for. Hammond's "Design Guide for Rectifier Use" (capacitor
+// input load): I DC = 0.62 x Sec. I AC for the full-wave bridge and 1.00
+// for the full wave from a centre tap; both hold at the program's own
+// estimates for the default design. For the half wave it prints 0.28,
+// which needs a loop of well under a hundredth of the load; Petra Toroid's
+// note "Methods of determining secondary current ratings in D.C. circuits"
+// gives I AC = 2.6 x I DC (0.385) for the half wave with a capacitor, which
+// holds for a low-resistance loop: 0.18 Ohm of winding and 0.02 Ohm of
+// diode, 0.2 Ohm against the 8 Ohm load of 16 V at 2 A.
+INSTANTIATE_TEST_SUITE_P(
+    Published, CurrentRatioTest,
+    ::testing::Values(RatioCase{"Hammond, full-wave bridge, 0.62", Rectifier::Bridge, 16, 4000, std::nullopt, 0.62},
+                      RatioCase{"Hammond, full wave from a centre tap, 1.00 per half", Rectifier::CentreTap, 16, 4000,
+                                std::nullopt, 1.00},
+                      RatioCase{"Petra Toroid, half wave with a capacitor, 1 / 2.6", Rectifier::HalfWave, 16, 2000,
+                                0.18, 1 / 2.6}));
+
+// Each circuit's diodes, against the same secondary and the same load with
+// no ripple to speak of: what each diode carries on average and the reverse
+// voltage it stands.
+struct DiodeCase {
+  Rectifier rectifier;
+  double mean_share;     // of the load's DC current
+  double reverse_peaks;  // in peaks of the EMF (at no load: the output is the peak)
+};
+
+class DiodeDutyTest : public ::testing::TestWithParam<DiodeCase> {};
+
+TEST_P(DiodeDutyTest, MeanCurrentAndReverseVoltage) {
+  const DiodeCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.capacitance_uF = 100000;
+  Circuit circuit = Designed(c.rectifier, 16, 4000, 10, overrides);
+  const SimulationResult loaded = Simulate(circuit);
+  EXPECT_NEAR(loaded.diode_mean_A, c.mean_share * loaded.mean_output_V / circuit.load_ohm,
+              0.01 * loaded.mean_output_V / circuit.load_ohm)
+      << "the diodes carry the load's charge in their share of the intervals";
+  circuit.load_ohm = std::numeric_limits<double>::infinity();
+  const SimulationResult idle = Simulate(circuit);
+  const double peak_V = std::numbers::sqrt2 * circuit.source.emf_rms_V;
+  EXPECT_NEAR(idle.diode_reverse_peak_V, c.reverse_peaks * peak_V, 0.03 * peak_V);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectifiers, DiodeDutyTest,
+                         ::testing::Values(DiodeCase{Rectifier::Bridge, 0.5, 1.0},
+                                           DiodeCase{Rectifier::HalfWave, 1.0, 2.0},
+                                           DiodeCase{Rectifier::CentreTap, 0.5, 2.0}));
+
+TEST(Rectifiers, CentreTapTransformerCarriesBothHalves) {
+  const Circuit circuit = Designed(Rectifier::CentreTap, 16, 4000, 10);
+  const SimulationResult r = Simulate(circuit);
+  EXPECT_NEAR(r.transformer_VA, 2 * r.secondary_rms_A * circuit.source.emf_rms_V, 1e-9 * r.transformer_VA);
+  EXPECT_NEAR(r.diode_rms_A, r.secondary_rms_A, 1e-9) << "each half carries its diode's current";
+}
+
+// The bridge's design scaled for the circuit.
+TEST(SupplyFromDesign, ScalesTheBridgesDesignForTheRectifier) {
+  const DesignValues v = testing::Designed(16, 4000, 10);
+  const SupplyModel bridge = SupplyFromDesign(v);
+  DesignOverrides overrides;
+  overrides.rectifier = Rectifier::HalfWave;
+  const SupplyModel half = SupplyFromDesign(v, overrides);
+  overrides.rectifier = Rectifier::CentreTap;
+  const SupplyModel tap = SupplyFromDesign(v, overrides);
+
+  EXPECT_EQ(half.circuit.rectifier, Rectifier::HalfWave);
+  EXPECT_EQ(half.secondary.rated_rms_V, bridge.secondary.rated_rms_V);
+  EXPECT_NEAR(half.secondary.rated_A, bridge.secondary.rated_A * 0.62 / 0.385, 1e-9);
+  EXPECT_DOUBLE_EQ(half.circuit.filter.capacitance_F, 2 * bridge.circuit.filter.capacitance_F)
+      << "two of the design's capacitors in parallel";
+  EXPECT_NEAR(half.circuit.filter.esr_ohm, bridge.circuit.filter.esr_ohm / 2, 1e-12);
+  EXPECT_LT(half.circuit.source.winding_ohm, bridge.circuit.source.winding_ohm) << "a transformer for more current";
+
+  EXPECT_EQ(tap.secondary.rated_rms_V, bridge.secondary.rated_rms_V) << "each half the design's voltage";
+  EXPECT_NEAR(tap.secondary.rated_A, bridge.secondary.rated_A / std::numbers::sqrt2, 1e-9);
+  EXPECT_EQ(tap.circuit.filter.capacitance_F, bridge.circuit.filter.capacitance_F);
+
+  overrides.rectifier = Rectifier::HalfWave;
+  overrides.capacitance_uF = 1000;
+  EXPECT_EQ(SupplyFromDesign(v, overrides).circuit.filter.capacitance_F, 1000e-6) << "an override is taken as given";
+}
+
+TEST(SupplyFromDesign, TheBridgeIsTheDesignsOwnCircuit) {
+  const DesignValues v = testing::Designed(16, 4000, 10);
+  DesignOverrides bridge;
+  bridge.rectifier = Rectifier::Bridge;
+  const Circuit a = SupplyFromDesign(v).circuit, b = SupplyFromDesign(v, bridge).circuit;
+  EXPECT_EQ(a.source.winding_ohm, b.source.winding_ohm);
+  EXPECT_EQ(a.filter.capacitance_F, b.filter.capacitance_F);
+  EXPECT_EQ(a.source.winding_ohm, TransformerRegulation(v.secondary_power_W) * v.secondary_voltage_V /
+                                      v.secondary_current_A);
+}
+
+// The names are the command line's and the JSON's contract; a rectifier
+// missing from CaseOf would fall back to another's case.
+TEST(Rectifiers, EveryCaseIsItsOwnUnderItsName) {
+  EXPECT_STREQ(CaseOf(Rectifier::Bridge).key, "bridge");
+  EXPECT_STREQ(CaseOf(Rectifier::HalfWave).key, "half-wave");
+  EXPECT_STREQ(CaseOf(Rectifier::CentreTap).key, "centre-tap");
+  EXPECT_NE(&CaseOf(Rectifier::HalfWave), &CaseOf(Rectifier::Bridge));
+  EXPECT_NE(&CaseOf(Rectifier::CentreTap), &CaseOf(Rectifier::Bridge));
+}
+
+}  // namespace
+}  // namespace dorvantel::simulation
