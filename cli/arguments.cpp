@@ -58,7 +58,9 @@ std::string Footer() {
          "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
          "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
          "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
-         "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно);\n"
+         "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно), с --regulator —\n"
+         "               regulator (name, dropout_V, headroom_min_V, input_max_V, input_limit_V,\n"
+         "               dissipation_max_W, heatsink_K_per_W и другие; см. man dorvantel-report);\n"
          "  --netlist    та же схема для SPICE: узел выхода out, земля 0, с .tran и .meas;\n"
          "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
          "\n"
@@ -137,6 +139,10 @@ struct Parser {
   bool switchOn = false;
   std::string surgeLimit;
   CLI::Option* surgeLimitOption = nullptr;
+  std::string regulator, regulatedV, ambientC;
+  CLI::Option* regulatorOption = nullptr;
+  CLI::Option* regulatedVOption = nullptr;
+  CLI::Option* ambientCOption = nullptr;
   // The model's figures, each as text: --mains-hz and the estimates' overrides.
   struct ModelOption {
     const char* name;
@@ -260,6 +266,19 @@ struct Parser {
                                              "с --simulate: ток включения, под который подбирается\n"
                                              "термистор NTC, А (по умолчанию — ударный ток диода)"))
                            ->type_name("X");
+    regulatorOption = single(app.add_option("--regulator", regulator,
+                                            "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
+                                            "regulators.csv (регистр букв не важен); \"--regulator list\" —\n"
+                                            "список стабилизаторов"))
+                          ->type_name("NAME");
+    regulatedVOption = single(app.add_option("--regulated-V", regulatedV,
+                                             "выходное напряжение регулируемого стабилизатора, В\n"
+                                             "(для них обязательно), в пределах его диапазона"))
+                           ->type_name("X");
+    ambientCOption = single(app.add_option("--ambient-C", ambientC,
+                                           "температура воздуха у радиатора стабилизатора, °C\n"
+                                           "(по умолчанию 40), от -40 до 100"))
+                         ->type_name("X");
     for (ModelOption& model : modelOptions) {
       model.option = single(app.add_option(model.name, model.text, std::string(model.help) + ",\nот " +
                                                                        LimitText(model.limits.min) + " до " +
@@ -357,9 +376,46 @@ void CheckExtras(const std::vector<std::string>& extras) {
                        "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
                        "--switch-on, --mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, "
                        "--mains-tolerance, --capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
-                       "--surge-limit-A, -h/--help, --version");
+                       "--surge-limit-A, --regulator, --regulated-V, --ambient-C, -h/--help, --version");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
+  }
+}
+
+// "--regulator list", in any letter case: the names instead of a check.
+bool IsRegulatorList(const std::string& text) {
+  return text.size() == 4 && std::equal(text.begin(), text.end(), "list", [](char a, char b) {
+           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+         });
+}
+
+// The regulator's options, which go with --simulate. Whether the name is in
+// the table, and the regulated output within its part's range, are known
+// only once the table is read.
+void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
+  const bool regulator = parser.regulatorOption->count() > 0;
+  if (!regulator && (parser.regulatedVOption->count() > 0 || parser.ambientCOption->count() > 0)) {
+    throw UsageError("--regulated-V и --ambient-C задаются только вместе с --regulator");
+  }
+  if (!regulator) return;
+  if (!result.simulate) throw UsageError("--regulator задаётся только с --simulate");
+  if (parser.regulator.empty()) {
+    throw UsageError("--regulator: имя стабилизатора не задано; список: " + std::string(kProgramName) +
+                     " --regulator list");
+  }
+  result.regulator = parser.regulator;
+  // From the lowest reference of a regulator to what the supply can give.
+  constexpr simulation::OverrideLimits kRegulatedVLimits{1, 100};
+  constexpr simulation::OverrideLimits kAmbientCLimits{-40, 100};
+  if (parser.regulatedVOption->count() > 0) {
+    const Parser::ModelOption option{"--regulated-V", "", nullptr, kRegulatedVLimits,
+                                     "выходное напряжение стабилизатора", "В", parser.regulatedV};
+    result.regulated_V = ReadModelNumber(option);
+  }
+  if (parser.ambientCOption->count() > 0) {
+    const Parser::ModelOption option{"--ambient-C", "", nullptr, kAmbientCLimits, "температура воздуха", "°C",
+                                     parser.ambientC};
+    result.ambient_C = ReadModelNumber(option);
   }
 }
 
@@ -386,6 +442,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   }
 
   CheckExtras(parser.app.remaining());
+  if (parser.regulatorOption->count() > 0 && IsRegulatorList(parser.regulator)) {
+    result.listRegulators = true;
+    return result;
+  }
   if (parser.catalogOption->count() > 0) result.catalog = parser.catalog;
   result.separator = parser.separatorOption->count() > 0 ? ReadSeparator(parser.separator) : regionalSeparator;
   if (parser.outputOption->count() > 0) result.output = parser.output;
@@ -426,6 +486,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
                                          "предел первого пика тока при включении", "А", parser.surgeLimit};
     result.surgeLimit_A = ReadModelNumber(surgeLimit);
   }
+  ReadRegulatorOptions(parser, result);
   if (result.simulate && result.netlist) {
     throw UsageError("--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE");
   }

@@ -19,7 +19,8 @@ namespace dorvantel::cli {
 // i2t_A2s, time_to_90_ms, diode_surge_A, ntc_cold_ohm, ntc_energy_J,
 // peak_with_ntc_A; null where unknown); the text ends in the switch-on's
 // section. The NTC is sized for --surge-limit-A, else for the diode type's
-// rating in diode_surge.csv. --netlist: the SPICE netlist, with --switch-on
+// rating in diode_surge.csv. With --regulator, also "regulator"
+// (cli/regulator_output.h) and its section at the text's end. --netlist: the SPICE netlist, with --switch-on
 // the switch-on's. With --waveform, also writes the three mains periods'
 // samples as CSV (with --switch-on, the switch-on's).
 std::string RenderSimulation(const Arguments& arguments, const FieldRecord& fields);

@@ -4,7 +4,8 @@
 // one diode's current over the last three mains periods, the simulated
 // circuit's schematic, a table of the simulated figures next to the designed
 // ones, a table of the corners (low and high mains, simulation/corners.h),
-// a warning line, the mains frequency, and saving the plot (PNG, SVG),
+// a warning line, the mains frequency, a linear regulator after the
+// capacitor with its figures (simulation/regulator_check.h), and saving the plot (PNG, SVG),
 // the waveform (CSV) and the SPICE netlist. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
 #include <QFutureWatcher>
@@ -15,12 +16,14 @@
 #include "design/design_values.h"
 #include "simulation/capacitor_need.h"
 #include "simulation/figures.h"
+#include "simulation/regulator_check.h"
 #include "simulation/schematic.h"
 #include "simulation/switch_on.h"
 
 class QChart;
 class QChartView;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineSeries;
 class QTableWidget;
@@ -43,6 +46,8 @@ struct SimulationOutcome {
   // The switch-on and the diode type's surge rating, where the table has it.
   simulation::SwitchOn switchOn;
   std::optional<double> diodeSurge_A;
+  // The chosen regulator's check at the corners; nothing without a choice.
+  std::optional<simulation::RegulatorCheck> regulator;
   char separator = '.';  // the fields' decimal separator
   QString failure;       // set when the design could not be simulated
 };
@@ -69,6 +74,7 @@ class SimulationWindow : public QWidget {
   void savePlot();
   void saveWaveform();
   void saveNetlist();
+  void regulatorChosen();
 
   const FieldRecord& fields_;
   QChart* chart_;
@@ -84,6 +90,12 @@ class SimulationWindow : public QWidget {
   QTableWidget* corners_;
   QLabel* warning_;
   QComboBox* mains_;
+  // «Стабилизатор: нет» and the rows of regulators.csv; the spin sets an
+  // adjustable one's output and is enabled only for those.
+  std::vector<simulation::RegulatorRow> regulators_;
+  QComboBox* regulator_;
+  QDoubleSpinBox* regulatedV_;
+  QTableWidget* regulatorFigures_;
   QFutureWatcher<std::shared_ptr<const SimulationOutcome>> watcher_;
   bool pending_ = false;
   std::shared_ptr<const SimulationOutcome> shown_;
