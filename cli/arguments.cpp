@@ -148,6 +148,10 @@ struct Parser {
   CLI::Option* surgeLimitOption = nullptr;
   std::string transformer;
   CLI::Option* transformerOption = nullptr;
+  std::string regulator, regulatedV, ambientC;
+  CLI::Option* regulatorOption = nullptr;
+  CLI::Option* regulatedVOption = nullptr;
+  CLI::Option* ambientCOption = nullptr;
   // The model's figures, each as text: --mains-hz and the estimates' overrides.
   struct ModelOption {
     const char* name;
@@ -280,6 +284,19 @@ struct Parser {
                                            "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
                                            "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой)"))
                          ->type_name("NAME");
+    regulatorOption = single(app.add_option("--regulator", regulator,
+                                            "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
+                                            "regulators.csv (регистр букв не важен); \"--regulator list\" —\n"
+                                            "список стабилизаторов"))
+                          ->type_name("NAME");
+    regulatedVOption = single(app.add_option("--regulated-V", regulatedV,
+                                             "выходное напряжение регулируемого стабилизатора, В\n"
+                                             "(для них обязательно), в пределах его диапазона"))
+                           ->type_name("X");
+    ambientCOption = single(app.add_option("--ambient-C", ambientC,
+                                           "температура воздуха у радиатора стабилизатора, °C\n"
+                                           "(по умолчанию 40), от -40 до 100"))
+                         ->type_name("X");
     for (ModelOption& model : modelOptions) {
       model.option = single(app.add_option(model.name, model.text, std::string(model.help) + ",\nот " +
                                                                        LimitText(model.limits.min) + " до " +
@@ -388,9 +405,46 @@ void CheckExtras(const std::vector<std::string>& extras) {
                        "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
                        "--switch-on, --mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, "
                        "--mains-tolerance, --capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
-                       "--surge-limit-A, --transformer, -h/--help, --version");
+                       "--surge-limit-A, --transformer, --regulator, --regulated-V, --ambient-C, -h/--help, --version");
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
+  }
+}
+
+// "--regulator list", in any letter case: the names instead of a check.
+bool IsRegulatorList(const std::string& text) {
+  return text.size() == 4 && std::equal(text.begin(), text.end(), "list", [](char a, char b) {
+           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+         });
+}
+
+// The regulator's options, which go with --simulate. Whether the name is in
+// the table, and the regulated output within its part's range, are known
+// only once the table is read.
+void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
+  const bool regulator = parser.regulatorOption->count() > 0;
+  if (!regulator && (parser.regulatedVOption->count() > 0 || parser.ambientCOption->count() > 0)) {
+    throw UsageError("--regulated-V и --ambient-C задаются только вместе с --regulator");
+  }
+  if (!regulator) return;
+  if (!result.simulate) throw UsageError("--regulator задаётся только с --simulate");
+  if (parser.regulator.empty()) {
+    throw UsageError("--regulator: имя стабилизатора не задано; список: " + std::string(kProgramName) +
+                     " --regulator list");
+  }
+  result.regulator = parser.regulator;
+  // From the lowest reference of a regulator to what the supply can give.
+  constexpr simulation::OverrideLimits kRegulatedVLimits{1, 100};
+  constexpr simulation::OverrideLimits kAmbientCLimits{-40, 100};
+  if (parser.regulatedVOption->count() > 0) {
+    const Parser::ModelOption option{"--regulated-V", "", nullptr, kRegulatedVLimits,
+                                     "выходное напряжение стабилизатора", "В", parser.regulatedV};
+    result.regulated_V = ReadModelNumber(option);
+  }
+  if (parser.ambientCOption->count() > 0) {
+    const Parser::ModelOption option{"--ambient-C", "", nullptr, kAmbientCLimits, "температура воздуха", "°C",
+                                     parser.ambientC};
+    result.ambient_C = ReadModelNumber(option);
   }
 }
 
@@ -417,6 +471,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   }
 
   CheckExtras(parser.app.remaining());
+  if (parser.regulatorOption->count() > 0 && IsRegulatorList(parser.regulator)) {
+    result.listRegulators = true;
+    return result;
+  }
   if (parser.catalogOption->count() > 0) result.catalog = parser.catalog;
   result.separator = parser.separatorOption->count() > 0 ? ReadSeparator(parser.separator) : regionalSeparator;
   if (parser.outputOption->count() > 0) result.output = parser.output;
@@ -466,6 +524,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     if (parser.transformer.empty()) throw UsageError("--transformer: задаётся auto, none или тип из таблицы");
     result.transformer = parser.transformer;
   }
+  ReadRegulatorOptions(parser, result);
   if (result.simulate && result.netlist) {
     throw UsageError("--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE");
   }

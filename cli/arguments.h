@@ -6,6 +6,7 @@
 
 #include "cli/input_range.h"
 #include "simulation/corners.h"
+#include "simulation/regulator_check.h"
 #include "simulation/supply_model.h"
 
 namespace dorvantel::cli {
@@ -57,6 +58,15 @@ struct Arguments {
   // (checked against the table when it is read); without it, auto when the
   // table is found.
   std::optional<std::string> transformer;
+
+  // --regulator: the regulator after the capacitor, by its name in the
+  // shipped table (found at run time, cli/regulator_output.h); --regulated-V
+  // an adjustable one's output; --ambient-C the air around its heat sink.
+  // "--regulator list" lists the names instead of anything else.
+  std::optional<std::string> regulator;
+  std::optional<double> regulated_V;
+  double ambient_C = simulation::kDefaultAmbientC;
+  bool listRegulators = false;
 
   // Not set with --check-catalog.
   InputRange volts;

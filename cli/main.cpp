@@ -12,6 +12,7 @@
 #include "cli/catalog_location.h"
 #include "cli/end_on_signal.h"
 #include "cli/output.h"
+#include "cli/regulator_output.h"
 #include "cli/render.h"
 #include "cli/usage_error.h"
 #include "core/regional_settings.h"
@@ -82,6 +83,11 @@ int Run(const std::vector<std::string>& args) {
   }
   if (arguments.versionRequested) {
     WriteStandardOutput(VersionText());
+    return kDone;
+  }
+
+  if (arguments.listRegulators) {
+    WriteStandardOutput(RegulatorListText(arguments.separator));
     return kDone;
   }
 

@@ -10,6 +10,7 @@
 #include "catalog/diode_surge.h"
 #include "cli/json_fields.h"
 #include "cli/output.h"
+#include "cli/regulator_output.h"
 #include "cli/usage_error.h"
 #include "core/number_text.h"
 #include "platform/data_files.h"
@@ -294,7 +295,12 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
     return Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit));
   }
-  const DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
+  DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
+  std::optional<RegulatorCheck> regulator;
+  if (a.regulator) {
+    regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
+    for (const Warning& w : RegulatorWarnings(*regulator)) c.warnings.push_back(w);
+  }
   if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(c.result, kWaveformPeriods)));
   const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
   const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
@@ -313,10 +319,12 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     if (transformerShown) {
       for (const std::string& note : words::TransformerNotes(transformer, sep)) o["warnings"].push_back(note);
     }
+    if (regulator) o["regulator"] = RegulatorJson(*regulator);
     return JsonText(o);
   }
   return FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
-         SwitchOnText(switchOn, surge_A, sep) + (transformerShown ? TransformerText(transformer, sep) : std::string());
+         SwitchOnText(switchOn, surge_A, sep) + (transformerShown ? TransformerText(transformer, sep) : std::string()) +
+         (regulator ? RegulatorText(*regulator, sep) : std::string());
 }
 
 }  // namespace dorvantel::cli

@@ -27,7 +27,8 @@ namespace dorvantel::cli {
 // keys above, simulated with the part); null when none fits, with a warning,
 // or with --transformer none or without the table); the text ends in the
 // switch-on's section and the transformer's. The NTC is sized for --surge-limit-A, else for the diode type's
-// rating in diode_surge.csv. --netlist: the SPICE netlist, with --switch-on
+// rating in diode_surge.csv. With --regulator, also "regulator"
+// (cli/regulator_output.h) and its section at the text's end. --netlist: the SPICE netlist, with --switch-on
 // the switch-on's. With --waveform, also writes the three mains periods'
 // samples as CSV (with --switch-on, the switch-on's).
 std::string RenderSimulation(const Arguments& arguments, const FieldRecord& fields);

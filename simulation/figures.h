@@ -85,6 +85,12 @@ enum class WarningKind {
   MeanOutputFarBelowAsked,  // the mean output below kFarBelowAskedShare of the asked voltage
   CapacitorVoltageAboveRatingAtHighMains,  // high mains, no load
   DiodeReverseAboveRatingAtHighMains,      // high mains, no load
+  // The regulator after the capacitor (regulator_check.h).
+  RegulatorTroughBelowNeed,    // low mains' trough below output + dropout
+  RegulatorTroughBelowOutput,  // the dropout unknown: the trough below the output itself
+  RegulatorInputAboveRating,   // high mains, no load
+  RegulatorCurrentAboveRating,
+  RegulatorNoHeatSinkEnough,   // limit: what an ideal heat sink would let it dissipate
 };
 inline constexpr double kFarBelowAskedShare = 0.9;
 struct Warning {

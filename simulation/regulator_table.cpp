@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace dorvantel::simulation {
@@ -122,6 +124,14 @@ std::vector<RegulatorRow> ReadRegulatorTable(std::string_view csv) {
     rows.push_back(std::move(r));
   }
   return rows;
+}
+
+std::vector<RegulatorRow> ReadRegulatorFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) throw std::invalid_argument(path.string() + ": cannot be read");
+  return ReadRegulatorTable(text.str());
 }
 
 }  // namespace dorvantel::simulation

@@ -2,12 +2,16 @@
 // The linear regulators that may follow the smoothing capacitor, read from
 // the text of data/regulators.csv (its columns: data/README.md). Only what
 // the datasheet gives is filled: an empty field stays empty, never a guess.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dorvantel::simulation {
+
+// The table's name in the programs' data folder (platform/data_files.h).
+inline constexpr const char* kRegulatorFileName = "regulators.csv";
 
 enum class RegulatorPolarity { Positive, Negative };
 enum class RegulatorKind { Fixed, Adjustable, LowDropout };
@@ -38,5 +42,8 @@ struct RegulatorRow {
 // documented one, a row of another length, a word or number that does not
 // read, a required figure missing or a dropout without its current.
 std::vector<RegulatorRow> ReadRegulatorTable(std::string_view csv);
+// The same from a file; throws std::invalid_argument naming the file when
+// it cannot be read, or as above.
+std::vector<RegulatorRow> ReadRegulatorFile(const std::filesystem::path& path);
 
 }  // namespace dorvantel::simulation

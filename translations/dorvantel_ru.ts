@@ -492,6 +492,78 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>При пониженном напряжении сети провал пульсаций %1 В ниже нужного стабилизатору %2 В (выход и падение напряжения): он выйдет из стабилизации.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При пониженном напряжении сети провал пульсаций %1 В ниже выходного напряжения стабилизатора %2 В: он выйдет из стабилизации.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При повышенном напряжении сети без нагрузки напряжение на входе стабилизатора %1 В больше допустимого %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток нагрузки %1 А больше допустимого для стабилизатора %2 А.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность на стабилизаторе %1 Вт не отвести никаким радиатором: даже идеальный позволяет не больше %2 Вт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (допустимо %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>невозможен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стабилизатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 на %2 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Падение напряжения стабилизатора, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запас в провале пульсаций, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наибольшее входное напряжение, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток стабилизатора, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рассеиваемая мощность, Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Радиатор при %1 °C, К/Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мостовой выпрямитель (четыре диода)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>однополупериодный выпрямитель (один диод)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>двухполупериодный выпрямитель со средней точкой (два диода)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>одна обмотка</source>
         <translation type="unfinished"></translation>
     </message>
@@ -585,18 +657,6 @@
     </message>
     <message>
         <source>Для трансформатора %1 паспорт не даёт ни стабильности, ни напряжения без нагрузки: рост напряжения %2 % оценён по мощности.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>мостовой выпрямитель (четыре диода)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>однополупериодный выпрямитель (один диод)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>двухполупериодный выпрямитель со средней точкой (два диода)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1128,6 +1188,22 @@
     </message>
     <message>
         <source>Включение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стабилизатор: нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стабилизатор: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выходное напряжение регулируемого стабилизатора</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

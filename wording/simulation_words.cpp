@@ -116,6 +116,26 @@ std::string WarningText(const simulation::Warning& w, char separator) {
       return Fill(translate("SimulationWords", "Среднее выходное напряжение %1 В намного ниже заданного %2 В: %3 % от него."),
                   {Fixed(w.value, 3, separator), GeneralText(w.limit, separator),
                    Fixed(100 * w.value / w.limit, 1, separator)});
+    case WarningKind::RegulatorTroughBelowNeed:
+      return Fill(translate("SimulationWords", "При пониженном напряжении сети провал пульсаций %1 В ниже нужного "
+                                               "стабилизатору %2 В (выход и падение напряжения): он выйдет из "
+                                               "стабилизации."),
+                  {Fixed(w.value, 2, separator), Fixed(w.limit, 2, separator)});
+    case WarningKind::RegulatorTroughBelowOutput:
+      return Fill(translate("SimulationWords", "При пониженном напряжении сети провал пульсаций %1 В ниже выходного "
+                                               "напряжения стабилизатора %2 В: он выйдет из стабилизации."),
+                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+    case WarningKind::RegulatorInputAboveRating:
+      return Fill(translate("SimulationWords", "При повышенном напряжении сети без нагрузки напряжение на входе "
+                                               "стабилизатора %1 В больше допустимого %2 В."),
+                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+    case WarningKind::RegulatorCurrentAboveRating:
+      return Fill(translate("SimulationWords", "Ток нагрузки %1 А больше допустимого для стабилизатора %2 А."),
+                  {GeneralText(w.value, separator), GeneralText(w.limit, separator)});
+    case WarningKind::RegulatorNoHeatSinkEnough:
+      return Fill(translate("SimulationWords", "Мощность на стабилизаторе %1 Вт не отвести никаким радиатором: "
+                                               "даже идеальный позволяет не больше %2 Вт."),
+                  {Fixed(w.value, 2, separator), Fixed(w.limit, 2, separator)});
   }
   return {};
 }
@@ -253,6 +273,40 @@ std::vector<std::string> TransformerNotes(const simulation::TransformerCheck& t,
                          {u.offer.row.name, Fixed(100 * u.winding.regulation, 1, separator)}));
   }
   return notes;
+}
+
+std::vector<SwitchOnRow> RegulatorRows(const simulation::RegulatorCheck& k, char separator) {
+  const auto shown = [&](std::optional<double> value, int decimals) {
+    return value ? Fixed(*value, decimals, separator) : UnknownText();
+  };
+  const auto against = [&](const std::string& value, double limit) {
+    return Fill(translate("SimulationWords", "%1 (допустимо %2)"), {value, GeneralText(limit, separator)});
+  };
+  std::string heatsink;
+  switch (k.heatsink) {
+    case simulation::HeatSinkNeed::None:
+      heatsink = translate("SimulationWords", "не нужен");
+      break;
+    case simulation::HeatSinkNeed::Needed:
+      heatsink = Fixed(*k.heatsink_K_per_W, 1, separator);
+      break;
+    case simulation::HeatSinkNeed::Impossible:
+      heatsink = translate("SimulationWords", "невозможен");
+      break;
+  }
+  std::vector<SwitchOnRow> rows;
+  rows.push_back({translate("SimulationWords", "Стабилизатор"),
+                  Fill(translate("SimulationWords", "%1 на %2 В"), {k.name, GeneralText(k.regulated_V, separator)})});
+  rows.push_back({translate("SimulationWords", "Падение напряжения стабилизатора, В"), shown(k.dropout_V, 2)});
+  rows.push_back({translate("SimulationWords", "Запас в провале пульсаций, В"), shown(k.headroom_min_V, 2)});
+  rows.push_back({translate("SimulationWords", "Наибольшее входное напряжение, В"),
+                  against(Fixed(k.input_max_V, 2, separator), k.input_limit_V)});
+  rows.push_back({translate("SimulationWords", "Ток стабилизатора, А"),
+                  against(GeneralText(k.load_A, separator), k.current_max_A)});
+  rows.push_back({translate("SimulationWords", "Рассеиваемая мощность, Вт"), Fixed(k.dissipation_max_W, 2, separator)});
+  rows.push_back({Fill(translate("SimulationWords", "Радиатор при %1 °C, К/Вт"), {GeneralText(k.ambient_C, separator)}),
+                  heatsink});
+  return rows;
 }
 
 }  // namespace dorvantel::words

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "simulation/figures.h"
+#include "simulation/regulator_check.h"
 #include "simulation/steady_state.h"
 #include "simulation/switch_on.h"
 #include "simulation/transformer_choice.h"
@@ -56,6 +57,13 @@ struct SwitchOnRow {
 };
 std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& switch_on, std::optional<double> diode_surge_A,
                                       char separator);
+
+// The regulator's check as rows of a name and a text, as the switch-on's:
+// the part and its output, its dropout («неизвестно» where the datasheet
+// gives none), the headroom in the trough, the highest input against its
+// limit, the load against its current, the dissipation and the heat sink
+// («не нужен» with nothing to dissipate, «невозможен» when none can do).
+std::vector<SwitchOnRow> RegulatorRows(const simulation::RegulatorCheck& check, char separator);
 
 // The word for a figure that no data gives.
 std::string UnknownText();

@@ -5,6 +5,7 @@
 
 #include "simulation/capacitor_need.h"
 #include "simulation/corners.h"
+#include "simulation/regulator_check.h"
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
 #include "simulation/switch_on.h"
@@ -57,6 +58,22 @@ void BM_SimulateRectifier(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
 BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMillisecond);
+
+// The same with a regulator after the capacitor, a 7812 from the shipped
+// table checked at the corners, as --simulate --regulator runs it.
+void BM_SimulateDesignWithCornersAndRegulator(benchmark::State& state) {
+  const Circuit& d = kDesigns[state.range(0)];
+  const std::vector<RegulatorRow> table =
+      ReadRegulatorFile(std::string(DORVANTEL_DATA "/") + kRegulatorFileName);
+  const RegulatorRow row = *FindRegulator(table, "L7812CV");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Simulate(d));
+    const CornerResults corners = SimulateCorners(d, {});
+    const RegulatorCheck check = CheckRegulator(row, *row.output_V, 1.0, kDefaultAmbientC, corners);
+    benchmark::DoNotOptimize(RegulatorWarnings(check));
+  }
+}
+BENCHMARK(BM_SimulateDesignWithCornersAndRegulator)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_NeededCapacitance(benchmark::State& state) {
   const Circuit& d = kDesigns[state.range(0)];

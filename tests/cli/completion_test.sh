@@ -40,6 +40,9 @@ mkdir "$folder/more"
 cd "$folder"
 expect "-c offers catalogs and folders, not other files" $'more\nparts.diod' "$(complete_words dorvantel-report -c '')"
 expect "-o offers any file" $'more\nnotes.txt\nparts.diod' "$(complete_words dorvantel-report -o '')"
+expect "--regulator offers the table's names and list" $'L7812CV\nL7815CV\nL7818CV' \
+    "$(complete_words "$program" --regulator L781)"
+expect "--regulator offers list" "list" "$(complete_words "$program" --regulator li)"
 expect "a number is not completed" "" "$(complete_words dorvantel-report 1)"
 
 # Every long option of --help is offered after "--".

@@ -1,6 +1,8 @@
 // The simulation window of the running program: F5 loads its module, the
 // window follows the main window's inputs and diode choice and fits the
 // smallest screen.
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -132,7 +134,7 @@ class SimulationWindowTest : public QObject {
   // part that carries the design, or says that none does.
   void transformerLineNamesThePartThatCarriesTheLoad() {
     test::StartedWindow started;
-    QVERIFY(QFile::copy(QStringLiteral(DORVANTEL_TRANSFORMER_TABLE), started.directory.path() + "/transformers.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(DORVANTEL_DATA "/transformers.csv"), started.directory.path() + "/transformers.csv"));
     started.window->show();
     started.ui().N11->trigger();
     QWidget* window = SimulationWindow();
@@ -166,18 +168,83 @@ class SimulationWindowTest : public QObject {
     window->close();
   }
 
+  // The regulator after the capacitor: «нет» at first and no figures; a
+  // fixed part shows its figures at the corners, the spin stays off; an
+  // adjustable part turns the spin on within its range, and its output is
+  // the spin's.
+  void regulatorChoiceShowsItsFigures() {
+    test::StartedWindow started;
+    QVERIFY(QFile::copy(QStringLiteral(DORVANTEL_DATA "/regulators.csv"),
+                        started.directory.path() + QStringLiteral("/regulators.csv")));
+    started.window->show();
+    started.ui().Edit2->setFieldText(QStringLiteral("1000"));
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("regulator"));
+    auto* spin = window->findChild<QDoubleSpinBox*>(QStringLiteral("regulatedV"));
+    auto* figures = window->findChild<QTableWidget*>(QStringLiteral("regulatorFigures"));
+    QVERIFY(choice != nullptr && spin != nullptr && figures != nullptr);
+    QCOMPARE(choice->count(), 16);  // «нет» and the table's 15 rows
+    QCOMPARE(choice->itemText(0), QStringLiteral("Стабилизатор: нет"));
+    QVERIFY(!figures->isVisible());
+    QVERIFY(!spin->isEnabled());
+
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: L7812CV")));
+    QTRY_VERIFY_WITH_TIMEOUT(figures->isVisible(), 10000);
+    QVERIFY(!spin->isEnabled());
+    QCOMPARE(figures->item(0, 1)->text(), QStringLiteral("L7812CV на 12 В"));
+    QCOMPARE(figures->item(1, 1)->text(), QStringLiteral("2.00"));
+    // The headroom is the low-mains trough of the corners' table less 12 V
+    // and the 2 V dropout.
+    auto* corners = window->findChild<QTableWidget*>(QStringLiteral("corners"));
+    QCOMPARE(corners->item(1, 0)->text(), QStringLiteral("Наименьшее выходное напряжение, В"));
+    const double trough = corners->item(1, 1)->text().toDouble();
+    const double headroom = figures->item(2, 1)->text().toDouble();
+    QVERIFY2(std::abs(headroom - (trough - 14)) < 0.011, qPrintable(figures->item(2, 1)->text()));
+    QVERIFY2(figures->item(3, 1)->text().endsWith(QStringLiteral("(допустимо 35)")), qPrintable(figures->item(3, 1)->text()));
+    QCOMPARE(figures->item(4, 1)->text(), QStringLiteral("1 (допустимо 1.5)"));
+    // The high-mains, full-load mean less 12 V, times 1 A.
+    const double fullLoadMean = corners->item(0, 3)->text().toDouble();
+    QVERIFY2(std::abs(figures->item(5, 1)->text().toDouble() - (fullLoadMean - 12)) < 0.011,
+             qPrintable(figures->item(5, 1)->text()));
+
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: LM317T")));
+    QTRY_COMPARE_WITH_TIMEOUT(figures->item(0, 1)->text(), QStringLiteral("LM317T на 5 В"), 10000);
+    QVERIFY(spin->isEnabled());
+    QCOMPARE(spin->minimum(), 1.2);
+    QCOMPARE(spin->maximum(), 37.0);
+    QCOMPARE(figures->item(1, 1)->text(), QStringLiteral("неизвестно"));  // no dropout in its datasheet
+    spin->setValue(9);
+    QTRY_COMPARE_WITH_TIMEOUT(figures->item(0, 1)->text(), QStringLiteral("LM317T на 9 В"), 10000);
+
+    choice->setCurrentIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!figures->isVisible(), 10000);
+    QVERIFY(!spin->isEnabled());
+    window->close();
+  }
+
   // With its figures and warnings shown, the window fits the smallest screen
   // the users have, whole and readable: no column of the table scrolled away,
   // no warning line cut off.
+  // The regulator's figures shown too, the longest name chosen.
   void fitsTheSmallestScreen() {
     const QSize smallest(1024, 768);
     test::StartedWindow started;
+    QVERIFY(QFile::copy(QStringLiteral(DORVANTEL_DATA "/regulators.csv"),
+                        started.directory.path() + QStringLiteral("/regulators.csv")));
     started.window->show();
     started.ui().N11->trigger();
     QWidget* window = SimulationWindow();
     QVERIFY(window != nullptr);
     QSignalSpy shown(window, SIGNAL(figuresShown()));
     QVERIFY(shown.wait(10000));
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("regulator"));
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: LM1085IT-ADJ")));
+    auto* regulatorFigures = window->findChild<QTableWidget*>(QStringLiteral("regulatorFigures"));
+    QTRY_VERIFY_WITH_TIMEOUT(regulatorFigures->isVisible(), 10000);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();  // the layout takes up the figures
 
@@ -200,6 +267,7 @@ class SimulationWindowTest : public QObject {
     auto* schematic = window->findChild<QWidget*>(QStringLiteral("schematic"));
     QVERIFY2(schematic->width() >= schematic->sizeHint().width() && schematic->height() >= schematic->sizeHint().height(),
              qPrintable(QStringLiteral("%1×%2").arg(schematic->width()).arg(schematic->height())));
+    QVERIFY(regulatorFigures->horizontalHeader()->length() <= regulatorFigures->viewport()->width());
     auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
     QVERIFY(warning->text().contains('\n'));
     const int wrappedHeight = warning->heightForWidth(warning->width());

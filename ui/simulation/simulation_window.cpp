@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,7 +77,26 @@ std::optional<std::vector<simulation::TransformerRow>> TransformerTable() {
   }
 }
 
-std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz) {
+// The shipped regulators, found as the catalog is; none without a readable
+// table, and then the choice offers only «нет».
+std::vector<simulation::RegulatorRow> ShippedRegulators() {
+  const auto file = FindDataFile(simulation::kRegulatorFileName, DataSearchFolders());
+  if (!file) return {};
+  try {
+    return simulation::ReadRegulatorFile(*file);
+  } catch (const std::invalid_argument&) {
+    return {};
+  }
+}
+
+// The regulator chosen and the output it holds.
+struct RegulatorChoice {
+  simulation::RegulatorRow row;
+  double regulated_V;
+};
+
+std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz,
+                                                 const std::optional<RegulatorChoice>& regulator) {
   auto outcome = std::make_shared<SimulationOutcome>();
   outcome->separator = fields.decimalSeparator();
   try {
@@ -84,18 +104,27 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, doub
     overrides.mains_hz = mains_hz;
     outcome->design = ReadDesignValues(fields);
     simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides);
+    // The transformer's choice reads the estimate's check: before its parts move out.
+    if (const auto table = TransformerTable()) {
+      outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
+                                                          *table, {simulation::TransformerRequest::Kind::Auto, {}});
+    }
     outcome->model = check.model;
     outcome->result = std::move(check.result);
     outcome->rows = std::move(check.rows);
     outcome->cornerRows = simulation::CornerRows(check.corners);
     outcome->warnings = std::move(check.warnings);
+    if (regulator) {
+      outcome->regulator = simulation::CheckRegulator(regulator->row, regulator->regulated_V,
+                                                      outcome->design.output_current_mA * 1e-3,
+                                                      simulation::kDefaultAmbientC, check.corners);
+      for (const simulation::Warning& w : simulation::RegulatorWarnings(*outcome->regulator)) {
+        outcome->warnings.push_back(w);
+      }
+    }
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
     outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name);
     outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A);
-    if (const auto table = TransformerTable()) {
-      outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
-                                                          *table, {simulation::TransformerRequest::Kind::Auto, {}});
-    }
   } catch (const simulation::SimulationRefused& refused) {
     outcome->failure = QString::fromStdString(words::SimulationFailure(words::RefusalText(refused.reason)));
   } catch (const std::exception& error) {
@@ -183,6 +212,38 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   mains_->addItem(tr("Сеть 60 Гц"), 60.0);
   connect(mains_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
 
+  regulators_ = ShippedRegulators();
+  regulator_ = new QComboBox;
+  regulator_->setObjectName(QStringLiteral("regulator"));
+  regulator_->addItem(tr("Стабилизатор: нет"));
+  for (const simulation::RegulatorRow& row : regulators_) {
+    regulator_->addItem(tr("Стабилизатор: %1").arg(QString::fromStdString(row.name)));
+  }
+  regulatedV_ = new QDoubleSpinBox;
+  regulatedV_->setObjectName(QStringLiteral("regulatedV"));
+  regulatedV_->setSuffix(tr(" В"));
+  regulatedV_->setDecimals(2);
+  regulatedV_->setSingleStep(0.1);
+  // Until a part's range is known; 5 V, the commonest rail, to start from.
+  regulatedV_->setRange(1, 100);
+  regulatedV_->setValue(5);
+  regulatedV_->setToolTip(tr("Выходное напряжение регулируемого стабилизатора"));
+  regulatedV_->setEnabled(false);
+  connect(regulator_, &QComboBox::currentIndexChanged, this, &SimulationWindow::regulatorChosen);
+  connect(regulatedV_, &QDoubleSpinBox::valueChanged, this, &SimulationWindow::designChanged);
+
+  // The regulator's figures, shown while one is chosen.
+  regulatorFigures_ = new QTableWidget(0, 2);
+  regulatorFigures_->setObjectName(QStringLiteral("regulatorFigures"));
+  regulatorFigures_->horizontalHeader()->hide();
+  regulatorFigures_->verticalHeader()->hide();
+  regulatorFigures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  regulatorFigures_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  regulatorFigures_->verticalHeader()->setDefaultSectionSize(regulatorFigures_->fontMetrics().height() + 6);
+  regulatorFigures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  regulatorFigures_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  regulatorFigures_->hide();
+
   auto* savePlot = new QPushButton(tr("Сохранить график…"));
   auto* saveWave = new QPushButton(tr("Сохранить форму (CSV)…"));
   auto* saveNet = new QPushButton(tr("Схема для SPICE…"));
@@ -194,6 +255,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   side->addWidget(table_, 1);
   side->addWidget(corners_);
   side->addWidget(transformer_);
+  side->addWidget(regulatorFigures_);
   side->addWidget(warning_);
   auto* plotAndCircuit = new QVBoxLayout;
   plotAndCircuit->addWidget(plots, 1);
@@ -203,6 +265,8 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   top->addLayout(side);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(mains_);
+  buttons->addWidget(regulator_);
+  buttons->addWidget(regulatedV_);
   buttons->addStretch(1);
   buttons->addWidget(savePlot);
   buttons->addWidget(saveWave);
@@ -236,10 +300,30 @@ void SimulationWindow::designChanged() {
   start();
 }
 
+void SimulationWindow::regulatorChosen() {
+  const int index = regulator_->currentIndex() - 1;
+  const bool adjustable = index >= 0 && regulators_[index].kind != simulation::RegulatorKind::Fixed;
+  if (adjustable) {
+    // The part's own range; where the datasheet sets no upper bound, what
+    // the supply can give.
+    const simulation::RegulatedRange range = simulation::RegulatedRangeOf(regulators_[index]);
+    const QSignalBlocker quiet(regulatedV_);
+    regulatedV_->setRange(range.min_V.value_or(1), range.max_V.value_or(100));
+  }
+  regulatedV_->setEnabled(adjustable);
+  designChanged();
+}
+
 void SimulationWindow::start() {
   const FieldRecord snapshot = fields_;
   const double mains_hz = mains_->currentData().toDouble();
-  watcher_.setFuture(QtConcurrent::run([snapshot, mains_hz] { return Compute(snapshot, mains_hz); }));
+  std::optional<RegulatorChoice> regulator;
+  if (const int index = regulator_->currentIndex() - 1; index >= 0) {
+    const simulation::RegulatorRow& row = regulators_[index];
+    regulator = RegulatorChoice{row, row.kind == simulation::RegulatorKind::Fixed ? *row.output_V : regulatedV_->value()};
+  }
+  watcher_.setFuture(
+      QtConcurrent::run([snapshot, mains_hz, regulator] { return Compute(snapshot, mains_hz, regulator); }));
 }
 
 void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
@@ -296,6 +380,19 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
   corners_->setFixedHeight(corners_->horizontalHeader()->sizeHint().height() +
                            corners_->rowCount() * corners_->verticalHeader()->defaultSectionSize() +
                            2 * corners_->frameWidth());
+  regulatorFigures_->setVisible(outcome->regulator.has_value());
+  if (outcome->regulator) {
+    const std::vector<words::SwitchOnRow> rows = words::RegulatorRows(*outcome->regulator, sep);
+    regulatorFigures_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < regulatorFigures_->rowCount(); ++i) {
+      regulatorFigures_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(rows[i].name)));
+      regulatorFigures_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(rows[i].text)));
+    }
+    regulatorFigures_->resizeColumnsToContents();
+    regulatorFigures_->setFixedHeight(regulatorFigures_->rowCount() *
+                                          regulatorFigures_->verticalHeader()->defaultSectionSize() +
+                                      2 * regulatorFigures_->frameWidth());
+  }
   QStringList lines;
   for (const simulation::Warning& w : outcome->warnings) lines << QString::fromStdString(words::WarningText(w, sep));
   transformer_->clear();

@@ -5,7 +5,8 @@
 // circuit's schematic, a table of the simulated figures next to the designed
 // ones, a table of the corners (low and high mains, simulation/corners.h),
 // the standard transformer chosen for it (simulation/transformer_choice.h)
-// with its load, a warning line, the mains frequency, and saving the plot (PNG, SVG),
+// with its load, a warning line, a linear regulator after the
+// capacitor with its figures (simulation/regulator_check.h), the mains frequency, and saving the plot (PNG, SVG),
 // the waveform (CSV) and the SPICE netlist. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
 #include <QFutureWatcher>
@@ -16,6 +17,7 @@
 #include "design/design_values.h"
 #include "simulation/capacitor_need.h"
 #include "simulation/figures.h"
+#include "simulation/regulator_check.h"
 #include "simulation/schematic.h"
 #include "simulation/switch_on.h"
 #include "simulation/transformer_choice.h"
@@ -23,6 +25,7 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineSeries;
 class QTableWidget;
@@ -48,6 +51,9 @@ struct SimulationOutcome {
   // The standard transformer of the shipped table and the design simulated
   // with it; nothing without the table.
   std::optional<simulation::TransformerCheck> transformer;
+
+  // The chosen regulator's check at the corners; nothing without a choice.
+  std::optional<simulation::RegulatorCheck> regulator;
   char separator = '.';  // the fields' decimal separator
   QString failure;       // set when the design could not be simulated
 };
@@ -74,6 +80,7 @@ class SimulationWindow : public QWidget {
   void savePlot();
   void saveWaveform();
   void saveNetlist();
+  void regulatorChosen();
 
   const FieldRecord& fields_;
   QChart* chart_;
@@ -90,6 +97,12 @@ class SimulationWindow : public QWidget {
   QLabel* warning_;
   QLabel* transformer_;
   QComboBox* mains_;
+  // «Стабилизатор: нет» and the rows of regulators.csv; the spin sets an
+  // adjustable one's output and is enabled only for those.
+  std::vector<simulation::RegulatorRow> regulators_;
+  QComboBox* regulator_;
+  QDoubleSpinBox* regulatedV_;
+  QTableWidget* regulatorFigures_;
   QFutureWatcher<std::shared_ptr<const SimulationOutcome>> watcher_;
   bool pending_ = false;
   std::shared_ptr<const SimulationOutcome> shown_;
