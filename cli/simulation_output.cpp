@@ -189,7 +189,7 @@ std::optional<std::vector<TransformerRow>> TransformerTable() {
 // --transformer: auto by default where the table is; a name not in it is a
 // usage error, as any wrong value of an option.
 TransformerRequest RequestOf(const std::optional<std::string>& option,
-                             const std::optional<std::vector<TransformerRow>>& table) {
+                             const std::optional<std::vector<TransformerRow>>& table, Rectifier rectifier) {
   if (option == "none" || (!option && !table)) return {TransformerRequest::Kind::None, {}};
   if (!table) throw RunError(std::string("--transformer: таблица ") + kTransformerFileName + " не найдена");
   if (!option || *option == "auto") return {TransformerRequest::Kind::Auto, {}};
@@ -197,6 +197,11 @@ TransformerRequest RequestOf(const std::optional<std::string>& option,
   if (std::none_of(table->begin(), table->end(), named)) {
     throw UsageError("--transformer: \"" + *option + "\" — нет в таблице " + kTransformerFileName +
                      "; задаётся auto, none или тип из неё");
+  }
+  const TransformerRow& row = *std::find_if(table->begin(), table->end(), named);
+  if (Connections(row, rectifier).empty()) {
+    throw UsageError("--transformer: у \"" + *option +
+                     "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две");
   }
   return {TransformerRequest::Kind::Named, *option};
 }
@@ -209,6 +214,8 @@ const char* ConnectionKey(WindingConnection connection) {
       return "series";
     case WindingConnection::Parallel:
       return "parallel";
+    case WindingConnection::CentreTap:
+      return "centre_tap";
   }
   return "";
 }
@@ -308,7 +315,7 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   // Switched off, the table is not even read.
   const std::optional<std::vector<TransformerRow>> table =
       a.transformer == "none" ? std::nullopt : TransformerTable();
-  const TransformerRequest request = RequestOf(a.transformer, table);
+  const TransformerRequest request = RequestOf(a.transformer, table, a.overrides.rectifier);
   const TransformerCheck transformer =
       CheckTransformer(design, a.overrides, a.tolerances, c, table ? *table : std::vector<TransformerRow>{}, request);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;

@@ -14,18 +14,27 @@ bool SameOffer(const TransformerOffer& a, const TransformerOffer& b) {
 
 }  // namespace
 
-std::vector<TransformerOffer> Connections(const TransformerRow& row) {
+std::vector<TransformerOffer> Connections(const TransformerRow& row, Rectifier rectifier) {
+  if (rectifier == Rectifier::CentreTap) {
+    if (row.secondaries == 1) return {};
+    return {{row, WindingConnection::CentreTap, row.secondary_V, row.secondary_A}};
+  }
   if (row.secondaries == 1) return {{row, WindingConnection::Single, row.secondary_V, row.secondary_A}};
   return {{row, WindingConnection::Series, 2 * row.secondary_V, row.secondary_A},
           {row, WindingConnection::Parallel, row.secondary_V, 2 * row.secondary_A}};
 }
 
+double UsedVA(const TransformerOffer& offer, double secondary_rms_A) {
+  const double windings = offer.connection == WindingConnection::CentreTap ? 2 : 1;
+  return windings * offer.rated_V * secondary_rms_A;
+}
+
 std::optional<TransformerOffer> ChooseTransformer(const std::vector<TransformerRow>& rows, double need_V,
-                                                  double secondary_rms_A) {
+                                                  double secondary_rms_A, Rectifier rectifier) {
   std::optional<TransformerOffer> best;
   for (const TransformerRow& row : rows) {
-    for (const TransformerOffer& offer : Connections(row)) {
-      if (!MeetsVoltage(offer.rated_V, need_V) || offer.rated_V * secondary_rms_A > row.VA) continue;
+    for (const TransformerOffer& offer : Connections(row, rectifier)) {
+      if (!MeetsVoltage(offer.rated_V, need_V) || UsedVA(offer, secondary_rms_A) > row.VA) continue;
       // Strictly smaller only: at a tie the earlier row (and connection) stays.
       if (!best || row.VA < best->row.VA || (row.VA == best->row.VA && offer.rated_V < best->rated_V)) best = offer;
     }
@@ -34,10 +43,11 @@ std::optional<TransformerOffer> ChooseTransformer(const std::vector<TransformerR
 }
 
 std::optional<TransformerOffer> NamedTransformer(const std::vector<TransformerRow>& rows, const std::string& name,
-                                                 double need_V) {
+                                                 double need_V, Rectifier rectifier) {
   const auto row = std::find_if(rows.begin(), rows.end(), [&](const TransformerRow& r) { return r.name == name; });
   if (row == rows.end()) return std::nullopt;
-  std::vector<TransformerOffer> offers = Connections(*row);
+  std::vector<TransformerOffer> offers = Connections(*row, rectifier);
+  if (offers.empty()) return std::nullopt;
   std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.rated_V < b.rated_V; });
   const auto meets = std::find_if(offers.begin(), offers.end(), [&](const auto& o) { return o.rated_V >= need_V; });
   return meets != offers.end() ? *meets : offers.back();
@@ -74,21 +84,22 @@ TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverri
                                   const std::vector<TransformerRow>& rows, const TransformerRequest& request) {
   TransformerCheck t;
   t.need_V = estimated.model.secondary.rated_rms_V;
-  t.need_VA = t.need_V * estimated.result.secondary_rms_A;
+  const Rectifier rectifier = overrides.rectifier;
+  t.need_VA = (rectifier == Rectifier::CentreTap ? 2 : 1) * t.need_V * estimated.result.secondary_rms_A;
   if (request.kind == TransformerRequest::Kind::None) return t;
 
   std::optional<TransformerOffer> offer;
   if (request.kind == TransformerRequest::Kind::Named) {
-    offer = NamedTransformer(rows, request.name, t.need_V);
+    offer = NamedTransformer(rows, request.name, t.need_V, rectifier);
     if (!offer) throw std::invalid_argument("no transformer named " + request.name);
   } else {
-    offer = ChooseTransformer(rows, t.need_V, estimated.result.secondary_rms_A);
+    offer = ChooseTransformer(rows, t.need_V, estimated.result.secondary_rms_A, rectifier);
   }
   for (int round = 0; offer && round < kChoiceRounds; ++round) {
     const TransformerWinding winding = WindingOf(*offer);
     DesignCheck with = CheckDesign(design, WithTransformer(overrides, winding, *offer), tolerances);
     TransformerUse use{*offer, winding, with.result.secondary_rms_A};
-    use.used_VA = offer->rated_V * use.secondary_rms_A;
+    use.used_VA = UsedVA(*offer, use.secondary_rms_A);
     use.load_ratio = use.used_VA / offer->row.VA;
     const double dc_W = with.result.mean_output_V * with.result.mean_output_V / with.model.circuit.load_ohm;
     use.capacitor_input_factor = use.used_VA / dc_W;
@@ -96,7 +107,7 @@ TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverri
     t.check = std::move(with);
     if (request.kind == TransformerRequest::Kind::Named || use.load_ratio <= 1) break;
     // Loaded beyond its rating with its own figures: choose for the current it draws.
-    std::optional<TransformerOffer> again = ChooseTransformer(rows, t.need_V, use.secondary_rms_A);
+    std::optional<TransformerOffer> again = ChooseTransformer(rows, t.need_V, use.secondary_rms_A, rectifier);
     if (again && SameOffer(*again, *offer)) break;
     offer = again;
     if (!offer) {

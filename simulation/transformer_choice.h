@@ -8,6 +8,11 @@
 //   current) or in parallel (the winding's voltage at twice its current).
 //   One winding of a pair alone is never offered: the pair in parallel gives
 //   the same voltage with twice the current.
+//   A centre-tapped rectifier needs the two equal secondaries in series with
+//   the joint as the tap (CentreTap): each half gives the winding's voltage
+//   at its current, and the halves take turns, so the VA used is both
+//   halves' (2 x U x the RMS current of one half). A row with one secondary
+//   has no tap to offer it.
 // - Its rated (full-load) voltage meets the need, the design's rated
 //   secondary voltage U_need (`Uent`, or --secondary-rated-v), when it is
 //   not below it and not more than kVoltageExcessMax above it: below, the
@@ -40,9 +45,10 @@ namespace dorvantel::simulation {
 inline constexpr double kVoltageExcessMax = 0.25;
 inline constexpr int kChoiceRounds = 3;
 
-enum class WindingConnection { Single, Series, Parallel };
+enum class WindingConnection { Single, Series, Parallel, CentreTap };
 
-// One way of wiring a row, with the connection's full-load voltage and current.
+// One way of wiring a row, with the connection's full-load voltage and
+// current (of each half, for CentreTap).
 struct TransformerOffer {
   TransformerRow row;
   WindingConnection connection = WindingConnection::Single;
@@ -50,18 +56,24 @@ struct TransformerOffer {
   double rated_A = 0;
 };
 
-// The ways a row may be wired: Single for one winding; Series and Parallel for two.
-std::vector<TransformerOffer> Connections(const TransformerRow& row);
+// The ways a row may be wired for `rectifier`: Single for one winding;
+// Series and Parallel for two; for the centre-tapped rectifier CentreTap of
+// two, and nothing of one.
+std::vector<TransformerOffer> Connections(const TransformerRow& row, Rectifier rectifier = Rectifier::Bridge);
+
+// The VA an offer's windings carry at a simulated RMS current (of one half,
+// for CentreTap).
+double UsedVA(const TransformerOffer& offer, double secondary_rms_A);
 
 // The smallest offer by the rule above for the need, or nothing when none qualifies.
 std::optional<TransformerOffer> ChooseTransformer(const std::vector<TransformerRow>& rows, double need_V,
-                                                  double secondary_rms_A);
+                                                  double secondary_rms_A, Rectifier rectifier = Rectifier::Bridge);
 
 // The row named `name` wired to suit the need: the lowest connection's
 // voltage at or above it, else the highest there is. Nothing for a name not
-// in the table.
+// in the table or a row that cannot be wired for the rectifier.
 std::optional<TransformerOffer> NamedTransformer(const std::vector<TransformerRow>& rows, const std::string& name,
-                                                 double need_V);
+                                                 double need_V, Rectifier rectifier = Rectifier::Bridge);
 
 enum class RegulationFrom { Datasheet, OffLoadVoltage, Estimate };
 
@@ -83,7 +95,7 @@ struct TransformerUse {
   TransformerOffer offer;
   TransformerWinding winding;
   double secondary_rms_A = 0;         // simulated, with the part
-  double used_VA = 0;                 // rated_V x secondary_rms_A
+  double used_VA = 0;                 // UsedVA(offer, secondary_rms_A)
   double load_ratio = 0;              // used_VA / the part's rated VA
   double capacitor_input_factor = 0;  // used_VA / the DC watts at the load
 };
@@ -105,8 +117,8 @@ struct TransformerCheck {
 };
 
 // The part for `estimated` (CheckDesign of the same design and overrides) and
-// the design with it. A Named request for a name not in the table throws
-// std::invalid_argument; Kind::None gives an empty check.
+// the design with it. A Named request for a name not in the table, or for a
+// row that cannot be wired for the rectifier, throws std::invalid_argument; Kind::None gives an empty check.
 TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverrides& overrides,
                                   const CornerTolerances& tolerances, const DesignCheck& estimated,
                                   const std::vector<TransformerRow>& rows, const TransformerRequest& request);

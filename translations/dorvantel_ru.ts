@@ -659,6 +659,10 @@
         <source>Для трансформатора %1 паспорт не даёт ни стабильности, ни напряжения без нагрузки: рост напряжения %2 % оценён по мощности.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>две обмотки последовательно, средняя точка</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -195,6 +195,8 @@ std::string ConnectionWord(simulation::WindingConnection connection) {
       return translate("SimulationWords", "две обмотки последовательно");
     case simulation::WindingConnection::Parallel:
       return translate("SimulationWords", "две обмотки параллельно");
+    case simulation::WindingConnection::CentreTap:
+      return translate("SimulationWords", "две обмотки последовательно, средняя точка");
   }
   return {};
 }

@@ -270,6 +270,28 @@ TEST(SimulateRunTest, BrokenTransformerTableIsNamed) {
   EXPECT_EQ(off.exitCode, 0) << "switched off, the table is not read: " << off.err;
 }
 
+// A centre-tapped rectifier needs a pair of secondaries: a part of one is
+// refused by name, a pair is wired with its joint as the tap.
+TEST(SimulateRunTest, CentreTapTakesAPairOfWindings) {
+  QTemporaryDir folder;
+  WriteBytes(folder.filePath("transformers.csv"),
+             "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
+             "off_load_V,source\nM,ONE,EI,50,230,14,1,3.57,10,,sheet\nM,PAIR,EI,50,230,14,2,1.79,10,,sheet\n");
+  const QStringList asked = {"12", "200", "10", "-c", kCatalog, "--simulate", "--json", "--topology", "centre-tap"};
+  const ReportRun one = RunReport(QStringList(asked) << "--transformer" << "ONE", folder.path());
+  EXPECT_EQ(one.exitCode, 2);
+  EXPECT_NE(one.err.find("одна вторичная обмотка"), std::string::npos) << one.err;
+  const ReportRun chosen = RunReport(asked, folder.path());
+  ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+  const Json t = Json::parse(chosen.out)["transformer"];
+  ASSERT_TRUE(t.is_object()) << chosen.out;
+  EXPECT_EQ(t["name"], "PAIR");
+  EXPECT_EQ(t["connection"], "centre_tap");
+  EXPECT_DOUBLE_EQ(t["secondary_V"].get<double>(), 14);  // each half; the need is 13.33 V
+  // Both halves carry the load by turns: twice one half's volt-amperes.
+  EXPECT_NEAR(t["used_VA"].get<double>(), 2 * 14 * t["secondary_rms_A"].get<double>(), 1e-9);
+}
+
 TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
   QTemporaryDir folder;
   const QString csv = folder.filePath("on.csv");

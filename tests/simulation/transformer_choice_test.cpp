@@ -59,6 +59,34 @@ TEST(TransformerChoice, PicksTheSmallestPartThatMeetsVoltageAndVA) {
   }
 }
 
+// A centre-tapped rectifier takes a pair of windings in series, the joint as
+// the tap: each half gives the winding's voltage, and the VA used is both
+// halves', 2 x U x the RMS current of one half. A part of one secondary has
+// no tap.
+TEST(TransformerChoice, CentreTapTakesBothWindingsOfAPair) {
+  const std::vector<TransformerRow> rows = Shipped();
+  // 8.5 V a half at 0.3 A: PTC7 9V×2, 9 V in [8.5, 10.625], 2 x 9 x 0.3 =
+  // 5.4 <= 7 VA. The bridge at the same need takes the same part in parallel.
+  const std::optional<TransformerOffer> tapped = ChooseTransformer(rows, 8.5, 0.3, Rectifier::CentreTap);
+  ASSERT_TRUE(tapped);
+  EXPECT_EQ(tapped->row.name, "PTC7 9V×2");
+  EXPECT_EQ(tapped->connection, WindingConnection::CentreTap);
+  EXPECT_DOUBLE_EQ(tapped->rated_V, 9);
+  EXPECT_DOUBLE_EQ(UsedVA(*tapped, 0.3), 5.4);
+  const std::optional<TransformerOffer> bridged = ChooseTransformer(rows, 8.5, 0.3);
+  ASSERT_TRUE(bridged);
+  EXPECT_EQ(bridged->connection, WindingConnection::Parallel);
+  // At 0.4 A a half the pair carries 2 x 9 x 0.4 = 7.2 VA, over its 7 VA;
+  // the bridge's one connection carries only 9 x 0.4 = 3.6 VA.
+  EXPECT_FALSE(ChooseTransformer(rows, 8.5, 0.4, Rectifier::CentreTap));
+  EXPECT_TRUE(ChooseTransformer(rows, 8.5, 0.4));
+
+  TransformerRow single = rows.front();
+  single.secondaries = 1;
+  EXPECT_TRUE(Connections(single, Rectifier::CentreTap).empty());
+  EXPECT_EQ(Connections(single, Rectifier::HalfWave).size(), 1u);
+}
+
 TEST(TransformerChoice, WiresTwoWindingsInSeriesOrInParallel) {
   const std::vector<TransformerRow> rows = Shipped();
   const std::optional<TransformerOffer> series = NamedTransformer(rows, "PTC7 9V×2", 16.0);
