@@ -79,7 +79,8 @@ cmake -S . -B build-arm64 -G Ninja -DDORVANTEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelW
 cmake --build build-arm64 -j "$jobs"
 # Left out under qemu, each run by the native builds:
 #  - tests that start a built program from a script or from inside a test
-#    (and the X11 ones, which xvfb-run starts): they need qemu registered with
+#    (the bash completion's too, which asks the program for the regulators'
+#    names, and the X11 ones, which xvfb-run starts): they need qemu registered with
 #    binfmt_misc, which a CI container lacks; the programs themselves run
 #    under qemu just below (outputs, the .deb's programs and window);
 #  - ui.help_test: a program under qemu-user cannot start another (qemu
@@ -89,7 +90,7 @@ cmake --build build-arm64 -j "$jobs"
 #  - the checks of the sources, of the translation file and of the parts tables,
 #    and the tests of those checks: they read the sources only.
 ctest --test-dir build-arm64 --output-on-failure -j "$jobs" --timeout 300 \
-  -E '(RunTest|Items/PickTest|SimulateRefusalTest|SimulateEdgeTest|EndingSignalTest|ValueColumnsTest|ValuesSweepTest|CatalogLookupTest|UnwritableOutputTest|help_chm_holds_the_project|program_under_xvfb|window_command_line|x11|ui\.help_test|ui\.save_test|UnopenedCatalogTest|source_layers|marked_texts|translations_current|scripts\.|parts_tables)'
+  -E '(RunTest|Items/PickTest|SimulateRefusalTest|RegulatorRefusalTest|cli_bash_completion|SimulateEdgeTest|EndingSignalTest|ValueColumnsTest|ValuesSweepTest|CatalogLookupTest|UnwritableOutputTest|help_chm_holds_the_project|program_under_xvfb|window_command_line|x11|ui\.help_test|ui\.save_test|UnopenedCatalogTest|source_layers|marked_texts|translations_current|scripts\.|parts_tables)'
 bash scripts/compare-outputs.sh -s 97 build/dorvantel-report "qemu-aarch64 -L /opt/dorvantel/sysroot-arm64 build-arm64/dorvantel-report"
 # The arm64 .deb: lintian, aarch64 programs, the dependencies of the amd64
 # one; its programs and window started under qemu. Never installed here.
