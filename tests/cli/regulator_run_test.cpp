@@ -121,6 +121,9 @@ struct Refusal {
   const char* message;
 };
 
+// The test's name in ctest: its arguments, not the structure's bytes.
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.arguments.join(' ').toStdString(); }
+
 class RegulatorRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RegulatorRefusalTest, ExitsWithTwoAndSaysWhy) {
