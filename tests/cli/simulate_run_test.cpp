@@ -4,26 +4,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
-#include "run_report.h"
+#include "simulation_run.h"
 
 namespace dorvantel::testing {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-const QString kCatalog = FixturePath("small_catalog.diod");
-
-Json RunSimulation(QStringList arguments) {
-  arguments << "-c" << kCatalog << "--simulate" << "--json";
-  const ReportRun run = RunReport(arguments);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return Json::parse(run.out);
-}
 
 TEST(SimulateRunTest, JsonCarriesTheDocumentedFigures) {
   const Json figures = RunSimulation({"16", "4000", "10"});
