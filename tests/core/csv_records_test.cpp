@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a quoted line break is data and counts as a line", "h\n\"one\ntwo\",x\ny\n",
              {{"h"}, {"one\ntwo", "x"}, {"y"}}, {1, 2, 4}},
         Case{"a quoted CR LF is kept whole", "\"one\r\ntwo\"\r\nz\r\n", {{"one\r\ntwo"}, {"z"}}, {1, 3}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<Case>& info) {
+      std::string name = info.param.why;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
 
 struct Open {
   std::string text;
@@ -87,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, CsvUnclosedQuoteTest,
                                            Open{"h\nx,\"sheet\n", 1, 2},         // its line end is inside it
                                            Open{"h\n\"a\nb\",\"c\nd\n", 1, 3},   // after a closed multi-line field
                                            Open{"h\r\ny\r\nz,\"\"\"\r\n", 2, 3}  // a doubled quote closes nothing
-                                           ));
+                                           ),
+                         [](const ::testing::TestParamInfo<Open>& info) {
+                           return "quote_on_line_" + std::to_string(info.param.line) + "_after_" +
+                                  std::to_string(info.param.records_before) + "_records";
+                         });
 
 }  // namespace
 }  // namespace dorvantel
