@@ -5,18 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace dorvantel::simulation {
 
 PartsTableReader::PartsTableReader(std::string_view csv, std::string table, std::span<const std::string_view> columns)
     : records_(csv), table_(std::move(table)), columns_(columns) {
-  std::optional<CsvRecord> header;
-  try {
-    header = records_.Next();
-  } catch (const CsvUnclosedQuote& open) {
-    line_ = open.line();
-    Refuse("a quoted field is not closed");
-  }
+  const std::optional<CsvRecord> header = NextRecord();
   const std::vector<std::string> none;
   const std::vector<std::string>& names = header ? header->fields : none;
   if (!std::equal(names.begin(), names.end(), columns_.begin(), columns_.end())) {
@@ -24,14 +19,17 @@ PartsTableReader::PartsTableReader(std::string_view csv, std::string table, std:
   }
 }
 
-std::optional<std::vector<std::string>> PartsTableReader::NextRow() {
-  std::optional<CsvRecord> record;
+std::optional<CsvRecord> PartsTableReader::NextRecord() {
   try {
-    record = records_.Next();
+    return records_.Next();
   } catch (const CsvUnclosedQuote& open) {
     line_ = open.line();
     Refuse("a quoted field is not closed");
   }
+}
+
+std::optional<std::vector<std::string>> PartsTableReader::NextRow() {
+  std::optional<CsvRecord> record = NextRecord();
   if (!record) return std::nullopt;
   line_ = record->line;
   if (record->fields.size() != columns_.size()) {

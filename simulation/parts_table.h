@@ -33,6 +33,9 @@ class PartsTableReader {
   double Required(const std::string& text, std::string_view column) const;
 
  private:
+  // The next record; an open quote refused at its line.
+  std::optional<CsvRecord> NextRecord();
+
   CsvRecords records_;
   std::string table_;
   std::span<const std::string_view> columns_;

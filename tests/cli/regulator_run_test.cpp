@@ -102,21 +102,9 @@ TEST(RegulatorRunTest, ListNamesTheTable) {
   EXPECT_EQ(lines, 15);
 }
 
-struct Refusal {
-  QStringList arguments;
-  const char* message;
-};
-
 class RegulatorRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(RegulatorRefusalTest, ExitsWithTwoAndSaysWhy) {
-  QStringList arguments = GetParam().arguments;
-  arguments << "-c" << kCatalog;
-  const ReportRun run = RunReport(arguments);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
-}
+TEST_P(RegulatorRefusalTest, ExitsWithTwoAndSaysWhy) { ExpectRefused(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, RegulatorRefusalTest,

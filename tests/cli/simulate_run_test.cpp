@@ -318,21 +318,9 @@ TEST(SimulateRunTest, TopologyChoosesTheRectifier) {
   EXPECT_EQ(netlist.out.find("D2 "), std::string::npos) << "one diode";
 }
 
-struct Refusal {
-  QStringList arguments;
-  const char* message;
-};
-
 class SimulateRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(SimulateRefusalTest, ExitsWithTwoAndSaysWhy) {
-  QStringList arguments = GetParam().arguments;
-  arguments << "-c" << kCatalog;
-  const ReportRun run = RunReport(arguments);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
-}
+TEST_P(SimulateRefusalTest, ExitsWithTwoAndSaysWhy) { ExpectRefused(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SimulateRefusalTest,

@@ -13,4 +13,13 @@ Json RunSimulation(QStringList arguments) {
   return Json::parse(run.out);
 }
 
+void ExpectRefused(const Refusal& refusal) {
+  QStringList arguments = refusal.arguments;
+  arguments << "-c" << kCatalog;
+  const ReportRun run = RunReport(arguments);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+}
+
 }  // namespace dorvantel::testing
