@@ -3,48 +3,22 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <vector>
+
+#include "core/csv_records.h"
 
 namespace dorvantel {
 namespace {
 
-// The fields of one record; a quoted field may hold commas, doubled quotes
-// and line ends, so a record may take more than one line of `in`.
-bool ReadRecord(std::istream& in, std::vector<std::string>& fields, int& line) {
-  fields.clear();
-  std::string field;
-  bool quoted = false, any = false;
-  char c;
-  while (in.get(c)) {
-    any = true;
-    if (quoted) {
-      if (c == '"') {
-        if (in.peek() == '"') {
-          in.get(c);
-          field += '"';
-        } else {
-          quoted = false;
-        }
-      } else {
-        if (c == '\n') ++line;
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.push_back(std::move(field));
-      field.clear();
-    } else if (c == '\n') {
-      ++line;
-      break;
-    } else if (c != '\r') {
-      field += c;
-    }
+// The next record of the table; an open quote refused in the table's words.
+std::optional<CsvRecord> NextRecord(CsvRecords& records) {
+  try {
+    return records.Next();
+  } catch (const CsvUnclosedQuote& open) {
+    throw DiodeSurgeError("line " + std::to_string(open.line()) + ": a quote is not closed");
   }
-  if (quoted) throw DiodeSurgeError("line " + std::to_string(line) + ": a quote is not closed");
-  if (!any) return false;
-  fields.push_back(std::move(field));
-  return true;
 }
 
 double Number(const std::string& text, int line, const char* column) {
@@ -59,9 +33,11 @@ double Number(const std::string& text, int line, const char* column) {
 }  // namespace
 
 DiodeSurgeTable ReadDiodeSurge(std::istream& in) {
-  std::vector<std::string> header, row;
-  int line = 1;
-  if (!ReadRecord(in, header, line)) throw DiodeSurgeError("the table is empty");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  CsvRecords records(text);
+  const std::optional<CsvRecord> first = NextRecord(records);
+  if (!first) throw DiodeSurgeError("the table is empty");
+  const std::vector<std::string>& header = first->fields;
   const auto column = [&](const char* name) {
     const auto at = std::find(header.begin(), header.end(), name);
     if (at == header.end()) throw DiodeSurgeError(std::string("no column ") + name);
@@ -70,7 +46,9 @@ DiodeSurgeTable ReadDiodeSurge(std::istream& in) {
   const std::size_t type = column("type"), surge = column("surge_A"), ms = column("surge_ms"),
                     i2t = column("i2t_A2s"), source = column("source");
   DiodeSurgeTable table;
-  for (int start = line; ReadRecord(in, row, line); start = line) {
+  while (const std::optional<CsvRecord> record = NextRecord(records)) {
+    const std::vector<std::string>& row = record->fields;
+    const int start = record->line;
     if (row.size() == 1 && row[0].empty()) continue;  // a blank line
     if (row.size() != header.size()) {
       throw DiodeSurgeError("line " + std::to_string(start) + ": " + std::to_string(row.size()) + " fields, not " +

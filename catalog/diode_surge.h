@@ -29,7 +29,7 @@ struct DiodeSurgeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the table: RFC 4180 CSV, the header naming the columns type,
+// Reads the table: CSV as core/csv_records.h reads it, the header naming the columns type,
 // surge_A, surge_ms, i2t_A2s and source in any order. Throws DiodeSurgeError
 // (naming the line) for a missing column, a row of another width, a number
 // that is not one, an unclosed quote or a type given twice.

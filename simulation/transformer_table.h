@@ -28,8 +28,9 @@ struct TransformerRow {
   std::string source;                    // the datasheet
 };
 
-// The rows of the table's text (RFC 4180: fields in double quotes may hold
-// commas and doubled quotes; lines end in LF or CR LF). Throws
+// The rows of the table's text (CSV as core/csv_records.h reads it: fields
+// in double quotes may hold commas and doubled quotes; lines end in LF or
+// CR LF). Throws
 // std::invalid_argument naming the line for a header other than the
 // documented one, a row of another length, a word or number that does not
 // read, a required figure missing, a name given twice or an off-load voltage

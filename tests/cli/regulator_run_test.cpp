@@ -2,30 +2,16 @@
 // capacitor checked at the corners, from the command line.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "run_report.h"
+#include "simulation_run.h"
 
 namespace dorvantel::testing {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-const QString kCatalog = FixturePath("small_catalog.diod");
-
-Json Simulated(QStringList arguments) {
-  arguments << "-c" << kCatalog << "--simulate" << "--json";
-  const ReportRun run = RunReport(arguments);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return Json::parse(run.out);
-}
 
 // The object's figures are the corners' own, worked through the table's
 // row: a 7812 at 16 V / 1 A (dropout 2 V typical, 35 V input, 1.5 A,
 // 5 K/W to the case, 150 C).
 TEST(RegulatorRunTest, JsonFiguresFollowTheCorners) {
-  const Json o = Simulated({"16", "1000", "10", "--regulator", "l7812cv"});
+  const Json o = RunSimulation({"16", "1000", "10", "--regulator", "l7812cv"});
   ASSERT_TRUE(o.contains("regulator")) << o.dump();
   const Json& r = o["regulator"];
   for (const char* key : {"name", "regulated_V", "dropout_V", "dropout_is", "headroom_min_V", "input_max_V",
@@ -52,17 +38,17 @@ TEST(RegulatorRunTest, JsonFiguresFollowTheCorners) {
   EXPECT_NE(r["source"].get<std::string>().find("L7800"), std::string::npos);
 
   // A warmer box needs a better heat sink.
-  const Json warm = Simulated({"16", "1000", "10", "--regulator", "L7812CV", "--ambient-C", "60"});
+  const Json warm = RunSimulation({"16", "1000", "10", "--regulator", "L7812CV", "--ambient-C", "60"});
   EXPECT_EQ(warm["regulator"]["ambient_C"], 60.0);
   EXPECT_NEAR(warm["regulator"]["heatsink_K_per_W"].get<double>(), (150 - 60) / watts - 5.5, 1e-9);
-  EXPECT_FALSE(Simulated({"16", "1000", "10"}).contains("regulator")) << "only when asked";
+  EXPECT_FALSE(RunSimulation({"16", "1000", "10"}).contains("regulator")) << "only when asked";
 }
 
 // An adjustable part's output is the one given; its datasheet gives no
 // dropout, which stays null, and its input limit is the output plus its
 // 40 V difference.
 TEST(RegulatorRunTest, AdjustableTakesTheGivenOutput) {
-  const Json o = Simulated({"16", "1000", "10", "--regulator", "LM317T", "--regulated-V", "9,5"});
+  const Json o = RunSimulation({"16", "1000", "10", "--regulator", "LM317T", "--regulated-V", "9,5"});
   const Json& r = o["regulator"];
   EXPECT_EQ(r["regulated_V"], 9.5);
   EXPECT_TRUE(r["dropout_V"].is_null());
@@ -80,16 +66,16 @@ TEST(RegulatorRunTest, WarningsForTheRegulator) {
     }
     return false;
   };
-  const Json heavy = Simulated({"16", "2000", "10", "--regulator", "L7805CV"});
+  const Json heavy = RunSimulation({"16", "2000", "10", "--regulator", "L7805CV"});
   EXPECT_TRUE(has(heavy, "Ток нагрузки 2 А больше допустимого для стабилизатора 1.5 А.")) << heavy["warnings"].dump();
   EXPECT_EQ(heavy["regulator"]["heatsink"], "impossible");
   EXPECT_LT(heavy["regulator"]["heatsink_K_per_W"].get<double>(), 0);
   EXPECT_TRUE(has(heavy, "не отвести никаким радиатором")) << heavy["warnings"].dump();
-  const Json low = Simulated({"16", "1000", "10", "--regulator", "L7824CV"});
+  const Json low = RunSimulation({"16", "1000", "10", "--regulator", "L7824CV"});
   EXPECT_LT(low["regulator"]["headroom_min_V"].get<double>(), 0);
   EXPECT_TRUE(has(low, "ниже нужного стабилизатору 26.00 В")) << low["warnings"].dump();
   // A 7809 there fits: 12.55 V of trough leave it 1.55 V.
-  const Json fits = Simulated({"16", "1000", "10", "--regulator", "L7809CV"});
+  const Json fits = RunSimulation({"16", "1000", "10", "--regulator", "L7809CV"});
   EXPECT_GT(fits["regulator"]["headroom_min_V"].get<double>(), 0);
   EXPECT_FALSE(has(fits, "стабилизатор")) << fits["warnings"].dump();
 }
@@ -116,24 +102,9 @@ TEST(RegulatorRunTest, ListNamesTheTable) {
   EXPECT_EQ(lines, 15);
 }
 
-struct Refusal {
-  QStringList arguments;
-  const char* message;
-};
-
-// The test's name in ctest: its arguments, not the structure's bytes.
-void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.arguments.join(' ').toStdString(); }
-
 class RegulatorRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(RegulatorRefusalTest, ExitsWithTwoAndSaysWhy) {
-  QStringList arguments = GetParam().arguments;
-  arguments << "-c" << kCatalog;
-  const ReportRun run = RunReport(arguments);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
-}
+TEST_P(RegulatorRefusalTest, ExitsWithTwoAndSaysWhy) { ExpectRefused(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, RegulatorRefusalTest,

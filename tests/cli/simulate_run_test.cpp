@@ -4,26 +4,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
-#include "run_report.h"
+#include "simulation_run.h"
 
 namespace dorvantel::testing {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-const QString kCatalog = FixturePath("small_catalog.diod");
-
-Json RunSimulation(QStringList arguments) {
-  arguments << "-c" << kCatalog << "--simulate" << "--json";
-  const ReportRun run = RunReport(arguments);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  return Json::parse(run.out);
-}
 
 TEST(SimulateRunTest, JsonCarriesTheDocumentedFigures) {
   const Json figures = RunSimulation({"16", "4000", "10"});
@@ -331,21 +318,9 @@ TEST(SimulateRunTest, TopologyChoosesTheRectifier) {
   EXPECT_EQ(netlist.out.find("D2 "), std::string::npos) << "one diode";
 }
 
-struct Refusal {
-  QStringList arguments;
-  const char* message;
-};
-
 class SimulateRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(SimulateRefusalTest, ExitsWithTwoAndSaysWhy) {
-  QStringList arguments = GetParam().arguments;
-  arguments << "-c" << kCatalog;
-  const ReportRun run = RunReport(arguments);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
-}
+TEST_P(SimulateRefusalTest, ExitsWithTwoAndSaysWhy) { ExpectRefused(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SimulateRefusalTest,

@@ -108,6 +108,9 @@ TEST(TransformerTable, RefusesWhatIsNotTheDocumentedTable) {
       {"off-load below full load", kHeader + "M,A1,EI,50,230,18,1,2.78,,17,sheet\n",
        "line 2: off_load_V must lie above"},
       {"an open quote", kHeader + "M,A1,EI,50,230,18,1,2.78,,,\"sheet\n", "line 2: a quoted field is not closed"},
+      {"a row after a source over two lines",
+       kHeader + "M,A1,EI,50,230,18,1,2.78,9.5,,\"sheet,\npage 2\"\nM,A2,EI,,230,18,1,2.78,,,sheet\n",
+       "line 4: VA is missing"},
   };
   for (const auto& c : cases) {
     try {
