@@ -358,7 +358,8 @@ class SimulationWindowTest : public QObject {
   // With its figures and warnings shown, the window fits the smallest screen
   // the users have, whole and readable: no column of the table scrolled away,
   // no warning line cut off.
-  // The regulator's figures shown too, the longest name chosen.
+  // The regulator's figures shown too, the longest name chosen, and the
+  // centre tap, whose drawing is the tallest.
   void fitsTheSmallestScreen() {
     const QSize smallest(1024, 768);
     test::StartedWindow started;
@@ -372,6 +373,11 @@ class SimulationWindowTest : public QObject {
     QVERIFY(shown.wait(10000));
     auto* choice = window->findChild<QComboBox*>(QStringLiteral("regulator"));
     choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: LM1085IT-ADJ")));
+    auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Со средней точкой")));
+    auto* figures = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    // The centre tap's diodes each block both halves: twice the bridge's 23 V.
+    QTRY_VERIFY_WITH_TIMEOUT(figures->item(7, 1)->text().toDouble() > 40, 10000);
     auto* regulatorFigures = window->findChild<QTableWidget*>(QStringLiteral("regulatorFigures"));
     QTRY_VERIFY_WITH_TIMEOUT(regulatorFigures->isVisible(), 10000);
     QVERIFY(QTest::qWaitForWindowExposed(window));
