@@ -120,7 +120,8 @@ const RectifierCase kHalfWave{
           s.parts.push_back({Symbol::Diode, PartRole::Diode, a, out, {}, Side::Right});  // D1
           s.wires.push_back({{0, 3}, mark});
           s.grounds.push_back(mark);
-          s.labels.push_back({{2.25, 0.5}, Side::Above, diode_type});
+          // Above the diode's symbol, not on it.
+          s.labels.push_back({{2.25, 0.1}, Side::Above, diode_type});
           return out;
         },
     .key = "half-wave",
@@ -180,7 +181,8 @@ const RectifierCase kCentreTap{
           s.wires.push_back({tap, mark});
           s.grounds.push_back(mark);
           s.junctions.push_back(tap);
-          s.labels.push_back({{2.75, 0.5}, Side::Above, diode_type});
+          // Above D1's symbol, not on it.
+          s.labels.push_back({{2.75, 0.1}, Side::Above, diode_type});
           return out;
         },
     .key = "centre-tap",

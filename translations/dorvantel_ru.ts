@@ -1214,6 +1214,22 @@
         <source>С ним: выход %1 В, пульсации %2 В</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Мост</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Однополупериодный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Со средней точкой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выпрямитель моделируемой схемы</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dorvantel::SwitchOnView</name>

@@ -170,6 +170,23 @@ TEST_P(SchematicOfEachRectifier, NothingHangsLoose) {
   }
 }
 
+// The diodes' type stands clear of every diode: the symbol reaches about a
+// quarter unit (8 of the window's 34 pixels) each side of its axis, and a
+// label standing above a point ends at that point.
+TEST_P(SchematicOfEachRectifier, TheDiodeTypeStandsClearOfTheDiodes) {
+  const Schematic s = SchematicOf(WithRectifier(GetParam()), "DA1");
+  for (const SchematicLabel& label : s.labels) {
+    if (label.side != Side::Above) continue;
+    for (const SchematicPart& part : s.parts) {
+      if (part.symbol != Symbol::Diode || part.from.y != part.to.y) continue;
+      const bool overColumn = label.at.x > std::min(part.from.x, part.to.x) && label.at.x < std::max(part.from.x, part.to.x);
+      const bool onSymbol = label.at.y > part.from.y - 0.3 && label.at.y < part.from.y + 1;
+      EXPECT_FALSE(overColumn && onSymbol) << "the label at " << label.at.x << ", " << label.at.y
+                                           << " covers the diode at y " << part.from.y;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rectifiers, SchematicOfEachRectifier, ::testing::ValuesIn(kRectifiers),
                          [](const auto& info) {
                            std::string name = CaseOf(info.param).key;

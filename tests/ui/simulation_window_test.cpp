@@ -4,13 +4,17 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 
@@ -226,10 +230,136 @@ class SimulationWindowTest : public QObject {
     window->close();
   }
 
+  // The rectifier's choice: the whole window follows it. Against the bridge,
+  // the centre tap gives another mean output and each of its diodes blocks
+  // both halves (about twice the reverse peak);
+  // the half-wave's one diode carries the whole load current (about twice
+  // the bridge diode's mean). The design's column stays the bridge's, the
+  // drawing and the switch-on change, and the netlist saved is the chosen
+  // circuit's.
+  void rectifierChoiceIsFollowedByTheWholeWindow() {
+    test::StartedWindow started;
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    QVERIFY(choice != nullptr && choice->isVisible());
+    QCOMPARE(choice->count(), 3);
+    QCOMPARE(choice->currentText(), QStringLiteral("Мост"));
+    QCOMPARE(choice->itemText(1), QStringLiteral("Однополупериодный"));
+    QCOMPARE(choice->itemText(2), QStringLiteral("Со средней точкой"));
+    QCOMPARE(choice->itemData(2, Qt::ToolTipRole).toString(),
+             QStringLiteral("двухполупериодный выпрямитель со средней точкой (два диода)"));
+
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    auto* corners = window->findChild<QTableWidget*>(QStringLiteral("corners"));
+    auto* switchOn = window->findChild<QTableWidget*>(QStringLiteral("switchOnFigures"));
+    auto* schematic = window->findChild<QWidget*>(QStringLiteral("schematic"));
+    QVERIFY(table != nullptr && corners != nullptr && switchOn != nullptr && schematic != nullptr);
+    auto number = [](const QTableWidgetItem* item) { return item->text().toDouble(); };
+    struct Seen {
+      double mean, diodeMean, reversePeak, lowMainsMean, firstPeak;
+      QString designedMean;
+      QImage drawing;
+    };
+    auto seen = [&] {
+      return Seen{number(table->item(0, 1)), number(table->item(5, 1)), number(table->item(7, 1)),
+                  number(corners->item(0, 1)), number(switchOn->item(0, 1)), table->item(0, 2)->text(),
+                  schematic->grab().toImage()};
+    };
+    auto choose = [&](const QString& text) {
+      shown.clear();
+      choice->setCurrentIndex(choice->findText(text));
+      QVERIFY(shown.wait(10000));
+      // A run that started before the choice may be shown first.
+      while (shown.wait(500)) {
+      }
+    };
+    QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Обратное напряжение диода, В"));
+    const Seen bridge = seen();
+
+    choose(QStringLiteral("Со средней точкой"));
+    const Seen tap = seen();
+    // One diode drop less, but each half-winding, rated for less current,
+    // has more resistance: a different mean.
+    QVERIFY2(std::abs(tap.mean - bridge.mean) >= 0.05,
+             qPrintable(QStringLiteral("%1 %2").arg(tap.mean).arg(bridge.mean)));
+    QVERIFY2(tap.reversePeak > 1.7 * bridge.reversePeak && tap.reversePeak < 2.2 * bridge.reversePeak,
+             qPrintable(QStringLiteral("%1 %2").arg(tap.reversePeak).arg(bridge.reversePeak)));
+    QVERIFY2(std::abs(tap.diodeMean - bridge.diodeMean) < 0.1 * bridge.diodeMean,
+             qPrintable(QStringLiteral("%1 %2").arg(tap.diodeMean).arg(bridge.diodeMean)));
+    QCOMPARE(tap.designedMean, QStringLiteral("16"));
+    QVERIFY(tap.lowMainsMean != bridge.lowMainsMean && tap.lowMainsMean < tap.mean);
+    QVERIFY(tap.firstPeak != bridge.firstPeak);
+    QVERIFY2(tap.drawing != bridge.drawing, "the schematic still shows the bridge");
+
+    // The netlist saved through the real dialog is the centre tap's.
+    const QString path = started.directory.path() + QStringLiteral("/tap.cir");
+    QTimer::singleShot(300, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name != nullptr);
+      name->setText(path);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QPushButton* saveNetlist = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Схема для SPICE…")) saveNetlist = button;
+    }
+    QVERIFY(saveNetlist != nullptr);
+    saveNetlist->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString netlist = QString::fromUtf8(file.readAll());
+    QVERIFY2(netlist.contains(QStringLiteral("\nD2 b out DTAP\n")) && netlist.contains(QStringLiteral("\nRW2 ")),
+             qPrintable(netlist));
+    QVERIFY2(!netlist.contains(QStringLiteral("DBRIDGE")) && !netlist.contains(QStringLiteral("\nD3 ")),
+             qPrintable(netlist));
+
+    choose(QStringLiteral("Однополупериодный"));
+    const Seen half = seen();
+    QVERIFY2(half.diodeMean > 1.8 * bridge.diodeMean && half.diodeMean < 2.2 * bridge.diodeMean,
+             qPrintable(QStringLiteral("%1 %2").arg(half.diodeMean).arg(bridge.diodeMean)));
+    QVERIFY2(half.mean < bridge.mean, qPrintable(QStringLiteral("%1 %2").arg(half.mean).arg(bridge.mean)));
+    QCOMPARE(half.designedMean, QStringLiteral("16"));
+    QVERIFY(half.drawing != bridge.drawing && half.drawing != tap.drawing);
+
+    // Back to the bridge: its own figures again.
+    choose(QStringLiteral("Мост"));
+    QCOMPARE(number(table->item(0, 1)), bridge.mean);
+    QCOMPARE(number(table->item(7, 1)), bridge.reversePeak);
+    window->close();
+  }
+
+  // The transformer's line follows the rectifier: the centre tap takes a
+  // pair of windings in series with the joint as the tap.
+  void transformerLineFollowsTheRectifier() {
+    test::StartedWindow started;
+    QVERIFY(QFile::copy(QStringLiteral(DORVANTEL_DATA "/transformers.csv"), started.directory.path() + "/transformers.csv"));
+    started.window->show();
+    started.ui().Edit1->setFieldText(QStringLiteral("5"));
+    started.ui().Edit2->setFieldText(QStringLiteral("500"));
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    auto* line = window->findChild<QLabel*>(QStringLiteral("transformer"));
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(QStringLiteral("параллельно")), 10000);
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Со средней точкой")));
+    QTRY_VERIFY2_WITH_TIMEOUT(line->text().contains(QStringLiteral("две обмотки последовательно, средняя точка")),
+                              qPrintable(line->text()), 10000);
+    window->close();
+  }
+
   // With its figures and warnings shown, the window fits the smallest screen
   // the users have, whole and readable: no column of the table scrolled away,
   // no warning line cut off.
-  // The regulator's figures shown too, the longest name chosen.
+  // The regulator's figures shown too, the longest name chosen, and the
+  // centre tap, whose drawing is the tallest.
   void fitsTheSmallestScreen() {
     const QSize smallest(1024, 768);
     test::StartedWindow started;
@@ -243,6 +373,11 @@ class SimulationWindowTest : public QObject {
     QVERIFY(shown.wait(10000));
     auto* choice = window->findChild<QComboBox*>(QStringLiteral("regulator"));
     choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: LM1085IT-ADJ")));
+    auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Со средней точкой")));
+    auto* figures = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    // The centre tap's diodes each block both halves: twice the bridge's 23 V.
+    QTRY_VERIFY_WITH_TIMEOUT(figures->item(7, 1)->text().toDouble() > 40, 10000);
     auto* regulatorFigures = window->findChild<QTableWidget*>(QStringLiteral("regulatorFigures"));
     QTRY_VERIFY_WITH_TIMEOUT(regulatorFigures->isVisible(), 10000);
     QVERIFY(QTest::qWaitForWindowExposed(window));

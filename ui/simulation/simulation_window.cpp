@@ -28,6 +28,7 @@
 #include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
+#include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
 #include "simulation/waveform_csv.h"
 #include "ui/base/save_file.h"
@@ -95,13 +96,30 @@ struct RegulatorChoice {
   double regulated_V;
 };
 
+// The rectifier's short name in the choice; the bridge is the design's own.
+QString RectifierChoiceText(simulation::Rectifier rectifier) {
+  switch (rectifier) {
+    case simulation::Rectifier::Bridge:
+      return SimulationWindow::tr("Мост");
+    case simulation::Rectifier::HalfWave:
+      return SimulationWindow::tr("Однополупериодный");
+    case simulation::Rectifier::CentreTap:
+      return SimulationWindow::tr("Со средней точкой");
+  }
+  return {};
+}
+
 std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz,
+                                                 simulation::Rectifier rectifier,
                                                  const std::optional<RegulatorChoice>& regulator) {
   auto outcome = std::make_shared<SimulationOutcome>();
   outcome->separator = fields.decimalSeparator();
   try {
     simulation::DesignOverrides overrides;
     overrides.mains_hz = mains_hz;
+    // The bridge's design, scaled for the chosen rectifier as on the command
+    // line: the design's column of the figures stays the bridge's.
+    overrides.rectifier = rectifier;
     outcome->design = ReadDesignValues(fields);
     simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides);
     // The transformer's choice reads the estimate's check: before its parts move out.
@@ -212,6 +230,17 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   mains_->addItem(tr("Сеть 60 Гц"), 60.0);
   connect(mains_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
 
+  rectifier_ = new QComboBox;
+  rectifier_->setObjectName(QStringLiteral("rectifier"));
+  for (const simulation::Rectifier rectifier : simulation::kRectifiers) {
+    rectifier_->addItem(RectifierChoiceText(rectifier), static_cast<int>(rectifier));
+    // The full name, with the count of diodes, where the short one is not enough.
+    rectifier_->setItemData(rectifier_->count() - 1, QString::fromStdString(words::RectifierName(rectifier)),
+                            Qt::ToolTipRole);
+  }
+  rectifier_->setToolTip(tr("Выпрямитель моделируемой схемы"));
+  connect(rectifier_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
+
   regulators_ = ShippedRegulators();
   regulator_ = new QComboBox;
   regulator_->setObjectName(QStringLiteral("regulator"));
@@ -265,6 +294,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   top->addLayout(side);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(mains_);
+  buttons->addWidget(rectifier_);
   buttons->addWidget(regulator_);
   buttons->addWidget(regulatedV_);
   buttons->addStretch(1);
@@ -317,13 +347,14 @@ void SimulationWindow::regulatorChosen() {
 void SimulationWindow::start() {
   const FieldRecord snapshot = fields_;
   const double mains_hz = mains_->currentData().toDouble();
+  const auto rectifier = static_cast<simulation::Rectifier>(rectifier_->currentData().toInt());
   std::optional<RegulatorChoice> regulator;
   if (const int index = regulator_->currentIndex() - 1; index >= 0) {
     const simulation::RegulatorRow& row = regulators_[index];
     regulator = RegulatorChoice{row, row.kind == simulation::RegulatorKind::Fixed ? *row.output_V : regulatedV_->value()};
   }
-  watcher_.setFuture(
-      QtConcurrent::run([snapshot, mains_hz, regulator] { return Compute(snapshot, mains_hz, regulator); }));
+  watcher_.setFuture(QtConcurrent::run(
+      [snapshot, mains_hz, rectifier, regulator] { return Compute(snapshot, mains_hz, rectifier, regulator); }));
 }
 
 void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {

@@ -7,7 +7,10 @@
 // the standard transformer chosen for it (simulation/transformer_choice.h)
 // with its load, a warning line, a linear regulator after the
 // capacitor with its figures (simulation/regulator_check.h), the mains frequency, and saving the plot (PNG, SVG),
-// the waveform (CSV) and the SPICE netlist. The simulation runs on a worker thread; changes that come
+// the waveform (CSV) and the SPICE netlist. A choice of the rectifier: the
+// whole window (the simulation, the schematic, the corners, the switch-on,
+// the regulator, the transformer and what is saved) follows it, while the
+// design's column stays the bridge's. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
 #include <QFutureWatcher>
 #include <QWidget>
@@ -97,6 +100,8 @@ class SimulationWindow : public QWidget {
   QLabel* warning_;
   QLabel* transformer_;
   QComboBox* mains_;
+  // The rectifier simulated: the bridge (the design's), half-wave or centre tap.
+  QComboBox* rectifier_;
   // «Стабилизатор: нет» and the rows of regulators.csv; the spin sets an
   // adjustable one's output and is enabled only for those.
   std::vector<simulation::RegulatorRow> regulators_;
