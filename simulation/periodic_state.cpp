@@ -135,7 +135,11 @@ std::optional<State> GuessAtRest(const IntervalMap& after_interval, const std::f
   if (std::isnan(at_high)) return std::nullopt;
   if (!(at_high < 0)) return at_rest(peak_V);
   const double at_low = change(0);
-  if (!(at_low >= 0)) return std::nullopt;
+  // A store that the interval empties again (a small capacitor on a large
+  // load) comes back to the rounding's few femtovolts either side of 0: 0
+  // is the guess then.
+  if (!(at_low >= -tolerance)) return std::nullopt;
+  if (at_low <= 0) return at_rest(0);
   std::uintmax_t iterations = kMaxPeriodicIterations;
   const auto close = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
   const auto [a, b] = boost::math::tools::toms748_solve(change, 0.0, peak_V, at_low, at_high, close, iterations);
