@@ -54,7 +54,7 @@ std::string Footer() {
          "Моделирование (один расчёт, не диапазон):\n"
          "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
          "               с расчётными; с --json — объект с ключами topology (выпрямитель, как\n"
-         "               в --topology), filter (фильтр: c — конденсатор), mean_output_V, ripple_pp_V,\n"
+         "               в --topology), filter (фильтр, как в --filter), mean_output_V, ripple_pp_V,\n"
          "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
          "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
          "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
@@ -113,7 +113,8 @@ class ReportFormatter : public CLI::Formatter {
 // A limit as the messages write it: the limits are whole numbers.
 std::string LimitText(double limit) {
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, limit, std::chars_format::fixed, 0).ptr;
+  // The shortest fixed form: 1000000, 10, 0.001.
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, limit, std::chars_format::fixed).ptr;
   return std::string(buffer, end);
 }
 
@@ -143,6 +144,8 @@ struct Parser {
   CLI::Option* waveformOption = nullptr;
   std::string topology;
   CLI::Option* topologyOption = nullptr;
+  std::string filter;
+  CLI::Option* filterOption = nullptr;
   bool switchOn = false;
   std::string surgeLimit;
   CLI::Option* surgeLimitOption = nullptr;
@@ -163,7 +166,7 @@ struct Parser {
     std::string text = {};
     CLI::Option* option = nullptr;
   };
-  ModelOption modelOptions[8] = {
+  ModelOption modelOptions[10] = {
       {"--mains-hz", "частота сети, Гц (по умолчанию 50)", &simulation::DesignOverrides::mains_hz,
        simulation::kMainsHzLimits, "частота сети", "Гц"},
       {"--winding-ohm", "сопротивление обмотки, Ом (вместо оценки по мощности)",
@@ -184,6 +187,12 @@ struct Parser {
       {"--diode-rs-ohm", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr)",
        &simulation::DesignOverrides::diode_series_ohm, simulation::kDiodeSeriesOhmLimits,
        "последовательное сопротивление диода", "Ом"},
+      {"--filter-ohm", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)",
+       &simulation::DesignOverrides::filter_ohm, simulation::kFilterOhmLimits, "сопротивление резистора фильтра",
+       "Ом"},
+      {"--second-capacitance-uf", "с --filter crc: второй конденсатор, мкФ (вместо равного первому)",
+       &simulation::DesignOverrides::second_capacitance_uF, simulation::kCapacitanceUfLimits,
+       "ёмкость второго конденсатора", "мкФ"},
   };
 
   // The corners' tolerances in per cent, each up to `most`.
@@ -284,6 +293,10 @@ struct Parser {
                                            "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
                                            "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой)"))
                          ->type_name("NAME");
+    filterOption = single(app.add_option("--filter", filter,
+                                         "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
+                                         "crc (конденсатор, резистор, второй конденсатор)"))
+                       ->type_name("NAME");
     regulatorOption = single(app.add_option("--regulator", regulator,
                                             "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
                                             "regulators.csv (регистр букв не важен); \"--regulator list\" —\n"
@@ -335,6 +348,17 @@ double ReadModelNumber(const Parser::ModelOption& model) {
   if (value < model.limits.min) refuse("меньше наименьшего допустимого " + LimitText(model.limits.min) + unit);
   if (value > model.limits.max) refuse("больше наибольшего допустимого " + LimitText(model.limits.max) + unit);
   return value;
+}
+
+// --filter: one of the filters' names.
+simulation::Filter ReadFilter(const std::string& text) {
+  std::string names;
+  for (const simulation::Filter filter : simulation::kFilters) {
+    const char* key = simulation::CaseOf(filter).key;
+    if (text == key) return filter;
+    names += std::string(names.empty() ? "" : ", ") + key;
+  }
+  throw UsageError("--filter: " + Quoted(text) + " — фильтр задаётся одним из слов: " + names);
 }
 
 // --topology: one of the rectifiers' names.
@@ -500,6 +524,16 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   if (parser.topologyOption->count() > 0) {
     result.overrides.rectifier = ReadTopology(parser.topology);
     anyModelOption = true;
+  }
+  if (parser.filterOption->count() > 0) {
+    result.overrides.filter = ReadFilter(parser.filter);
+    anyModelOption = true;
+  }
+  // The parts of a filter belong to it alone.
+  if (result.overrides.filter != simulation::Filter::Crc) {
+    for (const char* name : {"--filter-ohm", "--second-capacitance-uf"}) {
+      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter crc");
+    }
   }
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {
     if (tolerance.option->count() == 0) continue;

@@ -97,6 +97,8 @@ std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::
   // The bridge is the design's own circuit; another is named, and its
   // secondary figures are of each half of the winding for the centre tap.
   if (c.rectifier != Rectifier::Bridge) t += "Схема: " + words::RectifierName(c.rectifier) + "\n";
+  // Likewise a filter other than the design's capacitor, with its parts.
+  if (c.filter.kind != Filter::Capacitor) t += "Фильтр: " + words::FilterName(c.filter, sep) + "\n";
   t += "Модель: вторичная обмотка " + Text(m.secondary.rated_rms_V, 2, sep) + " В при " +
        Text(m.secondary.rated_A, 2, sep) + " А, без нагрузки " + Text(c.source.emf_rms_V, 2, sep) + " В; обмотка " +
        Text(c.source.winding_ohm, 3, sep) + " Ом, ESR " + Text(c.filter.esr_ohm, 4, sep) +
@@ -133,6 +135,11 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
                 {"esr_ohm", c.filter.esr_ohm},
                 {"load_ohm", c.load_ohm},
                 {"mains_hz", c.source.mains_hz}};
+  // The filter's own parts, those of the chosen filter only.
+  if (c.filter.kind == Filter::Crc) {
+    o["model"]["filter_ohm"] = c.filter.filter_ohm;
+    o["model"]["second_capacitance_uF"] = c.filter.second_capacitance_F * 1e6;
+  }
   o["corners"] = CornersJson(corners);
   nlohmann::ordered_json lines = nlohmann::ordered_json::array();
   for (const Warning& warning : warnings) lines.push_back(words::WarningText(warning, sep));

@@ -25,6 +25,7 @@ enum class Rectifier {
 
 enum class Filter {
   Capacitor,  // one capacitor (with its ESR) across the rectifier's output
+  Crc,        // the capacitor, a series resistor, a second capacitor across the load
 };
 
 // The secondary: an ideal sine behind the winding's resistance. A
@@ -48,6 +49,10 @@ struct FilterParts {
   Filter kind = Filter::Capacitor;
   double capacitance_F = 0;
   double esr_ohm = 0;
+  // Of Filter::Crc: the series resistor and the capacitor after it (taken
+  // without ESR: its ripple current is small against the first one's).
+  double filter_ohm = 0;
+  double second_capacitance_F = 0;
 };
 
 struct Circuit {

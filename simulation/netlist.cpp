@@ -20,14 +20,9 @@ std::string SpiceNumber(double x) {
 
 std::string SpiceResistance(double ohm) { return SpiceNumber(std::max(ohm, kSmallestLoopOhm)); }
 
-double SteadyFilterState(const Circuit& c, const SimulationResult& r) {
-  // At t = 0 the EMF is zero and no diode conducts: the output follows from
-  // the filter's state alone.
-  const double load_S = std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm;
-  return CaseOf(c.filter.kind).state_from_output(c.filter, load_S, r.interval.output_V.front())[0];
-}
+State SteadyFilterState(const Circuit&, const SimulationResult& r) { return r.start_state; }
 
-std::string Netlist(const Circuit& c, double steady_state, const std::string& title) {
+std::string Netlist(const Circuit& c, const State& steady_state, const std::string& title) {
   if (title.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a netlist title is one line");
   const RectifierCase& rectifier = CaseOf(c.rectifier);
   const FilterCase& filter = CaseOf(c.filter.kind);
@@ -41,12 +36,12 @@ std::string Netlist(const Circuit& c, double steady_state, const std::string& ti
   std::string n;
   n += "* " + title + "\n";
   n += "* Mains " + SpiceNumber(c.source.mains_hz) + " Hz; " + filter.start_note + "\n";
-  n += rectifier.netlist_lines(c.source, 0);
+  n += rectifier.netlist_lines(c.source, 0, filter.input_node_name);
   n += filter.netlist_lines(c.filter);
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
-  n += filter.initial_condition(State{steady_state});
+  n += filter.initial_condition(steady_state);
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
   n += ".meas tran mean_output_V AVG " + output + " from=" + from + " to=" + to + "\n";
   n += ".meas tran max_output_V MAX " + output + " from=" + from + " to=" + to + "\n";
@@ -70,7 +65,7 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
   n += "* " + title + "\n";
   n += "* Mains " + SpiceNumber(c.source.mains_hz) +
        " Hz, switched on at the EMF's peak; the capacitor starts empty.\n";
-  n += rectifier.netlist_lines(c.source, rectifier.switch_on_phase_deg);
+  n += rectifier.netlist_lines(c.source, rectifier.switch_on_phase_deg, filter.input_node_name);
   n += filter.netlist_lines(c.filter);
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +

@@ -28,9 +28,9 @@ inline constexpr int kNetlistPeriods = 10;
 inline constexpr int kNetlistStepsPerHalfPeriod = 1000;
 
 // `title` goes into the first line (a SPICE netlist's title) and must be
-// one line; `steady_state` is the filter's state (the capacitor's voltage)
-// at t = 0.
-std::string Netlist(const Circuit& circuit, double steady_state, const std::string& title);
+// one line; `steady_state` is the filter's state (its capacitors' own
+// voltages) at t = 0, each store's `.ic`.
+std::string Netlist(const Circuit& circuit, const State& steady_state, const std::string& title);
 
 // The switch-on's deck (switch_on.h): the same circuit with the EMF started
 // at the rectifier's switch-on phase (SIN's phase, in degrees) and the
@@ -40,9 +40,9 @@ std::string Netlist(const Circuit& circuit, double steady_state, const std::stri
 // shows run.target_V at `out` with no current flowing in).
 std::string SwitchOnNetlist(const Circuit& circuit, const SwitchOnRun& run, const std::string& title);
 
-// The filter's state (the capacitor's own voltage, behind its ESR) at the
-// start of the result's first sample.
-double SteadyFilterState(const Circuit& circuit, const SimulationResult& result);
+// The filter's state (its capacitors' own voltages, behind their ESR) at
+// the start of the result's first sample.
+State SteadyFilterState(const Circuit& circuit, const SimulationResult& result);
 
 // A number as the netlist writes it; a resistance never zero, which SPICE
 // refuses. Throws std::invalid_argument for an infinite or undefined number.

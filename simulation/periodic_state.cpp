@@ -84,6 +84,9 @@ std::optional<State> Newton(const IntervalMap& after_interval, const PeriodicSea
   const double h = kDifferenceShare * std::max(1.0, LargestEntry(search.guess, n));
   State x = search.guess;
   State f = residual(x);
+  // A guess the interval already brings back (the peak with no load) is
+  // the answer; its Jacobian would be singular.
+  if (LargestEntry(f, n) <= search.tolerance) return x;
   for (int iteration = 0; iteration < kMaxPeriodicIterations; ++iteration) {
     const double size = LargestEntry(f, n);
     if (!std::isfinite(size)) return std::nullopt;
@@ -120,6 +123,27 @@ std::optional<State> Newton(const IntervalMap& after_interval, const PeriodicSea
 std::optional<State> PeriodicState(const IntervalMap& after_interval, const PeriodicSearch& search) {
   if (search.states == 1) return OneEntry(after_interval, search);
   return Newton(after_interval, search);
+}
+
+std::optional<State> GuessAtRest(const IntervalMap& after_interval, const std::function<State(double)>& at_rest,
+                                 double peak_V, double tolerance) {
+  const auto change = [&](double output_V) {
+    const State x = at_rest(output_V);
+    return after_interval(x)[0] - x[0];
+  };
+  const double at_high = change(peak_V);
+  if (std::isnan(at_high)) return std::nullopt;
+  if (!(at_high < 0)) return at_rest(peak_V);
+  const double at_low = change(0);
+  // A store that the interval empties again (a small capacitor on a large
+  // load) comes back to the rounding's few femtovolts either side of 0: 0
+  // is the guess then.
+  if (!(at_low >= -tolerance)) return std::nullopt;
+  if (at_low <= 0) return at_rest(0);
+  std::uintmax_t iterations = kMaxPeriodicIterations;
+  const auto close = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
+  const auto [a, b] = boost::math::tools::toms748_solve(change, 0.0, peak_V, at_low, at_high, close, iterations);
+  return at_rest(0.5 * (a + b));
 }
 
 double LargestChange(const IntervalMap& after_interval, const State& start) {

@@ -36,6 +36,17 @@ inline constexpr int kMaxPeriodicIterations = 60;
 // Newton's method does not settle within kMaxPeriodicIterations.
 std::optional<State> PeriodicState(const IntervalMap& after_interval, const PeriodicSearch& search);
 
+// A start for Newton's method when the filter has several entries: the
+// states at rest along `at_rest` (a state for each output voltage, as the
+// filter case gives it) are searched, by the same bracket as one entry's
+// (0 to `peak_V`), for the one whose first entry the interval brings back.
+// The stores after the first then sit where the load's DC puts them and
+// Newton's method has only the ripple's share to find; a guess at the peak
+// leaves the diodes idle in the first interval and its Jacobian that of a
+// mere discharge. Nothing when there is no bracket.
+std::optional<State> GuessAtRest(const IntervalMap& after_interval, const std::function<State(double)>& at_rest,
+                                 double peak_V, double tolerance);
+
 // The largest change of any entry that `after_interval` makes to `start`.
 double LargestChange(const IntervalMap& after_interval, const State& start);
 

@@ -20,7 +20,7 @@ struct Point {
 
 enum class Symbol { Winding, Diode, Capacitor, Resistor };
 // What a part is in the circuit: its caption says so.
-enum class PartRole { Secondary, Diode, Esr, Capacitor, Load };
+enum class PartRole { Secondary, Diode, Esr, Capacitor, FilterResistor, Load };
 enum class Quantity { RmsVolts, Ohms, Microfarads, Hertz };
 
 struct PartValue {

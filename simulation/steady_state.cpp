@@ -70,12 +70,12 @@ struct Equations {
   double emf(double t) const { return peak_V * std::sin(omega * t); }
 
   struct Point {
-    double path_A, output_V;
+    double path_A, input_V, output_V;
   };
   Point at(const State& state, double t) const {
-    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state[0],
+    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state),
                                                   circuit.diode, rectifier.factors.diodes_in_path, loop_ohm));
-    return {path, node.share * state[0] + node.series_ohm * path};
+    return {path, InputVoltage(node, state, path), filter.load_V(node, state, path)};
   }
 
   void operator()(const State& state, State& derivative, double t) const {
@@ -104,7 +104,10 @@ void Check(const Circuit& c) {
                     c.load_ohm > 0 && c.source.winding_ohm >= 0 && c.filter.esr_ohm >= 0 &&
                     c.diode.saturation_A > 0 && c.diode.emission > 0 && c.diode.series_ohm >= 0 &&
                     std::isfinite(c.source.emf_rms_V) && std::isfinite(c.filter.capacitance_F) &&
-                    std::isfinite(c.source.mains_hz);
+                    std::isfinite(c.source.mains_hz) &&
+                    (c.filter.kind != Filter::Crc ||
+                     (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0 &&
+                      std::isfinite(c.filter.filter_ohm) && std::isfinite(c.filter.second_capacitance_F)));
   if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
 }
 
@@ -139,6 +142,15 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   search.peak_V = equations.peak_V;
   search.guess = equations.filter.state_from_output(c.filter, equations.load_S, equations.peak_V);
   search.tolerance = kSteadyTolerance_V;
+  if (search.states > 1) {
+    const auto at_rest = [&](double output_V) {
+      return equations.filter.state_from_output(c.filter, equations.load_S, output_V);
+    };
+    // To a millivolt: Newton's method does the rest.
+    const std::optional<State> guess = GuessAtRest(after_interval, at_rest, equations.peak_V, 1e-3);
+    if (!guess) return std::nullopt;
+    search.guess = *guess;
+  }
   const std::optional<State> steady = PeriodicState(after_interval, search);
   if (!steady) return std::nullopt;
   r.cycle_change_V = LargestChange(after_interval, *steady);
@@ -148,7 +160,11 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   const double interval = RepeatInterval(c);
   std::vector<double> times(samples);
   for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
+  r.start_state = *steady;
   State v = *steady;
+  // The first capacitor's current at each sample.
+  std::vector<double> capacitor_A;
+  capacitor_A.reserve(samples);
   IntegrateAt(std::cref(equations), v, times, InitialStep(c), ToleranceOf(relative, equations.peak_V),
               [&](const State& state, double t) {
                 const Equations::Point p = equations.at(state, t);
@@ -157,9 +173,11 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
                 w.output_V.push_back(p.output_V);
                 w.diode_A.push_back(p.path_A);
                 w.secondary_A.push_back(p.path_A);
+                capacitor_A.push_back(
+                    equations.filter.capacitor_A(c.filter, equations.node, state, p.path_A, equations.load_S));
                 r.diode_reverse_peak_V = std::max(
                     r.diode_reverse_peak_V,
-                    rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A, p.output_V));
+                    rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A, p.input_V));
               });
 
   // Means over the interval by the trapezoid rule.
@@ -182,17 +200,14 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.secondary_rms_A = std::sqrt(path_square * rectifier.winding_duty);
   r.transformer_VA = rectifier.windings * r.secondary_rms_A * c.source.emf_rms_V;
   r.capacitor_ripple_rms_A = std::sqrt(mean([&](int k) {
-    const double capacitor_A = equations.filter.capacitor_A(w.diode_A[k], w.output_V[k], c.load_ohm);
-    return capacitor_A * capacitor_A;
+    return capacitor_A[k] * capacitor_A[k];
   }));
   const auto conducting = std::count_if(w.diode_A.begin(), w.diode_A.end(),
                                         [&](double i) { return i > kConductionShare * r.diode_peak_A; });
   const double interval_deg = 360.0 / rectifier.factors.pulses_per_period;
   r.conduction_angle_deg = interval_deg * static_cast<double>(conducting) / (samples - 1);
 
-  const double capacitor_mean_A = mean([&](int k) {
-    return equations.filter.capacitor_A(w.diode_A[k], w.output_V[k], c.load_ohm);
-  });
+  const double capacitor_mean_A = mean([&](int k) { return capacitor_A[k]; });
   const bool repeats = std::isfinite(r.cycle_change_V) && r.cycle_change_V <= kRepeatShare * equations.peak_V;
   const bool balanced = std::isfinite(path_mean) &&
                         std::abs(capacitor_mean_A) <=

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "simulation/circuit.h"
+#include "simulation/ode_solver.h"
 
 namespace dorvantel::simulation {
 
@@ -33,7 +34,7 @@ namespace dorvantel::simulation {
 struct Waveform {
   std::vector<double> time_s;
   std::vector<double> secondary_V;   // the EMF
-  std::vector<double> output_V;      // node `out`
+  std::vector<double> output_V;      // node `out`, across the load
   std::vector<double> diode_A;       // diode D1 (conducts in the first interval)
   std::vector<double> secondary_A;   // through the winding
 };
@@ -57,8 +58,10 @@ struct SimulationResult {
   double cycle_change_V = 0;     // what the last interval changed at the steady state
   int intervals_integrated = 0;
 
-  // One repeat interval of the steady state, and which rectifier made it.
+  // One repeat interval of the steady state, the filter's state at its
+  // start, and which rectifier made it.
   Waveform interval;
+  State start_state{};
   Rectifier rectifier = Rectifier::Bridge;
 };
 

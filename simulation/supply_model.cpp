@@ -103,7 +103,6 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   model.ratings.diode_forward_current_A = rated.value_or(0);
   model.ratings.diode_reverse_V = Given(v.diode.max_reverse_voltage_V).value_or(0);
 
-  c.filter.kind = Filter::Capacitor;
   const double capacitance_uF = overrides.capacitance_uF ? Within(*overrides.capacitance_uF, kCapacitanceUfLimits, "capacitance")
                                 : v.capacitor              ? scaling.capacitance * v.capacitor->capacitance_uF
                                                            : scaling.capacitance * v.required_capacitance_uF;
@@ -114,6 +113,16 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   c.filter.esr_ohm = overrides.esr_ohm ? Within(*overrides.esr_ohm, kResistanceOhmLimits, "ESR") : EstimatedEsr(c.filter.capacitance_F);
 
   c.load_ohm = v.output_voltage_V / (v.output_current_mA * 1e-3);
+  c.filter.kind = overrides.filter;
+  if (overrides.filter == Filter::Crc) {
+    c.filter.filter_ohm = overrides.filter_ohm ? Within(*overrides.filter_ohm, kFilterOhmLimits, "filter resistance")
+                                               : kFilterDropShare * c.load_ohm;
+    c.filter.second_capacitance_F =
+        (overrides.second_capacitance_uF
+             ? Within(*overrides.second_capacitance_uF, kCapacitanceUfLimits, "second capacitance")
+             : capacitance_uF) /
+        1e6;
+  }
   c.source.mains_hz = overrides.mains_hz ? Within(*overrides.mains_hz, kMainsHzLimits, "mains frequency") : kDefaultMainsHz;
   return model;
 }

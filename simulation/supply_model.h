@@ -47,6 +47,11 @@
 //     those of both: each half is rated for I_r / sqrt(2), the whole
 //     transformer for sqrt(2) P. The capacitor as the design's.
 //   An override replaces the scaled figure (the capacitance as given).
+// - The CRC filter (DesignOverrides::filter). The second capacitor is the
+//   first one's value, and the series resistor drops kFilterDropShare (5 %)
+//   of the output at the load current: Rf = 0.05 R_load. The design's
+//   output voltage is then about 5 % lower, the price of the ripple divided
+//   by about w Rf C2 (w the ripple's angular frequency).
 #include <optional>
 
 #include "design/design_values.h"
@@ -102,6 +107,11 @@ struct DesignOverrides {
   std::optional<double> capacitance_uF;
   std::optional<double> diode_emission;
   std::optional<double> diode_series_ohm;
+  // The filter: the design's is the capacitor; its other parts, where it
+  // has them.
+  Filter filter = Filter::Capacitor;
+  std::optional<double> filter_ohm;
+  std::optional<double> second_capacitance_uF;
 };
 
 // The range each override may take: what a mains, a winding, a capacitor and
@@ -119,6 +129,11 @@ inline constexpr OverrideLimits kSecondaryVoltageLimits{0.1, 1000};  // rated or
 inline constexpr OverrideLimits kCapacitanceUfLimits{1, 1e6};
 inline constexpr OverrideLimits kDiodeEmissionLimits{1, 4};
 inline constexpr OverrideLimits kDiodeSeriesOhmLimits{0, 10};
+inline constexpr OverrideLimits kFilterOhmLimits{0.001, 10000};  // a CRC filter's series resistor
+
+// The CRC filter's series resistor drops this share of the output at the
+// load current.
+inline constexpr double kFilterDropShare = 0.05;
 
 // The rules above, exposed for the tests and the help.
 double TransformerRegulation(double power_W);

@@ -41,7 +41,7 @@ struct Transient {
 
   double emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
   double path(const State& state, double t) const {
-    return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - node.share * state[0], circuit.diode,
+    return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state), circuit.diode,
                                      rectifier.factors.diodes_in_path, loop_ohm));
   }
   void operator()(const State& state, State& derivative, double t) const {
@@ -55,7 +55,8 @@ void Check(const Circuit& c) {
                     c.load_ohm > 0 && c.source.winding_ohm >= 0 && c.filter.esr_ohm >= 0 &&
                     c.diode.saturation_A > 0 && c.diode.emission > 0 && c.diode.series_ohm >= 0 &&
                     std::isfinite(c.source.emf_rms_V) && std::isfinite(c.filter.capacitance_F) &&
-                    std::isfinite(c.source.mains_hz) && std::isfinite(c.source.winding_ohm);
+                    std::isfinite(c.source.mains_hz) && std::isfinite(c.source.winding_ohm) &&
+                    (c.filter.kind != Filter::Crc || (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0));
   if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
 }
 
@@ -81,7 +82,7 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
   State state{};
   auto record = [&](const State& s, double t) {
     const double i = equations.path(s, t);
-    const double out = equations.node.share * s[0] + equations.node.series_ohm * i;
+    const double out = equations.filter.load_V(equations.node, s, i);
     const double load_store = s[watched];
     if (!r.time_to_target_s && load_store >= target_state) {
       // Between the last sample and this one, linearly.

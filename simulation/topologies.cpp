@@ -28,7 +28,7 @@ const RectifierCase kBridge{
       return interval % 2 == 0 ? IntervalSigns{1.0, 1.0, 1.0} : IntervalSigns{-1.0, 0.0, -1.0};
     },
     .netlist_lines =
-        [](const Source& source, double phase_deg) {
+        [](const Source& source, double phase_deg, const std::string& into) {
           std::string n;
           n += "V1 emf b SIN(0 " + SpiceNumber(std::numbers::sqrt2 * source.emf_rms_V) + " " +
                SpiceNumber(source.mains_hz) + (phase_deg == 0 ? "" : " 0 0 " + SpiceNumber(phase_deg)) + ")\n";
@@ -37,8 +37,8 @@ const RectifierCase kBridge{
           // loses it at the next turn-on.
           n += "RFA a 0 1e9\nRFB b 0 1e9\n";
           n += "VD1 a d1 0\n";
-          n += "D1 d1 out DBRIDGE\n";
-          n += "D2 b out DBRIDGE\n";
+          n += "D1 d1 " + into + " DBRIDGE\n";
+          n += "D2 b " + into + " DBRIDGE\n";
           n += "D3 0 a DBRIDGE\n";
           n += "D4 0 b DBRIDGE\n";
           return n;
@@ -97,11 +97,11 @@ const RectifierCase kHalfWave{
                                double output_V) { return output_V - (emf_V - winding_drop_V); },
     .interval_signs = [](int) { return IntervalSigns{1.0, 1.0, 1.0}; },
     .netlist_lines =
-        [](const Source& source, double phase_deg) {
+        [](const Source& source, double phase_deg, const std::string& into) {
           std::string n = SineSource("V1", "emf", "0", source, phase_deg);
           n += "RW emf a " + SpiceResistance(source.winding_ohm) + "\n";
           n += "VD1 a d1 0\n";
-          n += "D1 d1 out DHALF\n";
+          n += "D1 d1 " + into + " DHALF\n";
           return n;
         },
     .switch_on_phase_deg = 90,
@@ -147,14 +147,14 @@ const RectifierCase kCentreTap{
       return interval % 2 == 0 ? IntervalSigns{1.0, 1.0, 1.0} : IntervalSigns{-1.0, 0.0, 0.0};
     },
     .netlist_lines =
-        [](const Source& source, double phase_deg) {
+        [](const Source& source, double phase_deg, const std::string& into) {
           std::string n = SineSource("V1", "emf1", "0", source, phase_deg);
           n += SineSource("V2", "0", "emf2", source, phase_deg);
           n += "RW1 emf1 a " + SpiceResistance(source.winding_ohm) + "\n";
           n += "RW2 emf2 b " + SpiceResistance(source.winding_ohm) + "\n";
           n += "VD1 a d1 0\n";
-          n += "D1 d1 out DTAP\n";
-          n += "D2 b out DTAP\n";
+          n += "D1 d1 " + into + " DTAP\n";
+          n += "D2 b " + into + " DTAP\n";
           return n;
         },
     .switch_on_phase_deg = 90,
@@ -211,7 +211,9 @@ const FilterCase kCapacitor{
         [](const FilterParts& parts, double load_S, double output_V) {
           return State{output_V * (1 + parts.esr_ohm * load_S)};
         },
-    .capacitor_A = [](double path_A, double output_V, double load_ohm) { return path_A - output_V / load_ohm; },
+    .load_V = [](const InputNode& node, const State& state, double path_A) { return InputVoltage(node, state, path_A); },
+    .capacitor_A = [](const FilterParts&, const InputNode& node, const State& state, double path_A,
+                      double load_S) { return path_A - load_S * InputVoltage(node, state, path_A); },
     .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
                               double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
     .netlist_lines =
@@ -219,6 +221,7 @@ const FilterCase kCapacitor{
           return "RESR out cap " + SpiceResistance(parts.esr_ohm) + "\n" + "C1 cap 0 " +
                  SpiceNumber(parts.capacitance_F) + "\n";
         },
+    .input_node_name = "out",
     .load_node = "out",
     .initial_condition = [](const State& state) { return ".ic v(cap)=" + SpiceNumber(state[0]) + "\n"; },
     .state_probe = "v(cap)",
@@ -235,6 +238,83 @@ const FilterCase kCapacitor{
           s.grounds.push_back({top.x, top.y + 2});
           s.junctions.push_back(top);
           return top;
+        },
+};
+
+// ---------------------------------------------------------------------------
+// The CRC filter: the first capacitor C1 behind its ESR across the
+// rectifier's output `rect`, the resistor Rf from `rect` to `out`, the second
+// capacitor C2 across `out`, the load beside it. The state: C1's own voltage
+// v1 and C2's voltage v2 (the output). With g = 1 / Rf, the node `rect`
+// while the path brings i: rect (1 + ESR g) = v1 + ESR i + ESR g v2; then
+// C1 dv1/dt = i - g (rect - v2) and C2 dv2/dt = g (rect - v2) - v2 / R.
+// Rf and C2 divide the ripple at `rect` by about |1 + j w Rf C2| at the
+// ripple's frequency w, for the price of the DC drop Rf I.
+const FilterCase kCrc{
+    .key = "crc",
+    .states = 2,
+    .load_state = 1,
+    .input_node =
+        [](const FilterParts& parts, double) {
+          const double esr_g = parts.esr_ohm / parts.filter_ohm;
+          const double share = 1 / (1 + esr_g);
+          return InputNode{share, parts.esr_ohm * share, esr_g * share};
+        },
+    .state_rate =
+        [](const FilterParts& parts, const InputNode& node, double path_A, double load_S, const State& state,
+           State& rate) {
+          const double through_A = (InputVoltage(node, state, path_A) - state[1]) / parts.filter_ohm;
+          rate[0] = (path_A - through_A) / parts.capacitance_F;
+          rate[1] = (through_A - load_S * state[1]) / parts.second_capacitance_F;
+        },
+    // C1 feeds the load through Rf and its ESR.
+    .state_from_output =
+        [](const FilterParts& parts, double load_S, double output_V) {
+          return State{output_V * (1 + (parts.filter_ohm + parts.esr_ohm) * load_S), output_V};
+        },
+    .load_V = [](const InputNode&, const State& state, double) { return state[1]; },
+    .capacitor_A =
+        [](const FilterParts& parts, const InputNode& node, const State& state, double path_A, double) {
+          return path_A - (InputVoltage(node, state, path_A) - state[1]) / parts.filter_ohm;
+        },
+    // The first capacitor's ripple as for the capacitor filter; what Rf
+    // and C2 take off is a bonus the search for C does not count on.
+    .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
+                              double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
+    .netlist_lines =
+        [](const FilterParts& parts) {
+          return "RESR rect cap " + SpiceResistance(parts.esr_ohm) + "\n" + "C1 cap 0 " +
+                 SpiceNumber(parts.capacitance_F) + "\n" + "RF rect out " + SpiceResistance(parts.filter_ohm) +
+                 "\n" + "C2 out 0 " + SpiceNumber(parts.second_capacitance_F) + "\n";
+        },
+    .input_node_name = "rect",
+    .load_node = "out",
+    .initial_condition =
+        [](const State& state) {
+          return ".ic v(cap)=" + SpiceNumber(state[0]) + " v(out)=" + SpiceNumber(state[1]) + "\n";
+        },
+    .state_probe = "v(out)",
+    .start_note = "both capacitors start at their steady-state voltages.",
+    // Down from the rectifier's output: the ESR and C1; along the top Rf;
+    // down again C2.
+    .draw =
+        [](Schematic& s, const FilterParts& parts, Point in) {
+          const Point top{in.x + 1.5, in.y};
+          const Point second{top.x + 2.5, top.y};
+          s.wires.push_back({in, top});
+          s.parts.push_back({Symbol::Resistor, PartRole::Esr, top, {top.x, top.y + 1},
+                             {{Quantity::Ohms, parts.esr_ohm}}, Side::Right});
+          s.parts.push_back({Symbol::Capacitor, PartRole::Capacitor, {top.x, top.y + 1}, {top.x, top.y + 2},
+                             {{Quantity::Microfarads, parts.capacitance_F * 1e6}}, Side::Right});
+          s.grounds.push_back({top.x, top.y + 2});
+          s.junctions.push_back(top);
+          s.parts.push_back({Symbol::Resistor, PartRole::FilterResistor, top, second,
+                             {{Quantity::Ohms, parts.filter_ohm}}, Side::Above});
+          s.parts.push_back({Symbol::Capacitor, PartRole::Capacitor, second, {second.x, second.y + 2},
+                             {{Quantity::Microfarads, parts.second_capacitance_F * 1e6}}, Side::Right});
+          s.grounds.push_back({second.x, second.y + 2});
+          s.junctions.push_back(second);
+          return second;
         },
 };
 
@@ -256,6 +336,8 @@ const FilterCase& CaseOf(Filter filter) {
   switch (filter) {
     case Filter::Capacitor:
       return kCapacitor;
+    case Filter::Crc:
+      return kCrc;
   }
   return kCapacitor;
 }

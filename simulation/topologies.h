@@ -48,9 +48,10 @@ struct RectifierCase {
   double (*idle_diode_reverse_V)(double emf_V, double winding_drop_V, double output_V);
   IntervalSigns (*interval_signs)(int interval);
   // The source and the rectifier as SPICE lines, from the secondary to the
-  // node `out` and ground `0`, with the diode model `spice_model`; the EMF
-  // starts `phase_deg` into its period (0: the zero crossing going up).
-  std::string (*netlist_lines)(const Source& source, double phase_deg);
+  // filter's input node `into` and ground `0`, with the diode model
+  // `spice_model`; the EMF starts `phase_deg` into its period (0: the zero
+  // crossing going up).
+  std::string (*netlist_lines)(const Source& source, double phase_deg, const std::string& into);
   // Where in its period the EMF is switched on for the switch-on transient:
   // at the peak of the driving EMF, the worst moment for the diodes.
   double switch_on_phase_deg;
@@ -67,12 +68,21 @@ struct RectifierCase {
   double windings;
 };
 
-// The filter's input node `out` seen from the rectifier while a path
-// conducts current i: out = share x state[0] + series x i.
+// The filter's input node seen from the rectifier while a path conducts
+// current i: input = share x state[0] + second_share x state[1] + series x i.
 struct InputNode {
   double share;
   double series_ohm;
+  double second_share = 0;  // a filter whose second store pulls on the input through a resistor
 };
+
+// The input node's voltage with no path current.
+inline double InputAtRest(const InputNode& node, const State& state) {
+  return node.share * state[0] + node.second_share * state[1];
+}
+inline double InputVoltage(const InputNode& node, const State& state, double path_A) {
+  return InputAtRest(node, state) + node.series_ohm * path_A;
+}
 
 struct FilterCase {
   // The name in the JSON (`filter`).
@@ -86,16 +96,21 @@ struct FilterCase {
   void (*state_rate)(const FilterParts& parts, const InputNode& node, double path_A, double load_S,
                      const State& state, State& rate);
   // The state at rest (no current in or out of a store but the load's)
-  // with `output_V` at the input node, while no path conducts.
+  // with `output_V` across the load, while no path conducts.
   State (*state_from_output)(const FilterParts& parts, double load_S, double output_V);
-  // The capacitor's current from the path's current and the output.
-  double (*capacitor_A)(double path_A, double output_V, double load_ohm);
+  // The voltage across the load.
+  double (*load_V)(const InputNode& node, const State& state, double path_A);
+  // The first capacitor's current (the one the charging pulses go into).
+  double (*capacitor_A)(const FilterParts& parts, const InputNode& node, const State& state, double path_A,
+                        double load_S);
   // The ideal filter's capacitance for the ripple (peak to peak) at a load
   // current, with `pulses` charging pulses per mains period.
   double (*ideal_capacitance_F)(double load_A, int pulses, double mains_hz, double ripple_pp_V);
-  // SPICE lines from `out` to ground, the node the load hangs on, the
-  // initial condition of the state and the words the netlist says of it.
+  // SPICE lines from `input_node` to ground, the node the load hangs on
+  // (`out`), the initial condition of the state and the words the netlist
+  // says of it.
   std::string (*netlist_lines)(const FilterParts& parts);
+  const char* input_node_name;
   const char* load_node;
   std::string (*initial_condition)(const State& state);
   // The SPICE expression of the load's store (the capacitor's own voltage),
@@ -112,5 +127,7 @@ const FilterCase& CaseOf(Filter filter);
 
 // Every rectifier, in the order the command line lists them.
 inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap};
+// Every filter, in the order the command line lists them.
+inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc};
 
 }  // namespace dorvantel::simulation

@@ -663,6 +663,14 @@
         <source>две обмотки последовательно, средняя точка</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>фильтр: конденсатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фильтр CRC: резистор %1 Ом, второй конденсатор %2 мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1097,6 +1105,10 @@
     </message>
     <message>
         <source>Rн %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rф %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

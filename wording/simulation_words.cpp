@@ -77,6 +77,17 @@ std::string RectifierName(simulation::Rectifier rectifier) {
   return {};
 }
 
+std::string FilterName(const simulation::FilterParts& parts, char separator) {
+  switch (parts.kind) {
+    case simulation::Filter::Capacitor:
+      return translate("SimulationWords", "фильтр: конденсатор");
+    case simulation::Filter::Crc:
+      return Fill(translate("SimulationWords", "фильтр CRC: резистор %1 Ом, второй конденсатор %2 мкФ"),
+                  {GeneralText(parts.filter_ohm, separator), GeneralText(parts.second_capacitance_F * 1e6, separator)});
+  }
+  return {};
+}
+
 std::string ShownText(const simulation::ShownNumber& number, char separator) {
   if (!number.value) return std::string(kNoVariants);
   if (number.decimals == simulation::kGeneralForm) return GeneralText(*number.value, separator);

@@ -96,4 +96,8 @@ std::vector<std::string> TransformerNotes(const simulation::TransformerCheck& ch
 //   RectifierName(Rectifier::HalfWave) -> "однополупериодный выпрямитель (один диод)"
 std::string RectifierName(simulation::Rectifier rectifier);
 
+// The filter, with its parts, as a line of its own names it:
+//   FilterName(Filter::Crc, 0.18, 2200, ',') -> "фильтр CRC: резистор 0,18 Ом, второй конденсатор 2200 мкФ"
+std::string FilterName(const simulation::FilterParts& parts, char separator);
+
 }  // namespace dorvantel::words

@@ -59,6 +59,18 @@ void BM_SimulateRectifier(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMillisecond);
 
+// The same designs with the CRC filter (Rf 5 % of the load, C2 = C1, as
+// the defaults), on each rectifier: within 5 ms each.
+void BM_SimulateCrc(benchmark::State& state) {
+  Circuit d = kDesigns[state.range(0)];
+  d.rectifier = kRectifiers[state.range(1)];
+  d.filter.kind = Filter::Crc;
+  d.filter.filter_ohm = kFilterDropShare * d.load_ohm;
+  d.filter.second_capacitance_F = d.filter.capacitance_F;
+  for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
+}
+BENCHMARK(BM_SimulateCrc)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
 // The same with a regulator after the capacitor, a 7812 from the shipped
 // table checked at the corners, as --simulate --regulator runs it.
 void BM_SimulateDesignWithCornersAndRegulator(benchmark::State& state) {

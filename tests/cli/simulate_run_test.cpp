@@ -318,6 +318,39 @@ TEST(SimulateRunTest, TopologyChoosesTheRectifier) {
   EXPECT_EQ(netlist.out.find("D2 "), std::string::npos) << "one diode";
 }
 
+// --filter crc: the JSON names the filter and adds its parts (the defaults
+// or those given) to the model, only for it; the text names it; the netlist
+// hangs the load on the second capacitor at `out`.
+TEST(SimulateRunTest, FilterCrcAddsItsParts) {
+  // A light supply (80 Ohm, Rf 4 Ohm by default): w Rf C2 about 5.5.
+  const QStringList design = {"16", "200", "100", "--capacitance-uf", "2200"};
+  const Json plain = RunSimulation(design);
+  const Json crc = RunSimulation(design + QStringList{"--filter", "crc"});
+  const Json given =
+      RunSimulation(design + QStringList{"--filter", "crc", "--filter-ohm", "0.5", "--second-capacitance-uf", "470"});
+  EXPECT_FALSE(plain["model"].contains("filter_ohm"));
+  EXPECT_FALSE(plain["model"].contains("second_capacitance_uF"));
+  EXPECT_EQ(crc["filter"], "crc");
+  EXPECT_EQ(crc["topology"], "bridge");
+  EXPECT_NEAR(crc["model"]["filter_ohm"].get<double>(), 0.05 * crc["model"]["load_ohm"].get<double>(), 1e-12);
+  EXPECT_EQ(crc["model"]["second_capacitance_uF"].get<double>(), crc["model"]["capacitance_uF"].get<double>());
+  EXPECT_EQ(given["model"]["filter_ohm"].get<double>(), 0.5);
+  EXPECT_EQ(given["model"]["second_capacitance_uF"].get<double>(), 470);
+  EXPECT_LT(crc["ripple_pp_V"].get<double>(), plain["ripple_pp_V"].get<double>() / 3) << "the second stage smooths";
+  EXPECT_LT(crc["mean_output_V"].get<double>(), plain["mean_output_V"].get<double>()) << "the resistor drops";
+
+  const ReportRun text = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--filter", "crc",
+                                    "--filter-ohm", "0.5", "--second-capacitance-uf", "470"});
+  EXPECT_NE(text.out.find("\nФильтр: фильтр CRC: резистор 0.5 Ом, второй конденсатор 470 мкФ\n"), std::string::npos)
+      << text.out;
+  const ReportRun netlist = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--filter", "crc"});
+  EXPECT_EQ(netlist.exitCode, 0) << netlist.err;
+  EXPECT_NE(netlist.out.find("\nD1 d1 rect DBRIDGE\n"), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find("\nRF rect out "), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find("\nRLOAD out 0 "), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find(" v(out)="), std::string::npos) << "both capacitors start at their steady state";
+}
+
 class SimulateRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(SimulateRefusalTest, ExitsWithTwoAndSaysWhy) { ExpectRefused(GetParam()); }
@@ -354,6 +387,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--simulate", "--topology", "halfwave", "16", "4000", "10"},
                               "--topology: \"halfwave\" — выпрямитель задаётся одним из слов: bridge, half-wave, "
                               "centre-tap"}));
+
+// A filter's parts belong to it: given with another filter, or out of their
+// range, they are refused with the reason.
+INSTANTIATE_TEST_SUITE_P(
+    Filters, SimulateRefusalTest,
+    ::testing::Values(Refusal{{"--filter", "crc", "16", "4000", "10"}, "только с --simulate или --netlist"},
+                      Refusal{{"--simulate", "--filter", "rc", "16", "4000", "10"},
+                              "--filter: \"rc\" — фильтр задаётся одним из слов: c, crc"},
+                      Refusal{{"--simulate", "--filter-ohm", "1", "16", "4000", "10"},
+                              "--filter-ohm задаётся только с --filter crc"},
+                      Refusal{{"--netlist", "--filter", "c", "--second-capacitance-uf", "100", "16", "4000", "10"},
+                              "--second-capacitance-uf задаётся только с --filter crc"},
+                      Refusal{{"--simulate", "--filter", "crc", "--filter-ohm", "0", "16", "4000", "10"},
+                              "--filter-ohm: \"0\" — меньше наименьшего допустимого 0.001 Ом"},
+                      Refusal{{"--simulate", "--filter", "crc", "--second-capacitance-uf", "2e6", "16", "4000", "10"},
+                              "--second-capacitance-uf: \"2e6\" — больше наибольшего допустимого 1000000 мкФ"}));
 
 // Values a user (or a fuzzer) can type that once gave a raw library message,
 // an English sentence, a non-finite netlist or a run of tens of seconds: each

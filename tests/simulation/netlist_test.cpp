@@ -13,7 +13,7 @@ namespace {
 
 TEST(Netlist, HoldsTheSimulatedCircuit) {
   const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
-  const std::string n = Netlist(d, 15.5, "16 V 4000 mA");
+  const std::string n = Netlist(d, State{15.5}, "16 V 4000 mA");
   EXPECT_EQ(n.rfind("* 16 V 4000 mA\n", 0), 0u) << "the first line is the title";
   // The open-circuit EMF: 17.77 V rated at full load, 10.7 % more without it.
   EXPECT_NE(n.find("V1 emf b SIN(0 27.83521409 50)\n"), std::string::npos) << n;
@@ -29,7 +29,7 @@ TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {
   Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   d.filter.esr_ohm = 0;
   d.source.winding_ohm = 0;
-  const std::string n = Netlist(d, 15.5, "t");
+  const std::string n = Netlist(d, State{15.5}, "t");
   EXPECT_NE(n.find("RESR out cap 1e-09\n"), std::string::npos) << n;
   EXPECT_NE(n.find("RW emf a 1e-09\n"), std::string::npos) << n;
   EXPECT_EQ(n.find(','), std::string::npos);
@@ -41,14 +41,14 @@ TEST(Netlist, RefusesANumberThatIsNotFinite) {
   Circuit d = SupplyFromDesign(testing::Designed(88, 7900, 313)).circuit;
   d.filter.capacitance_F = 0;
   d.filter.esr_ohm = EstimatedEsr(d.filter.capacitance_F);
-  EXPECT_THROW(Netlist(d, 1, "t"), std::invalid_argument);
+  EXPECT_THROW(Netlist(d, State{1}, "t"), std::invalid_argument);
   d = SupplyFromDesign(testing::Designed(88, 7900, 313)).circuit;
-  EXPECT_THROW(Netlist(d, std::nan(""), "t"), std::invalid_argument);
+  EXPECT_THROW(Netlist(d, State{std::nan("")}, "t"), std::invalid_argument);
 }
 
 TEST(Netlist, RefusesATitleThatWouldBreakIntoCircuitLines) {
   const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
-  EXPECT_THROW(Netlist(d, 1, "x\nV9 a 0 1"), std::invalid_argument);
+  EXPECT_THROW(Netlist(d, State{1}, "x\nV9 a 0 1"), std::invalid_argument);
 }
 
 }  // namespace

@@ -147,6 +147,67 @@ std::vector<SpiceRectifierCase> RectifierCases() {
 
 INSTANTIATE_TEST_SUITE_P(Rectifiers, NgspiceRectifierTest, ::testing::ValuesIn(RectifierCases()));
 
+// The CRC filter's netlists: its two capacitors' `.ic`, the node `rect`
+// between the rectifier and the resistor, the load on `out`. The defaults
+// (Rf 5 % of the load, C2 = C1) and given parts, with the bridge and the
+// centre tap, at 50 and 60 Hz, a small C2 and no winding resistance.
+struct SpiceFilterCase {
+  Rectifier rectifier;
+  SpiceCase design;
+  std::optional<double> filter_ohm = std::nullopt;
+  std::optional<double> second_uF = std::nullopt;
+  std::optional<double> winding_ohm = std::nullopt;
+};
+
+void PrintTo(const SpiceFilterCase& c, std::ostream* os) {
+  *os << "crc, " << (c.rectifier == Rectifier::Bridge ? "bridge, " : "centre tap, ");
+  PrintTo(c.design, os);
+  if (c.filter_ohm) *os << ", Rf " << *c.filter_ohm << " Ohm";
+  if (c.second_uF) *os << ", C2 " << *c.second_uF << " uF";
+  if (c.winding_ohm) *os << ", winding " << *c.winding_ohm << " Ohm";
+}
+
+class NgspiceFilterTest : public ::testing::TestWithParam<SpiceFilterCase> {};
+
+TEST_P(NgspiceFilterTest, AgreesWithinTwoPercent) {
+  const SpiceFilterCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  overrides.filter = Filter::Crc;
+  overrides.mains_hz = c.design.mains_hz;
+  overrides.filter_ohm = c.filter_ohm;
+  overrides.second_capacitance_uF = c.second_uF;
+  overrides.winding_resistance_ohm = c.winding_ohm;
+  const Circuit d =
+      SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
+  const SimulationResult r = Simulate(d);
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
+
+  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
+      << "ngspice drifts: the steady state it started from is not its own";
+  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
+  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
+  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+}
+
+std::vector<SpiceFilterCase> FilterCases() {
+  std::vector<SpiceFilterCase> cases;
+  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap}) {
+    cases.push_back({rectifier, SpiceCase{"the defaults", 16, 4000, 10}});
+    cases.push_back({rectifier, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60}});
+    cases.push_back({rectifier, SpiceCase{"a small supply", 5, 300, 50}});
+    cases.push_back({rectifier, SpiceCase{"100 V at 100 mA, a small C2", 100, 100, 1000}, 47.0, 10.0});
+  }
+  // The bridge's deck with no winding resistance stops ngspice at its first
+  // time point whatever the filter (the floating secondary): the centre tap
+  // stands for the case here.
+  cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, NgspiceFilterTest, ::testing::ValuesIn(FilterCases()));
+
 struct SpiceCorner {
   SpiceCase design;
   Corner corner;

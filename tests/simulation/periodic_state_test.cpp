@@ -115,5 +115,41 @@ TEST(LargestChange, IsTheLargestEntryAndKeepsAFailureUndefined) {
       << "a NaN taken as no change would pass a failed interval as a steady state";
 }
 
+// Newton's start for several entries: along the states at rest, here
+// {v, v / 2}, the one whose first entry the interval brings back.
+TEST(GuessAtRest, FindsTheRestStateWhoseFirstEntryRepeats) {
+  const auto at_rest = [](double v) { return Of({v, v / 2}); };
+  // Charged towards 8 V and discharged by a quarter: repeats at 4 V.
+  const IntervalMap charging = [](const State& x) { return Of({x[0] + (8 - x[0]) / 4 - x[0] / 4, x[1]}); };
+  const std::optional<State> guess = GuessAtRest(charging, at_rest, 10, 1e-9);
+  ASSERT_TRUE(guess);
+  EXPECT_NEAR((*guess)[0], 4, 1e-8);
+  EXPECT_NEAR((*guess)[1], 2, 1e-8) << "the other stores at rest with it";
+
+  // Emptied again in every interval, to a rounding's worth below 0: 0.
+  const IntervalMap emptied = [](const State&) { return Of({-1e-15, 0}); };
+  const std::optional<State> empty = GuessAtRest(emptied, at_rest, 10, 1e-9);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ((*empty)[0], 0);
+
+  // Driven below 0 by more than the tolerance: no bracket, no guess.
+  const IntervalMap reversed = [](const State& x) { return Of({x[0] - 1, x[1]}); };
+  EXPECT_FALSE(GuessAtRest(reversed, at_rest, 10, 1e-9));
+}
+
+// A guess that the interval already brings back (the peak with no load:
+// nothing discharges) is the answer; its Jacobian, P' - I = 0, is singular.
+TEST(PeriodicState, NewtonTakesAGuessThatAlreadyRepeats) {
+  const IntervalMap idle = [](const State& x) { return x; };
+  PeriodicSearch search;
+  search.states = 2;
+  search.guess = Of({30, 29});
+  search.tolerance = 1e-6;
+  const std::optional<State> steady = PeriodicState(idle, search);
+  ASSERT_TRUE(steady);
+  EXPECT_EQ((*steady)[0], 30);
+  EXPECT_EQ((*steady)[1], 29);
+}
+
 }  // namespace
 }  // namespace dorvantel::simulation

@@ -148,6 +148,9 @@ QStringList SchematicView::captionLines(const simulation::SchematicPart& part) c
     case simulation::PartRole::Capacitor:
       lines[0] = tr("C %1").arg(lines[0]);
       break;
+    case simulation::PartRole::FilterResistor:
+      lines[0] = tr("Rф %1").arg(lines[0]);
+      break;
     case simulation::PartRole::Load:
       lines[0] = tr("Rн %1").arg(lines[0]);
       break;
