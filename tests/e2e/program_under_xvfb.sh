@@ -52,9 +52,15 @@ sleep 0.3
 xdotool key Up          # the focus starts in the voltage: 16 -> 17
 sleep 0.2
 xdotool key ctrl+s
-sleep 1
-dialog=$(xdotool getwindowfocus)
+# The dialog takes the focus when it is up; a loaded machine takes longer.
+dialog=$main
+for _ in $(seq 100); do
+  dialog=$(xdotool getwindowfocus)
+  [ "$dialog" != "$main" ] && break
+  sleep 0.1
+done
 [ "$dialog" != "$main" ] || fail "Ctrl+S opened no dialog"
+sleep 0.3
 xdotool type --delay 20 "$work/saved"
 xdotool key Return
 for _ in $(seq 50); do [ -s "$work/saved.txt" ] && break; sleep 0.1; done
