@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "simulation/circuit_equations.h"
 #include "simulation/ode_solver.h"
 #include "simulation/periodic_state.h"
 #include "simulation/topologies.h"
@@ -42,46 +43,24 @@ double WrightOmega(double k) {
   return u;
 }
 
-// The circuit's equations over one repeat interval, in the filter's state;
-// its first entry is the store at the input node `out`.
-struct Equations {
-  const RectifierCase& rectifier;
-  const FilterCase& filter;
-  const Circuit& circuit;
-  double peak_V;
-  double omega;
-  double load_S;  // 1 / load
-  InputNode node;
-  double loop_ohm;  // winding + the path's diodes' Rs + what the input node adds
-  long* evaluations;  // counted against kMaxEvaluations
+// The circuit's equations over one repeat interval, counted against
+// kMaxEvaluations; the state's first entry is the store at `out`.
+struct Equations : CircuitEquations {
+  long* evaluations;
 
-  Equations(const Circuit& c, long* counter)
-      : rectifier(CaseOf(c.rectifier)),
-        filter(CaseOf(c.filter.kind)),
-        circuit(c),
-        peak_V(std::numbers::sqrt2 * c.source.emf_rms_V),
-        omega(2 * std::numbers::pi * c.source.mains_hz),
-        load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
-        node(filter.input_node(c.filter, load_S)),
-        loop_ohm(std::max(kSmallestLoopOhm, c.source.winding_ohm +
-                                                rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm)),
-        evaluations(counter) {}
-
-  double emf(double t) const { return peak_V * std::sin(omega * t); }
+  Equations(const Circuit& c, long* counter) : CircuitEquations(c, 0, kSmallestLoopOhm), evaluations(counter) {}
 
   struct Point {
     double path_A, input_V, output_V;
   };
   Point at(const State& state, double t) const {
-    const double path = std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state),
-                                                  circuit.diode, rectifier.factors.diodes_in_path, loop_ohm));
-    return {path, InputVoltage(node, state, path), filter.load_V(node, state, path)};
+    const double path_A = path(state, t);
+    return {path_A, InputVoltage(node, state, path_A), filter.load_V(node, state, path_A)};
   }
 
   void operator()(const State& state, State& derivative, double t) const {
     if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
-    derivative = State{};
-    filter.state_rate(circuit.filter, node, at(state, t).path_A, load_S, state, derivative);
+    rate(state, path(state, t), derivative);
   }
 };
 
@@ -97,18 +76,6 @@ State AfterInterval(const Equations& equations, const State& start, double relat
   const Circuit& c = equations.circuit;
   Integrate(std::cref(equations), v, 0.0, RepeatInterval(c), InitialStep(c), ToleranceOf(relative, equations.peak_V));
   return v;
-}
-
-void Check(const Circuit& c) {
-  const bool sane = c.source.emf_rms_V > 0 && c.source.mains_hz > 0 && c.filter.capacitance_F > 0 &&
-                    c.load_ohm > 0 && c.source.winding_ohm >= 0 && c.filter.esr_ohm >= 0 &&
-                    c.diode.saturation_A > 0 && c.diode.emission > 0 && c.diode.series_ohm >= 0 &&
-                    std::isfinite(c.source.emf_rms_V) && std::isfinite(c.filter.capacitance_F) &&
-                    std::isfinite(c.source.mains_hz) &&
-                    (c.filter.kind != Filter::Crc ||
-                     (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0 &&
-                      std::isfinite(c.filter.filter_ohm) && std::isfinite(c.filter.second_capacitance_F)));
-  if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
 }
 
 }  // namespace
@@ -220,7 +187,7 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
 }  // namespace
 
 SimulationResult Simulate(const Circuit& c, int samples) {
-  Check(c);
+  CheckSimulable(c);
   if (samples < 2) throw std::invalid_argument("at least two samples per interval");
   long evaluations = 0;
   for (const double relative : {kRelativeTolerance, kFinerTolerance}) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "simulation/circuit_equations.h"
 #include "simulation/ode_solver.h"
 #include "simulation/topologies.h"
 
@@ -15,57 +16,18 @@ namespace {
 // mains period has settled.
 constexpr double kSettledShare = 1e-6;
 
-// The steady state's equations in the filter's state (its first entry the
-// store at `out`), with the EMF started `phase` into its period.
-struct Transient {
-  const RectifierCase& rectifier;
-  const FilterCase& filter;
-  const Circuit& circuit;
-  double peak_V;
-  double omega;
-  double phase_rad;
-  double load_S;
-  InputNode node;
-  double loop_ohm;
-
-  explicit Transient(const Circuit& c)
-      : rectifier(CaseOf(c.rectifier)),
-        filter(CaseOf(c.filter.kind)),
-        circuit(c),
-        peak_V(std::numbers::sqrt2 * c.source.emf_rms_V),
-        omega(2 * std::numbers::pi * c.source.mains_hz),
-        phase_rad(rectifier.switch_on_phase_deg * std::numbers::pi / 180),
-        load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
-        node(filter.input_node(c.filter, load_S)),
-        loop_ohm(c.source.winding_ohm + rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm) {}
-
-  double emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
-  double path(const State& state, double t) const {
-    return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state), circuit.diode,
-                                     rectifier.factors.diodes_in_path, loop_ohm));
-  }
-  void operator()(const State& state, State& derivative, double t) const {
-    derivative = State{};
-    filter.state_rate(circuit.filter, node, path(state, t), load_S, state, derivative);
-  }
-};
-
-void Check(const Circuit& c) {
-  const bool sane = c.source.emf_rms_V > 0 && c.source.mains_hz > 0 && c.filter.capacitance_F > 0 &&
-                    c.load_ohm > 0 && c.source.winding_ohm >= 0 && c.filter.esr_ohm >= 0 &&
-                    c.diode.saturation_A > 0 && c.diode.emission > 0 && c.diode.series_ohm >= 0 &&
-                    std::isfinite(c.source.emf_rms_V) && std::isfinite(c.filter.capacitance_F) &&
-                    std::isfinite(c.source.mains_hz) && std::isfinite(c.source.winding_ohm) &&
-                    (c.filter.kind != Filter::Crc || (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0));
-  if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
+// The steady state's equations with the EMF started at the rectifier's
+// switch-on phase (its peak) at t = 0.
+CircuitEquations SwitchedOn(const Circuit& c) {
+  return CircuitEquations(c, CaseOf(c.rectifier).switch_on_phase_deg * std::numbers::pi / 180, 0);
 }
 
 }  // namespace
 
 SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples) {
-  Check(c);
+  CheckSimulable(c);
   if (samples < 2) throw std::invalid_argument("at least two samples per half period");
-  const Transient equations(c);
+  const CircuitEquations equations = SwitchedOn(c);
   SwitchOnRun r;
   r.target_V = kSwitchOnShare * steady_mean_V;
   // The output without the charging current's drop across the filter's
@@ -137,7 +99,7 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
 
 double LimiterResistance(const Circuit& c, double limit_A) {
   if (!(limit_A > 0)) throw std::invalid_argument("a surge limit must be positive");
-  const Transient equations(c);
+  const CircuitEquations equations = SwitchedOn(c);
   // At t = 0 the capacitor is empty: the EMF's peak drives limit_A through
   // the loop when peak = limit (loop + R) + diodes n Vt ln(1 + limit / Is).
   const DiodeModel& d = c.diode;

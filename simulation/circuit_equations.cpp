@@ -1,0 +1,48 @@
+#include "simulation/circuit_equations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "simulation/steady_state.h"
+
+namespace dorvantel::simulation {
+
+CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smallest_loop_ohm)
+    : rectifier(CaseOf(c.rectifier)),
+      filter(CaseOf(c.filter.kind)),
+      circuit(c),
+      peak_V(std::numbers::sqrt2 * c.source.emf_rms_V),
+      omega(2 * std::numbers::pi * c.source.mains_hz),
+      phase_rad(phase),
+      load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
+      node(filter.input_node(c.filter, load_S)),
+      loop_ohm(std::max(smallest_loop_ohm, c.source.winding_ohm +
+                                               rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm)) {}
+
+double CircuitEquations::emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
+
+double CircuitEquations::path(const State& state, double t) const {
+  return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state), circuit.diode,
+                                   rectifier.factors.diodes_in_path, loop_ohm));
+}
+
+void CircuitEquations::rate(const State& state, double path_A, State& derivative) const {
+  derivative = State{};
+  filter.state_rate(circuit.filter, node, path_A, load_S, state, derivative);
+}
+
+void CheckSimulable(const Circuit& c) {
+  const bool sane = c.source.emf_rms_V > 0 && c.source.mains_hz > 0 && c.filter.capacitance_F > 0 &&
+                    c.load_ohm > 0 && c.source.winding_ohm >= 0 && c.filter.esr_ohm >= 0 &&
+                    c.diode.saturation_A > 0 && c.diode.emission > 0 && c.diode.series_ohm >= 0 &&
+                    std::isfinite(c.source.emf_rms_V) && std::isfinite(c.filter.capacitance_F) &&
+                    std::isfinite(c.source.mains_hz) && std::isfinite(c.source.winding_ohm) &&
+                    (c.filter.kind != Filter::Crc ||
+                     (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0 &&
+                      std::isfinite(c.filter.filter_ohm) && std::isfinite(c.filter.second_capacitance_F)));
+  if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
+}
+
+}  // namespace dorvantel::simulation

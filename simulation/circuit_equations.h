@@ -1,0 +1,40 @@
+#pragma once
+// The supply's equations in the filter's state, as the periodic steady state
+// and the switch-on both integrate them: the EMF (started `phase_rad` into
+// its period), the current the rectifier's path carries into the filter's
+// input node, and the rate of every store. And the one check that a
+// circuit's figures can be simulated at all.
+#include "simulation/circuit.h"
+#include "simulation/ode_solver.h"
+#include "simulation/topologies.h"
+
+namespace dorvantel::simulation {
+
+struct CircuitEquations {
+  const RectifierCase& rectifier;
+  const FilterCase& filter;
+  const Circuit& circuit;
+  double peak_V;
+  double omega;
+  double phase_rad;
+  double load_S;  // 1 / load; 0 without one
+  InputNode node;
+  double loop_ohm;  // winding + the path's diodes' Rs + what the input node adds, at least smallest_loop_ohm
+
+  CircuitEquations(const Circuit& c, double phase_rad, double smallest_loop_ohm);
+
+  double emf(double t) const;
+  // The path's current at `t` from the state (never negative: the diodes block).
+  double path(const State& state, double t) const;
+  // The stores' rates for the path's current `path_A`.
+  void rate(const State& state, double path_A, State& derivative) const;
+  void operator()(const State& state, State& derivative, double t) const { rate(state, path(state, t), derivative); }
+};
+
+// Throws std::invalid_argument for figures no simulation can take: a zero,
+// negative or infinite EMF, frequency, capacitance or load, a negative
+// resistance, a diode without saturation current or emission, a CRC filter
+// without its resistor or second capacitor.
+void CheckSimulable(const Circuit& c);
+
+}  // namespace dorvantel::simulation
