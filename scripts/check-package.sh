@@ -87,7 +87,7 @@ check_installed() {
   rm -f "$work/opened.txt"
   # shellcheck disable=SC2016
   (cd "$work/home" && HOME="$work/home" PATH="$work/opener:$PATH" HELP_KEY=$help_key \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     "$@" & pid=$!
     window=$("$0" "^Dorvantel 1\.0$") || { kill $pid; exit 1; }
     if [ -n "$HELP_KEY" ]; then

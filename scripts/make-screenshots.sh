@@ -17,7 +17,7 @@ locale=C.UTF-8
 locale -a 2>/dev/null | grep -qi '^ru_RU\.utf8$' && locale=ru_RU.UTF-8
 
 # shellcheck disable=SC2016
-(cd "$work" && LC_ALL=$locale xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+(cd "$work" && LC_ALL=$locale xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   "$0" & pid=$!
   window=$("$2" "^Dorvantel 1\.0$") || { kill $pid; exit 1; }
   sleep 1  # the first paint

@@ -10,7 +10,9 @@
 # Usage: program_under_xvfb.sh DORVANTEL DORVANTEL_REPORT CATALOG
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  # -noreset: the server would otherwise reset when its last client leaves,
+  # and the next program, started in that moment, finds no display.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 program=$(realpath "$1")
 report_tool=$(realpath "$2")
