@@ -1242,6 +1242,14 @@
         <source>Выпрямитель моделируемой схемы</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Фильтр %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фильтр после выпрямителя; его детали оцениваются по правилам справки</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dorvantel::SwitchOnView</name>

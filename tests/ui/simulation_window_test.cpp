@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <iterator>
 
+#include "simulation/topologies.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui_unit1.h"
 
@@ -332,6 +334,63 @@ class SimulationWindowTest : public QObject {
     choose(QStringLiteral("Мост"));
     QCOMPARE(number(table->item(0, 1)), bridge.mean);
     QCOMPARE(number(table->item(7, 1)), bridge.reversePeak);
+    window->close();
+  }
+
+  // The filter's choice: every filter the simulation knows, the capacitor
+  // first. The CRC filter's second capacitor takes ripple off; the design's
+  // column and the rectifier stay; the drawing and the saved netlist are the
+  // CRC's.
+  void filterChoiceIsFollowedByTheWholeWindow() {
+    test::StartedWindow started;
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("filter"));
+    QVERIFY(choice != nullptr && choice->isVisible());
+    QCOMPARE(choice->count(), static_cast<int>(std::size(simulation::kFilters)));
+    QCOMPARE(choice->currentText(), QStringLiteral("Фильтр C"));
+    QVERIFY(choice->findText(QStringLiteral("Фильтр CRC")) > 0);
+
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    auto* schematic = window->findChild<QWidget*>(QStringLiteral("schematic"));
+    auto number = [&](int row) { return table->item(row, 1)->text().toDouble(); };
+    const double mean = number(0), ripple = number(1);
+    const QImage drawing = schematic->grab().toImage();
+
+    shown.clear();
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Фильтр CRC")));
+    QVERIFY(shown.wait(10000));
+    while (shown.wait(500)) {
+    }
+    // At the defaults the capacitor is small for 4 A (about 10 V of ripple):
+    // the second capacitor still takes a good part of it off, and the mean
+    // moves with the waveform's shape.
+    QVERIFY2(std::abs(number(0) - mean) >= 0.05, qPrintable(QStringLiteral("%1 %2").arg(number(0)).arg(mean)));
+    QVERIFY2(number(1) < 0.7 * ripple, qPrintable(QStringLiteral("%1 %2").arg(number(1)).arg(ripple)));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("16"));
+    QVERIFY2(schematic->grab().toImage() != drawing, "the schematic still shows the capacitor alone");
+
+    const QString path = started.directory.path() + QStringLiteral("/crc.cir");
+    QTimer::singleShot(300, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name != nullptr);
+      name->setText(path);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->text() == QStringLiteral("Схема для SPICE…")) button->click();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString netlist = QString::fromUtf8(file.readAll());
+    QVERIFY2(netlist.contains(QStringLiteral("\nRF rect out ")) && netlist.contains(QStringLiteral("\nD1 d1 rect DBRIDGE\n")),
+             qPrintable(netlist));
     window->close();
   }
 

@@ -109,17 +109,25 @@ QString RectifierChoiceText(simulation::Rectifier rectifier) {
   return {};
 }
 
-std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, double mains_hz,
-                                                 simulation::Rectifier rectifier,
+// The circuit chosen in the window: the mains, the rectifier and the filter.
+struct CircuitChoice {
+  double mains_hz;
+  simulation::Rectifier rectifier;
+  simulation::Filter filter;
+};
+
+std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, const CircuitChoice& choice,
                                                  const std::optional<RegulatorChoice>& regulator) {
   auto outcome = std::make_shared<SimulationOutcome>();
   outcome->separator = fields.decimalSeparator();
   try {
     simulation::DesignOverrides overrides;
-    overrides.mains_hz = mains_hz;
+    overrides.mains_hz = choice.mains_hz;
     // The bridge's design, scaled for the chosen rectifier as on the command
-    // line: the design's column of the figures stays the bridge's.
-    overrides.rectifier = rectifier;
+    // line: the design's column of the figures stays the bridge's. The
+    // filter's other parts by the estimates' rules.
+    overrides.rectifier = choice.rectifier;
+    overrides.filter = choice.filter;
     outcome->design = ReadDesignValues(fields);
     simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides);
     // The transformer's choice reads the estimate's check: before its parts move out.
@@ -241,6 +249,16 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   rectifier_->setToolTip(tr("Выпрямитель моделируемой схемы"));
   connect(rectifier_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
 
+  filter_ = new QComboBox;
+  filter_->setObjectName(QStringLiteral("filter"));
+  for (const simulation::Filter filter : simulation::kFilters) {
+    // The parts' letters in their order, as designers name a filter.
+    filter_->addItem(tr("Фильтр %1").arg(QString::fromLatin1(simulation::CaseOf(filter).key).toUpper()),
+                     static_cast<int>(filter));
+  }
+  filter_->setToolTip(tr("Фильтр после выпрямителя; его детали оцениваются по правилам справки"));
+  connect(filter_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
+
   regulators_ = ShippedRegulators();
   regulator_ = new QComboBox;
   regulator_->setObjectName(QStringLiteral("regulator"));
@@ -295,6 +313,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(mains_);
   buttons->addWidget(rectifier_);
+  buttons->addWidget(filter_);
   buttons->addWidget(regulator_);
   buttons->addWidget(regulatedV_);
   buttons->addStretch(1);
@@ -346,15 +365,16 @@ void SimulationWindow::regulatorChosen() {
 
 void SimulationWindow::start() {
   const FieldRecord snapshot = fields_;
-  const double mains_hz = mains_->currentData().toDouble();
-  const auto rectifier = static_cast<simulation::Rectifier>(rectifier_->currentData().toInt());
+  const CircuitChoice choice{mains_->currentData().toDouble(),
+                            static_cast<simulation::Rectifier>(rectifier_->currentData().toInt()),
+                            static_cast<simulation::Filter>(filter_->currentData().toInt())};
   std::optional<RegulatorChoice> regulator;
   if (const int index = regulator_->currentIndex() - 1; index >= 0) {
     const simulation::RegulatorRow& row = regulators_[index];
     regulator = RegulatorChoice{row, row.kind == simulation::RegulatorKind::Fixed ? *row.output_V : regulatedV_->value()};
   }
   watcher_.setFuture(QtConcurrent::run(
-      [snapshot, mains_hz, rectifier, regulator] { return Compute(snapshot, mains_hz, rectifier, regulator); }));
+      [snapshot, choice, regulator] { return Compute(snapshot, choice, regulator); }));
 }
 
 void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {

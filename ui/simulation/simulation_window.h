@@ -102,6 +102,8 @@ class SimulationWindow : public QWidget {
   QComboBox* mains_;
   // The rectifier simulated: the bridge (the design's), half-wave or centre tap.
   QComboBox* rectifier_;
+  // The filter simulated: the capacitor (the design's) or one of the others.
+  QComboBox* filter_;
   // «Стабилизатор: нет» and the rows of regulators.csv; the spin sets an
   // adjustable one's output and is enabled only for those.
   std::vector<simulation::RegulatorRow> regulators_;
