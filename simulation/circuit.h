@@ -26,6 +26,7 @@ enum class Rectifier {
 enum class Filter {
   Capacitor,  // one capacitor (with its ESR) across the rectifier's output
   Crc,        // the capacitor, a series resistor, a second capacitor across the load
+  ChokeInput,  // a choke straight from the rectifier, then the capacitor (with its ESR) across the load
 };
 
 // The secondary: an ideal sine behind the winding's resistance. A
@@ -53,6 +54,10 @@ struct FilterParts {
   // without ESR: its ripple current is small against the first one's).
   double filter_ohm = 0;
   double second_capacitance_F = 0;
+  // Of Filter::ChokeInput: the choke, its inductance and its winding's
+  // resistance.
+  double choke_H = 0;
+  double choke_ohm = 0;
 };
 
 struct Circuit {

@@ -55,12 +55,12 @@ struct Equations : CircuitEquations {
   };
   Point at(const State& state, double t) const {
     const double path_A = path(state, t);
-    return {path_A, InputVoltage(node, state, path_A), filter.load_V(node, state, path_A)};
+    return {path_A, input(state, t, path_A), filter.load_V(node, state, path_A)};
   }
 
   void operator()(const State& state, State& derivative, double t) const {
     if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
-    rate(state, path(state, t), derivative);
+    rates(state, t, derivative);
   }
 };
 
@@ -70,9 +70,16 @@ double RepeatInterval(const Circuit& c) {
 
 double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 
+// A start whose choke current is below 0 (a step of Newton's method) is
+// one without current: the diodes block.
+State Blocked(const FilterCase& filter, State start) {
+  if (filter.path_state >= 0) start[filter.path_state] = std::max(0.0, start[filter.path_state]);
+  return start;
+}
+
 // The filter's state after one repeat interval from `start`.
 State AfterInterval(const Equations& equations, const State& start, double relative) {
-  State v = start;
+  State v = Blocked(equations.filter, start);
   const Circuit& c = equations.circuit;
   Integrate(std::cref(equations), v, 0.0, RepeatInterval(c), InitialStep(c), ToleranceOf(relative, equations.peak_V));
   return v;
@@ -127,8 +134,8 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   const double interval = RepeatInterval(c);
   std::vector<double> times(samples);
   for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
-  r.start_state = *steady;
-  State v = *steady;
+  r.start_state = Blocked(equations.filter, *steady);
+  State v = r.start_state;
   // The first capacitor's current at each sample.
   std::vector<double> capacitor_A;
   capacitor_A.reserve(samples);
@@ -172,7 +179,9 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   const auto conducting = std::count_if(w.diode_A.begin(), w.diode_A.end(),
                                         [&](double i) { return i > kConductionShare * r.diode_peak_A; });
   const double interval_deg = 360.0 / rectifier.factors.pulses_per_period;
-  r.conduction_angle_deg = interval_deg * static_cast<double>(conducting) / (samples - 1);
+  // A choke's current flows through the whole interval, all its samples:
+  // the interval, not one sample's width more.
+  r.conduction_angle_deg = std::min(interval_deg, interval_deg * static_cast<double>(conducting) / (samples - 1));
 
   const double capacitor_mean_A = mean([&](int k) { return capacitor_A[k]; });
   const bool repeats = std::isfinite(r.cycle_change_V) && r.cycle_change_V <= kRepeatShare * equations.peak_V;

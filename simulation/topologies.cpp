@@ -318,6 +318,80 @@ const FilterCase kCrc{
         },
 };
 
+// ---------------------------------------------------------------------------
+// The choke-input filter (LC): the choke L, with its winding's resistance
+// RL, from the rectifier's output `rect` to `out`, the capacitor C behind
+// its ESR across `out`, the load beside it. The state: the choke's current
+// i, which is the path's (entry 0, path_state), and the capacitor's own
+// voltage vc. With g = 1 / R and s = 1 / (1 + ESR g): out = s (vc + ESR i)
+// and C dvc/dt = i - g out; the choke's own L di/dt = rect - RL i - out is
+// the path's equation (circuit_equations.cpp), with RL in the loop.
+// Above the critical inductance the choke's current never stops: the
+// output is the rectified EMF's mean, 2 sqrt(2) / pi = 0.90 of its RMS
+// for a full-wave rectifier, less the drops, whatever the load; below it
+// the current stops in each interval and the output climbs towards the
+// peak as the load falls (supply_model.h, CriticalInductance_H).
+const FilterCase kChokeInput{
+    .key = "lc",
+    .states = 2,
+    .load_state = 1,
+    .input_node =
+        [](const FilterParts& parts, double load_S) {
+          const double share = 1 / (1 + parts.esr_ohm * load_S);
+          return InputNode{0, parts.esr_ohm * share, share};
+        },
+    .state_rate =
+        [](const FilterParts& parts, const InputNode& node, double path_A, double load_S, const State& state,
+           State& rate) { rate[1] = (path_A - load_S * InputVoltage(node, state, path_A)) / parts.capacitance_F; },
+    // The choke carries the load's DC, the capacitor none.
+    .state_from_output = [](const FilterParts&, double load_S,
+                            double output_V) { return State{output_V * load_S, output_V}; },
+    .load_V = [](const InputNode& node, const State& state, double path_A) { return InputVoltage(node, state, path_A); },
+    .capacitor_A = [](const FilterParts&, const InputNode& node, const State& state, double path_A,
+                      double load_S) { return path_A - load_S * InputVoltage(node, state, path_A); },
+    // The capacitor filter's, as a start of the search for C only: the
+    // choke takes off more than it leaves.
+    .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
+                              double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
+    .netlist_lines =
+        [](const FilterParts& parts) {
+          return "RL choke out " + SpiceResistance(parts.choke_ohm) + "\n" + "RESR out cap " +
+                 SpiceResistance(parts.esr_ohm) + "\n" + "C1 cap 0 " + SpiceNumber(parts.capacitance_F) + "\n";
+        },
+    .input_node_name = "rect",
+    .load_node = "out",
+    .initial_condition = [](const State& state) { return ".ic v(cap)=" + SpiceNumber(state[1]) + "\n"; },
+    .state_probe = "v(cap)",
+    .start_note = "the choke's current and the capacitor start at their steady-state values.",
+    // Along the top the choke; down from its end the ESR, then the
+    // capacitor.
+    .draw =
+        [](Schematic& s, const FilterParts& parts, Point in) {
+          const Point start{in.x + 0.5, in.y};
+          const Point top{start.x + 2.5, start.y};
+          s.wires.push_back({in, start});
+          s.parts.push_back({Symbol::Inductor, PartRole::Choke, start, top,
+                             {{Quantity::Millihenries, parts.choke_H * 1e3}, {Quantity::Ohms, parts.choke_ohm}},
+                             Side::Above});
+          s.parts.push_back({Symbol::Resistor, PartRole::Esr, top, {top.x, top.y + 1},
+                             {{Quantity::Ohms, parts.esr_ohm}}, Side::Right});
+          s.parts.push_back({Symbol::Capacitor, PartRole::Capacitor, {top.x, top.y + 1}, {top.x, top.y + 2},
+                             {{Quantity::Microfarads, parts.capacitance_F * 1e6}}, Side::Right});
+          s.grounds.push_back({top.x, top.y + 2});
+          s.junctions.push_back(top);
+          return top;
+        },
+    .path_state = 0,
+    .path_inductance_H = [](const FilterParts& parts) { return parts.choke_H; },
+    .path_series_ohm = [](const FilterParts& parts) { return parts.choke_ohm; },
+    // The choke's own line, with its current at the start: the path's.
+    .choke_lines =
+        [](const FilterParts& parts, const State& state) {
+          return "L1 rect choke " + SpiceNumber(parts.choke_H) + " IC=" + SpiceNumber(state[0]) + "\n";
+        },
+    .path_current = "i(L1)",
+};
+
 }  // namespace
 
 const RectifierCase& CaseOf(Rectifier rectifier) {
@@ -338,6 +412,8 @@ const FilterCase& CaseOf(Filter filter) {
       return kCapacitor;
     case Filter::Crc:
       return kCrc;
+    case Filter::ChokeInput:
+      return kChokeInput;
   }
   return kCapacitor;
 }

@@ -71,6 +71,19 @@ void BM_SimulateCrc(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateCrc)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
+// The same designs with the choke input (the default choke: twice the
+// critical inductance up to E6, its winding 3 % of the load), on each
+// rectifier: within 5 ms each.
+void BM_SimulateChokeInput(benchmark::State& state) {
+  Circuit d = kDesigns[state.range(0)];
+  d.rectifier = kRectifiers[state.range(1)];
+  d.filter.kind = Filter::ChokeInput;
+  d.filter.choke_H = DefaultChoke_H(d.load_ohm, d.source.mains_hz);
+  d.filter.choke_ohm = kChokeDropShare * d.load_ohm;
+  for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
+}
+BENCHMARK(BM_SimulateChokeInput)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
 // The same with a regulator after the capacitor, a 7812 from the shipped
 // table checked at the corners, as --simulate --regulator runs it.
 void BM_SimulateDesignWithCornersAndRegulator(benchmark::State& state) {
