@@ -191,12 +191,13 @@ struct Parser {
       {"--filter-ohm", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)",
        &simulation::DesignOverrides::filter_ohm, simulation::kFilterOhmLimits, "сопротивление резистора фильтра",
        "Ом"},
-      {"--second-capacitance-uf", "с --filter crc: второй конденсатор, мкФ (вместо равного первому)",
+      {"--second-capacitance-uf", "с --filter crc или clc: второй конденсатор, мкФ (вместо равного первому)",
        &simulation::DesignOverrides::second_capacitance_uF, simulation::kCapacitanceUfLimits,
        "ёмкость второго конденсатора", "мкФ"},
-      {"--choke-mh", "с --filter lc: дроссель, мГн (вместо двойной критической индуктивности,\nокруглённой вверх по ряду E6)",
+      {"--choke-mh", "с --filter lc или clc: дроссель, мГн (вместо двойной критической индуктивности\n"
+                     "для lc, делящего пульсации в 10 раз для clc; вверх по ряду E6)",
        &simulation::DesignOverrides::choke_mH, simulation::kChokeMhLimits, "индуктивность дросселя", "мГн"},
-      {"--choke-ohm", "с --filter lc: сопротивление обмотки дросселя, Ом (вместо 3 % сопротивления нагрузки)",
+      {"--choke-ohm", "с --filter lc или clc: обмотка дросселя, Ом (вместо 3 % сопротивления нагрузки)",
        &simulation::DesignOverrides::choke_ohm, simulation::kChokeOhmLimits, "сопротивление дросселя", "Ом"},
   };
 
@@ -301,6 +302,7 @@ struct Parser {
     filterOption = single(app.add_option("--filter", filter,
                                          "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
                                          "crc (конденсатор, резистор, второй конденсатор),\n"
+                                         "clc (конденсатор, дроссель, второй конденсатор),\n"
                                          "lc (дроссель на входе, затем конденсатор)"))
                        ->type_name("NAME");
     regulatorOption = single(app.add_option("--regulator", regulator,
@@ -536,14 +538,17 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     anyModelOption = true;
   }
   // The parts of a filter belong to it alone.
-  if (result.overrides.filter != simulation::Filter::Crc) {
-    for (const char* name : {"--filter-ohm", "--second-capacitance-uf"}) {
-      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter crc");
-    }
+  const simulation::Filter filter = result.overrides.filter;
+  if (filter != simulation::Filter::Crc && parser.app.get_option("--filter-ohm")->count() > 0) {
+    throw UsageError("--filter-ohm задаётся только с --filter crc");
   }
-  if (result.overrides.filter != simulation::Filter::ChokeInput) {
+  if (filter != simulation::Filter::Crc && filter != simulation::Filter::Clc &&
+      parser.app.get_option("--second-capacitance-uf")->count() > 0) {
+    throw UsageError("--second-capacitance-uf задаётся только с --filter crc или clc");
+  }
+  if (filter != simulation::Filter::ChokeInput && filter != simulation::Filter::Clc) {
     for (const char* name : {"--choke-mh", "--choke-ohm"}) {
-      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter lc");
+      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter lc или clc");
     }
   }
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {

@@ -146,10 +146,11 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
     o["model"]["filter_ohm"] = c.filter.filter_ohm;
     o["model"]["second_capacitance_uF"] = c.filter.second_capacitance_F * 1e6;
   }
-  if (c.filter.kind == Filter::ChokeInput) {
+  if (c.filter.kind == Filter::ChokeInput || c.filter.kind == Filter::Clc) {
     o["model"]["choke_mH"] = c.filter.choke_H * 1e3;
     o["model"]["choke_ohm"] = c.filter.choke_ohm;
   }
+  if (c.filter.kind == Filter::Clc) o["model"]["second_capacitance_uF"] = c.filter.second_capacitance_F * 1e6;
   o["corners"] = CornersJson(corners);
   nlohmann::ordered_json lines = nlohmann::ordered_json::array();
   for (const Warning& warning : warnings) lines.push_back(words::WarningText(warning, sep));

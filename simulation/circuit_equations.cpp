@@ -77,9 +77,11 @@ void CheckSimulable(const Circuit& c) {
                     (c.filter.kind != Filter::Crc ||
                      (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0 &&
                       std::isfinite(c.filter.filter_ohm) && std::isfinite(c.filter.second_capacitance_F))) &&
-                    (c.filter.kind != Filter::ChokeInput ||
+                    ((c.filter.kind != Filter::ChokeInput && c.filter.kind != Filter::Clc) ||
                      (c.filter.choke_H > 0 && c.filter.choke_ohm >= 0 && std::isfinite(c.filter.choke_H) &&
-                      std::isfinite(c.filter.choke_ohm)));
+                      std::isfinite(c.filter.choke_ohm))) &&
+                    (c.filter.kind != Filter::Clc ||
+                     (c.filter.second_capacitance_F > 0 && std::isfinite(c.filter.second_capacitance_F)));
   if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
 }
 

@@ -54,7 +54,8 @@ struct CircuitEquations {
 // Throws std::invalid_argument for figures no simulation can take: a zero,
 // negative or infinite EMF, frequency, capacitance or load, a negative
 // resistance, a diode without saturation current or emission, a CRC filter
-// without its resistor or second capacitor.
+// without its resistor or second capacitor, a choke input or a CLC filter
+// without inductance, a CLC filter without its second capacitor.
 void CheckSimulable(const Circuit& c);
 
 }  // namespace dorvantel::simulation

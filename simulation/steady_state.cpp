@@ -70,11 +70,14 @@ double RepeatInterval(const Circuit& c) {
 
 double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 
-// A start whose choke current is below 0 (a step of Newton's method) is
-// one without current: the diodes block.
-State Blocked(const FilterCase& filter, State start) {
-  if (filter.path_state >= 0) start[filter.path_state] = std::max(0.0, start[filter.path_state]);
-  return start;
+// A choke's current below 0 is one without current: the diodes block. A
+// start below it comes from a step of Newton's method; an end below it
+// from the step that crossed 0, by up to the step control's tolerance,
+// which would otherwise stand in the interval's change as noise that
+// Newton's method cannot bring below its own tolerance.
+State Blocked(const FilterCase& filter, State state) {
+  if (filter.path_state >= 0) state[filter.path_state] = std::max(0.0, state[filter.path_state]);
+  return state;
 }
 
 // The filter's state after one repeat interval from `start`.
@@ -82,7 +85,7 @@ State AfterInterval(const Equations& equations, const State& start, double relat
   State v = Blocked(equations.filter, start);
   const Circuit& c = equations.circuit;
   Integrate(std::cref(equations), v, 0.0, RepeatInterval(c), InitialStep(c), ToleranceOf(relative, equations.peak_V));
-  return v;
+  return Blocked(equations.filter, v);
 }
 
 }  // namespace
@@ -122,8 +125,15 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
     };
     // To a millivolt: Newton's method does the rest.
     const std::optional<State> guess = GuessAtRest(after_interval, at_rest, equations.peak_V, 1e-3);
-    if (!guess) return std::nullopt;
-    search.guess = *guess;
+    // A choke that rings with the first capacitor can leave it below empty
+    // after an interval from empty (a large ESR between them and the
+    // diodes): no bracket, and Newton's method starts from the state at
+    // rest at the EMF's peak instead.
+    if (guess) {
+      search.guess = *guess;
+    } else if (!equations.filter.choke_lines) {
+      return std::nullopt;
+    }
   }
   const std::optional<State> steady = PeriodicState(after_interval, search);
   if (!steady) return std::nullopt;

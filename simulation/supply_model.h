@@ -65,6 +65,13 @@
 //   the rectified EMF's mean, 0.90 of the secondary's RMS for the full-wave
 //   rectifiers, against about 1.4 with the capacitor: the design's
 //   secondary gives a lower output.
+// - The CLC (pi) filter (Filter::Clc). The second capacitor is the first
+//   one's value, as for the CRC filter; the choke and it divide the ripple
+//   at the first capacitor by about w^2 L C2 - 1 at the ripple's angular
+//   frequency w = 2 pi p f (p pulses per mains period), and the choke is
+//   the one that divides it by kPiChokeRippleDivision (10):
+//   L = (1 + 10) / (w^2 C2), rounded up to the E6 series; its winding as
+//   the choke input's, RL = 0.03 R_load.
 #include <optional>
 
 #include "design/design_values.h"
@@ -156,6 +163,8 @@ inline constexpr double kFilterDropShare = 0.05;
 // inductance before rounding up to the E6 series.
 inline constexpr double kChokeDropShare = 0.03;
 inline constexpr double kChokeCriticalMultiple = 2;
+// The CLC filter's choke and second capacitor divide the ripple by this.
+inline constexpr double kPiChokeRippleDivision = 10;
 
 // The critical inductance of a choke input: below it the choke's current
 // stops in each repeat interval. A p-pulse rectified sine is its mean V0
@@ -170,8 +179,13 @@ inline constexpr double kChokeCriticalMultiple = 2;
 // whose current never stopped would leave no DC at the load. Nothing then,
 // and without a load.
 std::optional<double> CriticalInductance_H(const Circuit& circuit);
-// The default choke by the rule above, in henries.
+// The default chokes by the rules above, in henries: the choke input's for
+// a load and a mains, the CLC filter's for its second capacitor and the
+// ripple's angular frequency.
 double DefaultChoke_H(double load_ohm, double mains_hz);
+double DefaultPiChoke_H(double second_capacitance_F, double ripple_rad_s);
+// An inductance up to the E6 series (1, 1.5, 2.2, 3.3, 4.7, 6.8 in each decade).
+double E6Above_H(double henries);
 
 // The rules above, exposed for the tests and the help.
 double TransformerRegulation(double power_W);

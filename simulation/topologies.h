@@ -144,6 +144,6 @@ const FilterCase& CaseOf(Filter filter);
 // Every rectifier, in the order the command line lists them.
 inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap};
 // Every filter, in the order the command line lists them.
-inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc, Filter::ChokeInput};
+inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc, Filter::Clc, Filter::ChokeInput};
 
 }  // namespace dorvantel::simulation

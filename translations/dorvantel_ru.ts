@@ -683,6 +683,10 @@
         <source>С однополупериодным выпрямителем ток дросселя %1 мГн прерывается в каждом периоде при любой индуктивности: выходное напряжение зависит от нагрузки, как без дросселя.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>фильтр CLC: дроссель %1 мГн, %2 Ом, второй конденсатор %3 мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

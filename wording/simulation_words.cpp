@@ -84,6 +84,10 @@ std::string FilterName(const simulation::FilterParts& parts, char separator) {
     case simulation::Filter::Crc:
       return Fill(translate("SimulationWords", "фильтр CRC: резистор %1 Ом, второй конденсатор %2 мкФ"),
                   {GeneralText(parts.filter_ohm, separator), GeneralText(parts.second_capacitance_F * 1e6, separator)});
+    case simulation::Filter::Clc:
+      return Fill(translate("SimulationWords", "фильтр CLC: дроссель %1 мГн, %2 Ом, второй конденсатор %3 мкФ"),
+                  {GeneralText(parts.choke_H * 1e3, separator), GeneralText(parts.choke_ohm, separator),
+                   GeneralText(parts.second_capacitance_F * 1e6, separator)});
     case simulation::Filter::ChokeInput:
       return Fill(translate("SimulationWords", "фильтр LC (дроссель на входе): дроссель %1 мГн, %2 Ом"),
                   {GeneralText(parts.choke_H * 1e3, separator), GeneralText(parts.choke_ohm, separator)});
