@@ -19,6 +19,7 @@ struct Point {
 };
 
 enum class Symbol { Winding, Diode, Capacitor, Resistor, Inductor };
+inline constexpr int kSymbolCount = 5;
 // What a part is in the circuit: its caption says so.
 enum class PartRole { Secondary, Diode, Esr, Capacitor, FilterResistor, Choke, Load };
 enum class Quantity { RmsVolts, Ohms, Microfarads, Hertz, Millihenries };

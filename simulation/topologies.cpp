@@ -372,7 +372,9 @@ const FilterCase kClc{
     .draw =
         [](Schematic& s, const FilterParts& parts, Point in) {
           const Point top{in.x + 1.5, in.y};
-          const Point second{top.x + 2.5, top.y};
+          // Wider than the CRC filter's step: C1's captions end clear of C2's
+          // plus mark.
+          const Point second{top.x + 3.5, top.y};
           s.wires.push_back({in, top});
           s.parts.push_back({Symbol::Resistor, PartRole::Esr, top, {top.x, top.y + 1},
                              {{Quantity::Ohms, parts.esr_ohm}}, Side::Right});
