@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design_fields.h"
+#include "simulation/circuit_equations.h"
 #include "simulation/figures.h"
 #include "simulation/netlist.h"
 #include "simulation/schematic.h"
@@ -179,6 +180,30 @@ TEST(ChokeInputTest, BelowTheCriticalTheOutputRisesTowardsThePeak) {
   const SimulationResult o = Simulate(open);
   EXPECT_NEAR(o.mean_output_V, std::numbers::sqrt2 * open.source.emf_rms_V, 0.03 * o.mean_output_V)
       << "without a load the capacitor holds the peak less a diode's drop at no current";
+}
+
+// A choke without current stays so while the rectified EMF is below what
+// the choke sees (the diodes block), and starts as soon as it is above: the
+// steady state's interval ends before the EMF rises again, the switch-on's
+// run goes on through many stops and starts.
+TEST(ChokeInputTest, ACurrentThatStoppedStaysStoppedUntilTheEmfExceedsTheOutput) {
+  const Circuit c = Choke(0.01);
+  const CircuitEquations equations(c, 0, kSmallestLoopOhm);
+  const double quarter_s = 0.25 / c.source.mains_hz;
+  const double output_V = 0.5 * std::numbers::sqrt2 * c.source.emf_rms_V;
+  State derivative{};
+  for (const double stopped_A : {0.0, -1e-4}) {  // stopped, and a step's overshoot below 0
+    const State blocked{stopped_A, output_V};
+    equations(blocked, derivative, 0.02 * quarter_s);  // the EMF just above 0
+    EXPECT_EQ(derivative[0], 0) << stopped_A;
+    EXPECT_EQ(equations.path(blocked, 0.02 * quarter_s), 0);
+    equations(blocked, derivative, quarter_s);  // the EMF's peak
+    EXPECT_GT(derivative[0], 0) << stopped_A;
+  }
+  // A flowing current falls while the EMF is below the output.
+  equations(State{1, output_V}, derivative, 0.02 * quarter_s);
+  EXPECT_LT(derivative[0], 0);
+  EXPECT_EQ(equations.path(State{1, output_V}, 0.02 * quarter_s), 1) << "the path's current is the choke's";
 }
 
 // The half-wave rectifier's choke current must stop in every period: over

@@ -440,6 +440,7 @@ TEST_P(NgspiceChokeSwitchOnTest, FirstPeakAndTimeToNinetyWithinFivePercent) {
   overrides.rectifier = c.rectifier;
   overrides.filter = Filter::ChokeInput;
   overrides.mains_hz = c.design.mains_hz;
+  overrides.choke_mH = c.choke_mH;
   const Circuit d =
       SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
   const SwitchOnRun run = SimulateSwitchOn(d, Simulate(d).mean_output_V);
@@ -470,7 +471,10 @@ TEST(NgspiceClcSwitchOnTest, FirstPeakAndTimeToNinetyWithinFivePercent) {
 INSTANTIATE_TEST_SUITE_P(
     Chokes, NgspiceChokeSwitchOnTest,
     ::testing::Values(SpiceChokeCase{Rectifier::Bridge, SpiceCase{"the defaults", 16, 4000, 10}},
-                      SpiceChokeCase{Rectifier::CentreTap, SpiceCase{"100 V at 100 mA at 60 Hz", 100, 100, 1000, 60}}));
+                      SpiceChokeCase{Rectifier::CentreTap, SpiceCase{"100 V at 100 mA at 60 Hz", 100, 100, 1000, 60}},
+                      // Its current stops and starts again in each half period.
+                      SpiceChokeCase{Rectifier::Bridge, SpiceCase{"below the critical", 16, 4000, 10}, 1.0},
+                      SpiceChokeCase{Rectifier::HalfWave, SpiceCase{"the defaults", 16, 4000, 10}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rectifiers, NgspiceRectifierSwitchOnTest,
