@@ -54,7 +54,8 @@ std::string Footer() {
          "Моделирование (один расчёт, не диапазон):\n"
          "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
          "               с расчётными; с --json — объект с ключами topology (выпрямитель, как\n"
-         "               в --topology), filter (фильтр, как в --filter), mean_output_V, ripple_pp_V,\n"
+         "               в --topology), filter (фильтр, как в --filter), critical_inductance_mH\n"
+         "               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,\n"
          "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
          "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
          "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
@@ -166,7 +167,7 @@ struct Parser {
     std::string text = {};
     CLI::Option* option = nullptr;
   };
-  ModelOption modelOptions[10] = {
+  ModelOption modelOptions[12] = {
       {"--mains-hz", "частота сети, Гц (по умолчанию 50)", &simulation::DesignOverrides::mains_hz,
        simulation::kMainsHzLimits, "частота сети", "Гц"},
       {"--winding-ohm", "сопротивление обмотки, Ом (вместо оценки по мощности)",
@@ -190,9 +191,14 @@ struct Parser {
       {"--filter-ohm", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)",
        &simulation::DesignOverrides::filter_ohm, simulation::kFilterOhmLimits, "сопротивление резистора фильтра",
        "Ом"},
-      {"--second-capacitance-uf", "с --filter crc: второй конденсатор, мкФ (вместо равного первому)",
+      {"--second-capacitance-uf", "с --filter crc или clc: второй конденсатор, мкФ (вместо равного первому)",
        &simulation::DesignOverrides::second_capacitance_uF, simulation::kCapacitanceUfLimits,
        "ёмкость второго конденсатора", "мкФ"},
+      {"--choke-mh", "с --filter lc или clc: дроссель, мГн (вместо двойной критической индуктивности\n"
+                     "для lc, делящего пульсации в 10 раз для clc; вверх по ряду E6)",
+       &simulation::DesignOverrides::choke_mH, simulation::kChokeMhLimits, "индуктивность дросселя", "мГн"},
+      {"--choke-ohm", "с --filter lc или clc: обмотка дросселя, Ом (вместо 3 % сопротивления нагрузки)",
+       &simulation::DesignOverrides::choke_ohm, simulation::kChokeOhmLimits, "сопротивление дросселя", "Ом"},
   };
 
   // The corners' tolerances in per cent, each up to `most`.
@@ -295,7 +301,9 @@ struct Parser {
                          ->type_name("NAME");
     filterOption = single(app.add_option("--filter", filter,
                                          "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
-                                         "crc (конденсатор, резистор, второй конденсатор)"))
+                                         "crc (конденсатор, резистор, второй конденсатор),\n"
+                                         "clc (конденсатор, дроссель, второй конденсатор),\n"
+                                         "lc (дроссель на входе, затем конденсатор)"))
                        ->type_name("NAME");
     regulatorOption = single(app.add_option("--regulator", regulator,
                                             "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
@@ -530,9 +538,17 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     anyModelOption = true;
   }
   // The parts of a filter belong to it alone.
-  if (result.overrides.filter != simulation::Filter::Crc) {
-    for (const char* name : {"--filter-ohm", "--second-capacitance-uf"}) {
-      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter crc");
+  const simulation::Filter filter = result.overrides.filter;
+  if (filter != simulation::Filter::Crc && parser.app.get_option("--filter-ohm")->count() > 0) {
+    throw UsageError("--filter-ohm задаётся только с --filter crc");
+  }
+  if (filter != simulation::Filter::Crc && filter != simulation::Filter::Clc &&
+      parser.app.get_option("--second-capacitance-uf")->count() > 0) {
+    throw UsageError("--second-capacitance-uf задаётся только с --filter crc или clc");
+  }
+  if (filter != simulation::Filter::ChokeInput && filter != simulation::Filter::Clc) {
+    for (const char* name : {"--choke-mh", "--choke-ohm"}) {
+      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter lc или clc");
     }
   }
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {

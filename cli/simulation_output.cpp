@@ -121,6 +121,12 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
   nlohmann::ordered_json o = nlohmann::ordered_json::object();
   o["topology"] = CaseOf(c.rectifier).key;
   o["filter"] = CaseOf(c.filter.kind).key;
+  // The choke input's critical inductance: below it the choke's current
+  // stops in each interval; none for the half-wave rectifier.
+  if (c.filter.kind == Filter::ChokeInput) {
+    const std::optional<double> critical_H = CriticalInductance_H(c);
+    o["critical_inductance_mH"] = critical_H ? nlohmann::ordered_json(*critical_H * 1e3) : nullptr;
+  }
   for (const FigureRow& row : rows) {
     o[std::string(FigureKey(row.figure))] = row.simulated.value ? nlohmann::ordered_json(*row.simulated.value) : nullptr;
   }
@@ -140,6 +146,11 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
     o["model"]["filter_ohm"] = c.filter.filter_ohm;
     o["model"]["second_capacitance_uF"] = c.filter.second_capacitance_F * 1e6;
   }
+  if (c.filter.kind == Filter::ChokeInput || c.filter.kind == Filter::Clc) {
+    o["model"]["choke_mH"] = c.filter.choke_H * 1e3;
+    o["model"]["choke_ohm"] = c.filter.choke_ohm;
+  }
+  if (c.filter.kind == Filter::Clc) o["model"]["second_capacitance_uF"] = c.filter.second_capacitance_F * 1e6;
   o["corners"] = CornersJson(corners);
   nlohmann::ordered_json lines = nlohmann::ordered_json::array();
   for (const Warning& warning : warnings) lines.push_back(words::WarningText(warning, sep));

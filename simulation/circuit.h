@@ -26,6 +26,8 @@ enum class Rectifier {
 enum class Filter {
   Capacitor,  // one capacitor (with its ESR) across the rectifier's output
   Crc,        // the capacitor, a series resistor, a second capacitor across the load
+  ChokeInput,  // a choke straight from the rectifier, then the capacitor (with its ESR) across the load
+  Clc,         // the capacitor, a series choke, a second capacitor across the load (a pi filter)
 };
 
 // The secondary: an ideal sine behind the winding's resistance. A
@@ -50,9 +52,14 @@ struct FilterParts {
   double capacitance_F = 0;
   double esr_ohm = 0;
   // Of Filter::Crc: the series resistor and the capacitor after it (taken
-  // without ESR: its ripple current is small against the first one's).
+  // without ESR: its ripple current is small against the first one's); the
+  // second capacitor also of Filter::Clc.
   double filter_ohm = 0;
   double second_capacitance_F = 0;
+  // Of Filter::ChokeInput and Filter::Clc: the choke, its inductance and
+  // its winding's resistance.
+  double choke_H = 0;
+  double choke_ohm = 0;
 };
 
 struct Circuit {

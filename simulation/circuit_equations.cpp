@@ -8,6 +8,14 @@
 #include "simulation/steady_state.h"
 
 namespace dorvantel::simulation {
+namespace {
+
+// The choke's onset current (CircuitEquations::onset_A): this share of the
+// load's current at the EMF's peak, at least the least (no load).
+constexpr double kChokeOnsetShare = 1e-3;
+constexpr double kChokeOnsetLeast_A = 1e-6;
+
+}  // namespace
 
 CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smallest_loop_ohm)
     : rectifier(CaseOf(c.rectifier)),
@@ -19,11 +27,15 @@ CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smalle
       load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
       node(filter.input_node(c.filter, load_S)),
       loop_ohm(std::max(smallest_loop_ohm, c.source.winding_ohm +
-                                               rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm)) {}
+                                               rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm +
+                                               (filter.path_series_ohm ? filter.path_series_ohm(c.filter) : 0.0))),
+      choke_H(filter.path_inductance_H ? filter.path_inductance_H(c.filter) : 0.0),
+      onset_A(std::max(kChokeOnsetShare * peak_V * load_S, kChokeOnsetLeast_A)) {}
 
 double CircuitEquations::emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
 
 double CircuitEquations::path(const State& state, double t) const {
+  if (filter.path_state >= 0) return std::max(0.0, state[filter.path_state]);
   return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state), circuit.diode,
                                    rectifier.factors.diodes_in_path, loop_ohm));
 }
@@ -31,6 +43,29 @@ double CircuitEquations::path(const State& state, double t) const {
 void CircuitEquations::rate(const State& state, double path_A, State& derivative) const {
   derivative = State{};
   filter.state_rate(circuit.filter, node, path_A, load_S, state, derivative);
+}
+
+void CircuitEquations::rates(const State& state, double t, State& derivative) const {
+  rate(state, path(state, t), derivative);
+  if (filter.path_state < 0) return;
+  const double i = state[filter.path_state];
+  const double net_V =
+      rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state) - diodes_V(i) - loop_ohm * i;
+  derivative[filter.path_state] = i <= 0 && net_V <= 0 ? 0.0 : net_V / choke_H;
+}
+
+double CircuitEquations::input(const State& state, double t, double path_A) const {
+  if (filter.path_state < 0) return InputVoltage(node, state, path_A);
+  // Without current the choke drops nothing: its ends are at one voltage.
+  if (path_A <= 0) return InputAtRest(node, state);
+  return rectifier.driving_emf_V(emf(t)) - diodes_V(path_A) -
+         (circuit.source.winding_ohm + rectifier.factors.diodes_in_path * circuit.diode.series_ohm) * path_A;
+}
+
+double CircuitEquations::diodes_V(double path_A) const {
+  const double m = rectifier.factors.diodes_in_path * circuit.diode.emission * kThermalVoltage;
+  if (path_A >= onset_A) return m * std::log1p(path_A / circuit.diode.saturation_A);
+  return m * std::log1p(onset_A / circuit.diode.saturation_A) * path_A / onset_A;
 }
 
 void CheckSimulable(const Circuit& c) {
@@ -41,7 +76,12 @@ void CheckSimulable(const Circuit& c) {
                     std::isfinite(c.source.mains_hz) && std::isfinite(c.source.winding_ohm) &&
                     (c.filter.kind != Filter::Crc ||
                      (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0 &&
-                      std::isfinite(c.filter.filter_ohm) && std::isfinite(c.filter.second_capacitance_F)));
+                      std::isfinite(c.filter.filter_ohm) && std::isfinite(c.filter.second_capacitance_F))) &&
+                    ((c.filter.kind != Filter::ChokeInput && c.filter.kind != Filter::Clc) ||
+                     (c.filter.choke_H > 0 && c.filter.choke_ohm >= 0 && std::isfinite(c.filter.choke_H) &&
+                      std::isfinite(c.filter.choke_ohm))) &&
+                    (c.filter.kind != Filter::Clc ||
+                     (c.filter.second_capacitance_F > 0 && std::isfinite(c.filter.second_capacitance_F)));
   if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
 }
 

@@ -20,6 +20,15 @@ struct CircuitEquations {
   double load_S;  // 1 / load; 0 without one
   InputNode node;
   double loop_ohm;  // winding + the path's diodes' Rs + what the input node adds, at least smallest_loop_ohm
+  // A choke at the filter's input (FilterCase::path_state): its inductance
+  // (0 without one; its resistance is in loop_ohm), and the current below
+  // which the path's diodes are taken as a resistor of their drop at it.
+  // The exponential's slope at a few picoamperes would set the choke's
+  // time constant at L Is / (n Vt), femtoseconds, and the stepping to as
+  // many steps; a thousandth of the load's current at the EMF's peak
+  // moves the charge by less than that share.
+  double choke_H;
+  double onset_A;
 
   CircuitEquations(const Circuit& c, double phase_rad, double smallest_loop_ohm);
 
@@ -28,13 +37,25 @@ struct CircuitEquations {
   double path(const State& state, double t) const;
   // The stores' rates for the path's current `path_A`.
   void rate(const State& state, double path_A, State& derivative) const;
-  void operator()(const State& state, State& derivative, double t) const { rate(state, path(state, t), derivative); }
+  // Every rate at `t`: the stores' and, with a choke at the input, the
+  // choke's L di/dt = rectified EMF - the diodes' drop - loop_ohm i - the
+  // input at rest. A choke without current stays so while the EMF does not
+  // exceed what it sees (the diodes block): below the critical inductance
+  // the current stops in each interval.
+  void rates(const State& state, double t, State& derivative) const;
+  void operator()(const State& state, State& derivative, double t) const { rates(state, t, derivative); }
+  // The filter's input node (the rectifier's output) at `t`.
+  double input(const State& state, double t, double path_A) const;
+
+ private:
+  double diodes_V(double path_A) const;
 };
 
 // Throws std::invalid_argument for figures no simulation can take: a zero,
 // negative or infinite EMF, frequency, capacitance or load, a negative
 // resistance, a diode without saturation current or emission, a CRC filter
-// without its resistor or second capacitor.
+// without its resistor or second capacitor, a choke input or a CLC filter
+// without inductance, a CLC filter without its second capacitor.
 void CheckSimulable(const Circuit& c);
 
 }  // namespace dorvantel::simulation

@@ -91,6 +91,14 @@ std::vector<Warning> Warnings(const DesignValues& v, const SupplyModel& m, const
   if (r.mean_output_V < kFarBelowAskedShare * v.output_voltage_V) {
     found.push_back({WarningKind::MeanOutputFarBelowAsked, r.mean_output_V, v.output_voltage_V});
   }
+  if (c.filter.kind == Filter::ChokeInput) {
+    const std::optional<double> critical_H = CriticalInductance_H(c);
+    if (!critical_H) {
+      found.push_back({WarningKind::ChokeCurrentAlwaysStops, c.filter.choke_H * 1e3, 0});
+    } else if (c.filter.choke_H < *critical_H) {
+      found.push_back({WarningKind::ChokeBelowCriticalInductance, c.filter.choke_H * 1e3, *critical_H * 1e3});
+    }
+  }
   return found;
 }
 

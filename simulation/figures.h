@@ -91,6 +91,9 @@ enum class WarningKind {
   RegulatorInputAboveRating,   // high mains, no load
   RegulatorCurrentAboveRating,
   RegulatorNoHeatSinkEnough,   // limit: what an ideal heat sink would let it dissipate
+  // The choke input (supply_model.h, CriticalInductance_H): values in mH.
+  ChokeBelowCriticalInductance,  // its current stops in each interval
+  ChokeCurrentAlwaysStops,       // the half-wave rectifier: no inductance keeps it flowing; limit 0
 };
 inline constexpr double kFarBelowAskedShare = 0.9;
 struct Warning {

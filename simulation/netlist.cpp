@@ -20,6 +20,15 @@ std::string SpiceNumber(double x) {
 
 std::string SpiceResistance(double ohm) { return SpiceNumber(std::max(ohm, kSmallestLoopOhm)); }
 
+namespace {
+
+// A choke's current is set by its IC=, which ngspice takes only with `uic`:
+// the run then starts from the initial conditions as they are, without an
+// operating point (which would put the choke's DC current through it).
+std::string UseInitialConditions(const FilterCase& filter) { return filter.choke_lines ? " uic" : ""; }
+
+}  // namespace
+
 State SteadyFilterState(const Circuit&, const SimulationResult& r) { return r.start_state; }
 
 std::string Netlist(const Circuit& c, const State& steady_state, const std::string& title) {
@@ -37,12 +46,14 @@ std::string Netlist(const Circuit& c, const State& steady_state, const std::stri
   n += "* " + title + "\n";
   n += "* Mains " + SpiceNumber(c.source.mains_hz) + " Hz; " + filter.start_note + "\n";
   n += rectifier.netlist_lines(c.source, 0, filter.input_node_name);
+  if (filter.choke_lines) n += filter.choke_lines(c.filter, steady_state);
   n += filter.netlist_lines(c.filter);
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
   n += filter.initial_condition(steady_state);
-  n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
+  n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) +
+       UseInitialConditions(filter) + "\n";
   n += ".meas tran mean_output_V AVG " + output + " from=" + from + " to=" + to + "\n";
   n += ".meas tran max_output_V MAX " + output + " from=" + from + " to=" + to + "\n";
   n += ".meas tran min_output_V MIN " + output + " from=" + from + " to=" + to + "\n";
@@ -66,14 +77,24 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
   n += "* Mains " + SpiceNumber(c.source.mains_hz) +
        " Hz, switched on at the EMF's peak; the capacitor starts empty.\n";
   n += rectifier.netlist_lines(c.source, rectifier.switch_on_phase_deg, filter.input_node_name);
+  if (filter.choke_lines) n += filter.choke_lines(c.filter, State{});
   n += filter.netlist_lines(c.filter);
   if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
   n += filter.initial_condition(State{});
-  n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
-  n += std::string(".meas tran switch_on_peak_A MAX ") + rectifier.measured_diode_current + " from=0 to=" +
-       SpiceNumber(period / 2) + "\n";
+  n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) +
+       UseInitialConditions(filter) + "\n";
+  // A capacitor takes its highest current at once, through D1; a choke at
+  // the input lets it rise over the first periods, through whichever
+  // diodes conduct then: the choke's current over the whole run.
+  if (filter.path_current) {
+    n += std::string(".meas tran switch_on_peak_A MAX ") + filter.path_current + " from=0 to=" + SpiceNumber(stop) +
+         "\n";
+  } else {
+    n += std::string(".meas tran switch_on_peak_A MAX ") + rectifier.measured_diode_current + " from=0 to=" +
+         SpiceNumber(period / 2) + "\n";
+  }
   const double load_S = std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm;
   n += std::string(".meas tran time_to_90_s WHEN ") + filter.state_probe + "=" +
        SpiceNumber(filter.state_from_output(c.filter, load_S, run.target_V)[filter.load_state]) + " RISE=1\n";

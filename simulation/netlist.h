@@ -14,8 +14,11 @@
 // the run needs only a few periods; it covers 10 mains periods and measures
 // the last two (mean_output_V, max_output_V, min_output_V, diode_peak_A) and
 // the two before them (mean_output_earlier_V: equal to mean_output_V when the
-// run has settled). Numbers are written in the C locale with 10 significant
-// digits.
+// run has settled). A choke at the filter's input (the choke-input filter)
+// starts at its steady current by its own IC=, which ngspice takes only with
+// `uic` on the .tran line: that deck starts from the initial conditions as
+// they are, without an operating point. Numbers are written in the C locale
+// with 10 significant digits.
 #include <string>
 
 #include "simulation/steady_state.h"
@@ -36,7 +39,8 @@ std::string Netlist(const Circuit& circuit, const State& steady_state, const std
 // at the rectifier's switch-on phase (SIN's phase, in degrees) and the
 // capacitor at 0 V, run to the end of `run`'s waveform with the same longest
 // step; it measures switch_on_peak_A (D1's highest current in the first half
-// period) and time_to_90_s (when the capacitor first rises through the state that
+// period; with a choke at the filter's input the choke's highest current
+// over the whole run, whichever diodes carry it) and time_to_90_s (when the capacitor first rises through the state that
 // shows run.target_V at `out` with no current flowing in).
 std::string SwitchOnNetlist(const Circuit& circuit, const SwitchOnRun& run, const std::string& title);
 

@@ -18,10 +18,11 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
-enum class Symbol { Winding, Diode, Capacitor, Resistor };
+enum class Symbol { Winding, Diode, Capacitor, Resistor, Inductor };
+inline constexpr int kSymbolCount = 5;
 // What a part is in the circuit: its caption says so.
-enum class PartRole { Secondary, Diode, Esr, Capacitor, FilterResistor, Load };
-enum class Quantity { RmsVolts, Ohms, Microfarads, Hertz };
+enum class PartRole { Secondary, Diode, Esr, Capacitor, FilterResistor, Choke, Load };
+enum class Quantity { RmsVolts, Ohms, Microfarads, Hertz, Millihenries };
 
 struct PartValue {
   Quantity quantity;

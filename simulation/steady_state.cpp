@@ -55,12 +55,12 @@ struct Equations : CircuitEquations {
   };
   Point at(const State& state, double t) const {
     const double path_A = path(state, t);
-    return {path_A, InputVoltage(node, state, path_A), filter.load_V(node, state, path_A)};
+    return {path_A, input(state, t, path_A), filter.load_V(node, state, path_A)};
   }
 
   void operator()(const State& state, State& derivative, double t) const {
     if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
-    rate(state, path(state, t), derivative);
+    rates(state, t, derivative);
   }
 };
 
@@ -70,12 +70,22 @@ double RepeatInterval(const Circuit& c) {
 
 double InitialStep(const Circuit& c) { return RepeatInterval(c) * 1e-3; }
 
+// A choke's current below 0 is one without current: the diodes block. A
+// start below it comes from a step of Newton's method; an end below it
+// from the step that crossed 0, by up to the step control's tolerance,
+// which would otherwise stand in the interval's change as noise that
+// Newton's method cannot bring below its own tolerance.
+State Blocked(const FilterCase& filter, State state) {
+  if (filter.path_state >= 0) state[filter.path_state] = std::max(0.0, state[filter.path_state]);
+  return state;
+}
+
 // The filter's state after one repeat interval from `start`.
 State AfterInterval(const Equations& equations, const State& start, double relative) {
-  State v = start;
+  State v = Blocked(equations.filter, start);
   const Circuit& c = equations.circuit;
   Integrate(std::cref(equations), v, 0.0, RepeatInterval(c), InitialStep(c), ToleranceOf(relative, equations.peak_V));
-  return v;
+  return Blocked(equations.filter, v);
 }
 
 }  // namespace
@@ -115,8 +125,15 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
     };
     // To a millivolt: Newton's method does the rest.
     const std::optional<State> guess = GuessAtRest(after_interval, at_rest, equations.peak_V, 1e-3);
-    if (!guess) return std::nullopt;
-    search.guess = *guess;
+    // A choke that rings with the first capacitor can leave it below empty
+    // after an interval from empty (a large ESR between them and the
+    // diodes): no bracket, and Newton's method starts from the state at
+    // rest at the EMF's peak instead.
+    if (guess) {
+      search.guess = *guess;
+    } else if (!equations.filter.choke_lines) {
+      return std::nullopt;
+    }
   }
   const std::optional<State> steady = PeriodicState(after_interval, search);
   if (!steady) return std::nullopt;
@@ -127,8 +144,8 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   const double interval = RepeatInterval(c);
   std::vector<double> times(samples);
   for (int k = 0; k < samples; ++k) times[k] = interval * k / (samples - 1);
-  r.start_state = *steady;
-  State v = *steady;
+  r.start_state = Blocked(equations.filter, *steady);
+  State v = r.start_state;
   // The first capacitor's current at each sample.
   std::vector<double> capacitor_A;
   capacitor_A.reserve(samples);
@@ -172,7 +189,9 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   const auto conducting = std::count_if(w.diode_A.begin(), w.diode_A.end(),
                                         [&](double i) { return i > kConductionShare * r.diode_peak_A; });
   const double interval_deg = 360.0 / rectifier.factors.pulses_per_period;
-  r.conduction_angle_deg = interval_deg * static_cast<double>(conducting) / (samples - 1);
+  // A choke's current flows through the whole interval, all its samples:
+  // the interval, not one sample's width more.
+  r.conduction_angle_deg = std::min(interval_deg, interval_deg * static_cast<double>(conducting) / (samples - 1));
 
   const double capacitor_mean_A = mean([&](int k) { return capacitor_A[k]; });
   const bool repeats = std::isfinite(r.cycle_change_V) && r.cycle_change_V <= kRepeatShare * equations.peak_V;

@@ -10,7 +10,9 @@
 // the path's current follows from the store at `out` algebraically (the
 // series loop of winding, diodes and the output node solved in closed form
 // by the Wright omega function), and Boost.Odeint's Dormand-Prince stepper
-// with step control integrates it (ode_solver.h). What each rectifier and
+// with step control integrates it (ode_solver.h). A choke at the filter's
+// input makes the path's current a state of its own, integrated with the
+// rest (circuit_equations.h). What each rectifier and
 // filter adds to them is its case in topologies.cpp.
 //
 // The circuit repeats every 1 / (pulses x f), half a mains period for the

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "simulation/topologies.h"
+
 namespace dorvantel::simulation {
 namespace {
 
@@ -124,7 +126,53 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
         1e6;
   }
   c.source.mains_hz = overrides.mains_hz ? Within(*overrides.mains_hz, kMainsHzLimits, "mains frequency") : kDefaultMainsHz;
+  if (overrides.filter == Filter::Clc) {
+    c.filter.second_capacitance_F =
+        (overrides.second_capacitance_uF
+             ? Within(*overrides.second_capacitance_uF, kCapacitanceUfLimits, "second capacitance")
+             : capacitance_uF) /
+        1e6;
+  }
+  if (overrides.filter == Filter::ChokeInput || overrides.filter == Filter::Clc) {
+    const double ripple_rad_s = 2 * std::numbers::pi * CaseOf(c.rectifier).factors.pulses_per_period * c.source.mains_hz;
+    c.filter.choke_H = overrides.choke_mH ? Within(*overrides.choke_mH, kChokeMhLimits, "choke inductance") / 1e3
+                       : overrides.filter == Filter::ChokeInput
+                           ? DefaultChoke_H(c.load_ohm, c.source.mains_hz)
+                           : DefaultPiChoke_H(c.filter.second_capacitance_F, ripple_rad_s);
+    c.filter.choke_ohm = overrides.choke_ohm ? Within(*overrides.choke_ohm, kChokeOhmLimits, "choke resistance")
+                                             : kChokeDropShare * c.load_ohm;
+  }
   return model;
+}
+
+std::optional<double> CriticalInductance_H(const Circuit& c) {
+  const int p = CaseOf(c.rectifier).factors.pulses_per_period;
+  if (p < 2 || std::isinf(c.load_ohm)) return std::nullopt;
+  return 2 * c.load_ohm / (p * (p * p - 1) * 2 * std::numbers::pi * c.source.mains_hz);
+}
+
+double DefaultChoke_H(double load_ohm, double mains_hz) {
+  // The full-wave rectifiers' critical inductance, R / (3 w).
+  return E6Above_H(kChokeCriticalMultiple * load_ohm / (3 * 2 * std::numbers::pi * mains_hz));
+}
+
+double DefaultPiChoke_H(double second_capacitance_F, double ripple_rad_s) {
+  return E6Above_H((1 + kPiChokeRippleDivision) / (ripple_rad_s * ripple_rad_s * second_capacitance_F));
+}
+
+double E6Above_H(double henries) {
+  const double wanted_mH = henries * 1e3;
+  // E6 in whole numbers of the decade below, so that 47 mH stays 47 and
+  // 4.7 mH is 47 / 10, not 4.7000000000000002.
+  constexpr int kE6[] = {10, 15, 22, 33, 47, 68, 100};
+  const int decade = static_cast<int>(std::floor(std::log10(wanted_mH))) - 1;
+  const auto scaled = [decade](int mantissa) {
+    return decade >= 0 ? mantissa * std::pow(10.0, decade) : mantissa / std::pow(10.0, -decade);
+  };
+  for (const int mantissa : kE6) {
+    if (scaled(mantissa) >= wanted_mH * (1 - 1e-12)) return scaled(mantissa) / 1e3;
+  }
+  return scaled(kE6[6]) / 1e3;
 }
 
 }  // namespace dorvantel::simulation

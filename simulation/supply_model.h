@@ -52,6 +52,26 @@
 //   of the output at the load current: Rf = 0.05 R_load. The design's
 //   output voltage is then about 5 % lower, the price of the ripple divided
 //   by about w Rf C2 (w the ripple's angular frequency).
+// - The choke-input filter (Filter::ChokeInput). The choke is about twice
+//   the critical inductance (CriticalInductance_H, R_load / (3 w) for the
+//   full-wave rectifiers), rounded up to the E6 series (1, 1.5, 2.2, 3.3,
+//   4.7, 6.8 in each decade): the current then stays continuous down to
+//   about half the load current. For the half-wave rectifier, whose choke
+//   current stops in every period at any inductance, the same value as for
+//   the full-wave ones. The choke's winding drops kChokeDropShare (3 %) of
+//   the output at the load current, RL = 0.03 R_load: a filter choke wound
+//   for its current has a copper resistance of a few per cent of the load.
+//   The capacitor stays the design's. With the choke the output is about
+//   the rectified EMF's mean, 0.90 of the secondary's RMS for the full-wave
+//   rectifiers, against about 1.4 with the capacitor: the design's
+//   secondary gives a lower output.
+// - The CLC (pi) filter (Filter::Clc). The second capacitor is the first
+//   one's value, as for the CRC filter; the choke and it divide the ripple
+//   at the first capacitor by about w^2 L C2 - 1 at the ripple's angular
+//   frequency w = 2 pi p f (p pulses per mains period), and the choke is
+//   the one that divides it by kPiChokeRippleDivision (10):
+//   L = (1 + 10) / (w^2 C2), rounded up to the E6 series; its winding as
+//   the choke input's, RL = 0.03 R_load.
 #include <optional>
 
 #include "design/design_values.h"
@@ -112,6 +132,8 @@ struct DesignOverrides {
   Filter filter = Filter::Capacitor;
   std::optional<double> filter_ohm;
   std::optional<double> second_capacitance_uF;
+  std::optional<double> choke_mH;
+  std::optional<double> choke_ohm;
 };
 
 // The range each override may take: what a mains, a winding, a capacitor and
@@ -130,10 +152,40 @@ inline constexpr OverrideLimits kCapacitanceUfLimits{1, 1e6};
 inline constexpr OverrideLimits kDiodeEmissionLimits{1, 4};
 inline constexpr OverrideLimits kDiodeSeriesOhmLimits{0, 10};
 inline constexpr OverrideLimits kFilterOhmLimits{0.001, 10000};  // a CRC filter's series resistor
+inline constexpr OverrideLimits kChokeMhLimits{0.1, 100000};  // a choke's inductance, mH
+inline constexpr OverrideLimits kChokeOhmLimits{0, 10000};    // a choke's winding
 
 // The CRC filter's series resistor drops this share of the output at the
 // load current.
 inline constexpr double kFilterDropShare = 0.05;
+// The choke-input filter's choke: its winding drops this share of the
+// output at the load current, and it is this many times the critical
+// inductance before rounding up to the E6 series.
+inline constexpr double kChokeDropShare = 0.03;
+inline constexpr double kChokeCriticalMultiple = 2;
+// The CLC filter's choke and second capacitor divide the ripple by this.
+inline constexpr double kPiChokeRippleDivision = 10;
+
+// The critical inductance of a choke input: below it the choke's current
+// stops in each repeat interval. A p-pulse rectified sine is its mean V0
+// plus harmonics at k p w (w = 2 pi f) of amplitude 2 V0 / (k^2 p^2 - 1);
+// the current stays continuous while the lowest one's current peak through
+// the choke, 2 V0 / ((p^2 - 1) p w L), stays below the load's V0 / R:
+//   L_crit = 2 R / (p (p^2 - 1) w),   R / (3 w) for p = 2,
+// the textbook choke-input (L-section) filter's critical inductance
+// (Millman and Halkias, Integrated Electronics, the L-section filter; the
+// ARRL Handbook's R / 1130 H at 60 Hz). For the half-wave rectifier (p = 1)
+// there is none: over a whole period the EMF's mean is 0, and a choke
+// whose current never stopped would leave no DC at the load. Nothing then,
+// and without a load.
+std::optional<double> CriticalInductance_H(const Circuit& circuit);
+// The default chokes by the rules above, in henries: the choke input's for
+// a load and a mains, the CLC filter's for its second capacitor and the
+// ripple's angular frequency.
+double DefaultChoke_H(double load_ohm, double mains_hz);
+double DefaultPiChoke_H(double second_capacitance_F, double ripple_rad_s);
+// An inductance up to the E6 series (1, 1.5, 2.2, 3.3, 4.7, 6.8 in each decade).
+double E6Above_H(double henries);
 
 // The rules above, exposed for the tests and the help.
 double TransformerRegulation(double power_W);

@@ -119,7 +119,12 @@ SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optio
   s.bare = SimulateSwitchOn(c, steady.mean_output_V);
   if (!limit_A) return s;
   s.limit_A = limit_A;
-  s.ntc_cold_ohm = LimiterResistance(c, *limit_A);
+  // A choke at the filter's input starts without current and brings the
+  // peak later, the run's: within the limit no limiter is needed. Above it
+  // the loop's rule sizes one as if the choke were not there, which errs
+  // on the safe side.
+  const bool choke_within = CaseOf(c.filter.kind).path_state >= 0 && s.bare.peak_A <= *limit_A;
+  s.ntc_cold_ohm = choke_within ? 0.0 : LimiterResistance(c, *limit_A);
   s.ntc_energy_J = 0.5 * c.filter.capacitance_F * steady.max_output_V * steady.max_output_V;
   // The steady state with the NTC hot is the same as without it: the run
   // aims at the same output.

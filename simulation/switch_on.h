@@ -9,7 +9,10 @@
 // At t = 0 the empty capacitor is a short behind its ESR: the whole EMF
 // peak drives the loop of winding, diodes and ESR, so the first current is
 // the highest of the run, limited by nothing but those resistances. That is
-// what a diode's non-repetitive surge rating is compared with.
+// what a diode's non-repetitive surge rating is compared with. A choke at
+// the filter's input (the choke-input filter) starts without current and
+// lets it rise over the first periods: its highest current comes later, as
+// the choke and the capacitor ring, and is the run's highest.
 //
 // The inrush limiter: an NTC thermistor in series in the loop, at its cold
 // resistance, which the switch-on is simulated with again (the NTC added to

@@ -120,6 +120,22 @@ struct FilterCase {
   // Draws the filter from the rectifier's output `in`; returns the point
   // where the load hangs.
   Point (*draw)(Schematic& schematic, const FilterParts& parts, Point in);
+  // A filter whose input is a choke: the path's current is the choke's,
+  // entry `path_state` of the state, a store of its own that the circuit's
+  // equations integrate (circuit_equations.h) with the choke's inductance
+  // in series with the path's loop. -1: no choke at the input, the path's
+  // current follows from the state and the EMF at each instant. The
+  // choke's resistance is in the loop (`path_series_ohm`), not in
+  // `input_node`, which then gives the choke's other end.
+  int path_state = -1;
+  double (*path_inductance_H)(const FilterParts& parts) = nullptr;
+  double (*path_series_ohm)(const FilterParts& parts) = nullptr;
+  // A filter with a choke (at its input or not): the choke's SPICE line,
+  // with its current at the start from the state (`IC=`, which ngspice
+  // takes with `uic` on the `.tran` line; the netlist adds it).
+  std::string (*choke_lines)(const FilterParts& parts, const State& state) = nullptr;
+  // Of a choke at the input: the SPICE expression of its current, the path's.
+  const char* path_current = nullptr;
 };
 
 const RectifierCase& CaseOf(Rectifier rectifier);
@@ -128,6 +144,6 @@ const FilterCase& CaseOf(Filter filter);
 // Every rectifier, in the order the command line lists them.
 inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap};
 // Every filter, in the order the command line lists them.
-inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc};
+inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc, Filter::Clc, Filter::ChokeInput};
 
 }  // namespace dorvantel::simulation

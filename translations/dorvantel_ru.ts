@@ -671,6 +671,22 @@
         <source>фильтр CRC: резистор %1 Ом, второй конденсатор %2 мкФ</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>фильтр LC (дроссель на входе): дроссель %1 мГн, %2 Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индуктивность дросселя %1 мГн меньше критической %2 мГн: ток дросселя прерывается, и выходное напряжение растёт при уменьшении нагрузки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С однополупериодным выпрямителем ток дросселя %1 мГн прерывается в каждом периоде при любой индуктивности: выходное напряжение зависит от нагрузки, как без дросселя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фильтр CLC: дроссель %1 мГн, %2 Ом, второй конденсатор %3 мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1109,6 +1125,14 @@
     </message>
     <message>
         <source>Rф %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 мГн</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -84,6 +84,13 @@ std::string FilterName(const simulation::FilterParts& parts, char separator) {
     case simulation::Filter::Crc:
       return Fill(translate("SimulationWords", "фильтр CRC: резистор %1 Ом, второй конденсатор %2 мкФ"),
                   {GeneralText(parts.filter_ohm, separator), GeneralText(parts.second_capacitance_F * 1e6, separator)});
+    case simulation::Filter::Clc:
+      return Fill(translate("SimulationWords", "фильтр CLC: дроссель %1 мГн, %2 Ом, второй конденсатор %3 мкФ"),
+                  {GeneralText(parts.choke_H * 1e3, separator), GeneralText(parts.choke_ohm, separator),
+                   GeneralText(parts.second_capacitance_F * 1e6, separator)});
+    case simulation::Filter::ChokeInput:
+      return Fill(translate("SimulationWords", "фильтр LC (дроссель на входе): дроссель %1 мГн, %2 Ом"),
+                  {GeneralText(parts.choke_H * 1e3, separator), GeneralText(parts.choke_ohm, separator)});
   }
   return {};
 }
@@ -147,6 +154,15 @@ std::string WarningText(const simulation::Warning& w, char separator) {
       return Fill(translate("SimulationWords", "Мощность на стабилизаторе %1 Вт не отвести никаким радиатором: "
                                                "даже идеальный позволяет не больше %2 Вт."),
                   {Fixed(w.value, 2, separator), Fixed(w.limit, 2, separator)});
+    case WarningKind::ChokeBelowCriticalInductance:
+      return Fill(translate("SimulationWords", "Индуктивность дросселя %1 мГн меньше критической %2 мГн: ток дросселя "
+                                               "прерывается, и выходное напряжение растёт при уменьшении нагрузки."),
+                  {GeneralText(w.value, separator), Fixed(w.limit, 1, separator)});
+    case WarningKind::ChokeCurrentAlwaysStops:
+      return Fill(translate("SimulationWords", "С однополупериодным выпрямителем ток дросселя %1 мГн прерывается в "
+                                               "каждом периоде при любой индуктивности: выходное напряжение зависит "
+                                               "от нагрузки, как без дросселя."),
+                  {GeneralText(w.value, separator)});
   }
   return {};
 }

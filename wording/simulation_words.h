@@ -98,6 +98,7 @@ std::string RectifierName(simulation::Rectifier rectifier);
 
 // The filter, with its parts, as a line of its own names it:
 //   FilterName(Filter::Crc, 0.18, 2200, ',') -> "фильтр CRC: резистор 0,18 Ом, второй конденсатор 2200 мкФ"
+//   FilterName(Filter::ChokeInput, 10 mH, 0.12 Ohm, ',') -> "фильтр LC (дроссель на входе): дроссель 10 мГн, 0,12 Ом"
 std::string FilterName(const simulation::FilterParts& parts, char separator);
 
 }  // namespace dorvantel::words

@@ -3,6 +3,8 @@
 // switch-on from the empty capacitor to 90 % of the steady output.
 #include <benchmark/benchmark.h>
 
+#include <numbers>
+
 #include "simulation/capacitor_need.h"
 #include "simulation/corners.h"
 #include "simulation/regulator_check.h"
@@ -70,6 +72,37 @@ void BM_SimulateCrc(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
 BENCHMARK(BM_SimulateCrc)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+// The same designs with the choke input (the default choke: twice the
+// critical inductance up to E6, its winding 3 % of the load), on each
+// rectifier: within 5 ms each.
+void BM_SimulateChokeInput(benchmark::State& state) {
+  Circuit d = kDesigns[state.range(0)];
+  d.rectifier = kRectifiers[state.range(1)];
+  d.filter.kind = Filter::ChokeInput;
+  d.filter.choke_H = DefaultChoke_H(d.load_ohm, d.source.mains_hz);
+  d.filter.choke_ohm = kChokeDropShare * d.load_ohm;
+  for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
+}
+BENCHMARK(BM_SimulateChokeInput)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+// The same designs with the CLC filter (C2 = C1, the choke that divides the
+// ripple by ten, its winding 3 % of the load), on each rectifier: within
+// 5 ms each. Not the fourth (1.1 V, 4.7 uF behind 42 Ohm of ESR): its
+// default choke of 6.8 H pulls the first capacitor below 0 through the ESR
+// and the steady state is refused (too many steps).
+void BM_SimulateClc(benchmark::State& state) {
+  Circuit d = kDesigns[state.range(0)];
+  d.rectifier = kRectifiers[state.range(1)];
+  d.filter.kind = Filter::Clc;
+  d.filter.second_capacitance_F = d.filter.capacitance_F;
+  const double ripple_rad_s =
+      2 * std::numbers::pi * CaseOf(d.rectifier).factors.pulses_per_period * d.source.mains_hz;
+  d.filter.choke_H = DefaultPiChoke_H(d.filter.second_capacitance_F, ripple_rad_s);
+  d.filter.choke_ohm = kChokeDropShare * d.load_ohm;
+  for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
+}
+BENCHMARK(BM_SimulateClc)->ArgsProduct({{0, 1, 2, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // The same with a regulator after the capacitor, a 7812 from the shipped
 // table checked at the corners, as --simulate --regulator runs it.

@@ -351,6 +351,84 @@ TEST(SimulateRunTest, FilterCrcAddsItsParts) {
   EXPECT_NE(netlist.out.find(" v(out)="), std::string::npos) << "both capacitors start at their steady state";
 }
 
+// --filter lc: the JSON gives the critical inductance and the choke's
+// parts (the defaults or those given), only for it; below the critical
+// inductance it warns; the netlist sets the choke's current with uic.
+TEST(SimulateRunTest, FilterLcAddsTheChokeAndItsCriticalInductance) {
+  const QStringList design = {"16", "4000", "10"};
+  const Json plain = RunSimulation(design);
+  const Json lc = RunSimulation(design + QStringList{"--filter", "lc"});
+  const Json small = RunSimulation(design + QStringList{"--filter", "lc", "--choke-mh", "2.2", "--choke-ohm", "0.05"});
+  const Json half = RunSimulation(design + QStringList{"--filter", "lc", "--topology", "half-wave"});
+  EXPECT_FALSE(plain.contains("critical_inductance_mH"));
+  EXPECT_FALSE(plain["model"].contains("choke_mH"));
+  EXPECT_FALSE(plain["model"].contains("choke_ohm"));
+  EXPECT_EQ(lc["filter"], "lc");
+  // 4 Ohm at 50 Hz: R / (3 w) = 4.24 mH; twice that up to E6: 10 mH.
+  EXPECT_NEAR(lc["critical_inductance_mH"].get<double>(), 4.2441318, 1e-6);
+  EXPECT_EQ(lc["model"]["choke_mH"].get<double>(), 10);
+  EXPECT_NEAR(lc["model"]["choke_ohm"].get<double>(), 0.03 * lc["model"]["load_ohm"].get<double>(), 1e-12);
+  EXPECT_FALSE(lc["model"].contains("filter_ohm")) << "the CRC filter's parts are not the choke's";
+  EXPECT_EQ(small["model"]["choke_mH"].get<double>(), 2.2);
+  EXPECT_EQ(small["model"]["choke_ohm"].get<double>(), 0.05);
+  EXPECT_TRUE(half["critical_inductance_mH"].is_null()) << "the half-wave rectifier has none";
+
+  const auto warns = [](const Json& j, const std::string& part) {
+    for (const Json& line : j["warnings"]) {
+      if (line.get<std::string>().find(part) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(warns(lc, "дросселя"));
+  EXPECT_TRUE(warns(small, "Индуктивность дросселя 2.2 мГн меньше критической 4.2 мГн")) << small["warnings"];
+  EXPECT_TRUE(warns(half, "прерывается в каждом периоде")) << half["warnings"];
+  // Above the critical inductance the output is about 0.90 of the RMS,
+  // well below the capacitor filter's 1.4.
+  EXPECT_LT(lc["mean_output_V"].get<double>(), 0.85 * plain["mean_output_V"].get<double>());
+
+  const ReportRun text = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--filter", "lc"});
+  EXPECT_NE(text.out.find("\nФильтр: фильтр LC (дроссель на входе): дроссель 10 мГн, 0.12 Ом\n"), std::string::npos)
+      << text.out;
+  const ReportRun netlist = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--filter", "lc"});
+  EXPECT_EQ(netlist.exitCode, 0) << netlist.err;
+  EXPECT_NE(netlist.out.find("\nL1 rect choke 0.01 IC="), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find("\nRL choke out 0.12\n"), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find(" uic\n"), std::string::npos) << netlist.out;
+}
+
+// --filter clc: the choke and the second capacitor in the JSON's model, the
+// text and the netlist.
+TEST(SimulateRunTest, FilterClcAddsTheChokeAndTheSecondCapacitor) {
+  const QStringList design = {"16", "4000", "10"};
+  const Json plain = RunSimulation(design);
+  const Json clc = RunSimulation(design + QStringList{"--filter", "clc"});
+  const Json given = RunSimulation(design + QStringList{"--filter", "clc", "--choke-mh", "47", "--choke-ohm", "0.2",
+                                                        "--second-capacitance-uf", "4700"});
+  EXPECT_EQ(clc["filter"], "clc");
+  EXPECT_FALSE(clc.contains("critical_inductance_mH")) << "a capacitor input has none";
+  EXPECT_FALSE(clc["model"].contains("filter_ohm"));
+  // 2200 uF at 100 Hz: 11 / (w^2 C2) = 12.7 mH, up to E6.
+  EXPECT_EQ(clc["model"]["choke_mH"].get<double>(), 15);
+  EXPECT_NEAR(clc["model"]["choke_ohm"].get<double>(), 0.03 * clc["model"]["load_ohm"].get<double>(), 1e-12);
+  EXPECT_EQ(clc["model"]["second_capacitance_uF"].get<double>(), clc["model"]["capacitance_uF"].get<double>());
+  EXPECT_EQ(given["model"]["choke_mH"].get<double>(), 47);
+  EXPECT_EQ(given["model"]["choke_ohm"].get<double>(), 0.2);
+  EXPECT_EQ(given["model"]["second_capacitance_uF"].get<double>(), 4700);
+  EXPECT_LT(clc["ripple_pp_V"].get<double>(), plain["ripple_pp_V"].get<double>() / 5) << "the choke smooths";
+  EXPECT_LT(given["ripple_pp_V"].get<double>(), clc["ripple_pp_V"].get<double>() / 5) << "a larger L C2 smooths more";
+
+  const ReportRun text = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--filter", "clc"});
+  EXPECT_NE(text.out.find("\nФильтр: фильтр CLC: дроссель 15 мГн, 0.12 Ом, второй конденсатор 2200 мкФ\n"),
+            std::string::npos)
+      << text.out;
+  const ReportRun netlist = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--filter", "clc"});
+  EXPECT_EQ(netlist.exitCode, 0) << netlist.err;
+  EXPECT_NE(netlist.out.find("\nL1 rect choke 0.015 IC="), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find("\nC2 out 0 0.0022\n"), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find(" v(out)="), std::string::npos) << netlist.out;
+  EXPECT_NE(netlist.out.find(" uic\n"), std::string::npos) << netlist.out;
+}
+
 class SimulateRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(SimulateRefusalTest, ExitsWithTwoAndSaysWhy) { ExpectRefused(GetParam()); }
@@ -394,15 +472,25 @@ INSTANTIATE_TEST_SUITE_P(
     Filters, SimulateRefusalTest,
     ::testing::Values(Refusal{{"--filter", "crc", "16", "4000", "10"}, "только с --simulate или --netlist"},
                       Refusal{{"--simulate", "--filter", "rc", "16", "4000", "10"},
-                              "--filter: \"rc\" — фильтр задаётся одним из слов: c, crc"},
+                              "--filter: \"rc\" — фильтр задаётся одним из слов: c, crc, clc, lc"},
                       Refusal{{"--simulate", "--filter-ohm", "1", "16", "4000", "10"},
                               "--filter-ohm задаётся только с --filter crc"},
+                      Refusal{{"--simulate", "--filter", "clc", "--filter-ohm", "1", "16", "4000", "10"},
+                              "--filter-ohm задаётся только с --filter crc"},
                       Refusal{{"--netlist", "--filter", "c", "--second-capacitance-uf", "100", "16", "4000", "10"},
-                              "--second-capacitance-uf задаётся только с --filter crc"},
+                              "--second-capacitance-uf задаётся только с --filter crc или clc"},
                       Refusal{{"--simulate", "--filter", "crc", "--filter-ohm", "0", "16", "4000", "10"},
                               "--filter-ohm: \"0\" — меньше наименьшего допустимого 0.001 Ом"},
                       Refusal{{"--simulate", "--filter", "crc", "--second-capacitance-uf", "2e6", "16", "4000", "10"},
-                              "--second-capacitance-uf: \"2e6\" — больше наибольшего допустимого 1000000 мкФ"}));
+                              "--second-capacitance-uf: \"2e6\" — больше наибольшего допустимого 1000000 мкФ"},
+                      Refusal{{"--simulate", "--filter", "crc", "--choke-mh", "10", "16", "4000", "10"},
+                              "--choke-mh задаётся только с --filter lc или clc"},
+                      Refusal{{"--netlist", "--choke-ohm", "1", "16", "4000", "10"},
+                              "--choke-ohm задаётся только с --filter lc или clc"},
+                      Refusal{{"--simulate", "--filter", "lc", "--choke-mh", "0.01", "16", "4000", "10"},
+                              "--choke-mh: \"0.01\" — меньше наименьшего допустимого 0.1 мГн"},
+                      Refusal{{"--simulate", "--filter", "lc", "--choke-ohm", "-1", "16", "4000", "10"},
+                              "--choke-ohm: \"-1\" — меньше наименьшего допустимого 0 Ом"}));
 
 // Values a user (or a fuzzer) can type that once gave a raw library message,
 // an English sentence, a non-finite netlist or a run of tens of seconds: each

@@ -25,6 +25,7 @@
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
 #include "simulation/switch_on.h"
+#include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -208,6 +209,149 @@ std::vector<SpiceFilterCase> FilterCases() {
 
 INSTANTIATE_TEST_SUITE_P(Filters, NgspiceFilterTest, ::testing::ValuesIn(FilterCases()));
 
+// The CLC filter's netlists: both capacitors' `.ic` and the choke's IC=
+// (with uic). The defaults (C2 = C1, the choke that divides the ripple by
+// ten) on each rectifier, at 50 and 60 Hz, a small supply, given parts and
+// no winding resistance.
+struct SpiceClcCase {
+  Rectifier rectifier;
+  SpiceCase design;
+  std::optional<double> choke_mH = std::nullopt;
+  std::optional<double> choke_ohm = std::nullopt;
+  std::optional<double> winding_ohm = std::nullopt;
+};
+
+void PrintTo(const SpiceClcCase& c, std::ostream* os) {
+  *os << "clc, " << CaseOf(c.rectifier).key << ", ";
+  PrintTo(c.design, os);
+  if (c.choke_mH) *os << ", L " << *c.choke_mH << " mH";
+  if (c.choke_ohm) *os << ", RL " << *c.choke_ohm << " Ohm";
+  if (c.winding_ohm) *os << ", winding " << *c.winding_ohm << " Ohm";
+}
+
+class NgspiceClcTest : public ::testing::TestWithParam<SpiceClcCase> {};
+
+TEST_P(NgspiceClcTest, AgreesWithinTwoPercent) {
+  const SpiceClcCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  overrides.filter = Filter::Clc;
+  overrides.mains_hz = c.design.mains_hz;
+  overrides.choke_mH = c.choke_mH;
+  overrides.choke_ohm = c.choke_ohm;
+  overrides.winding_resistance_ohm = c.winding_ohm;
+  const Circuit d =
+      SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
+  const SimulationResult r = Simulate(d);
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
+
+  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
+      << "ngspice drifts: the steady state it started from is not its own";
+  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
+  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
+  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+}
+
+std::vector<SpiceClcCase> ClcCases() {
+  std::vector<SpiceClcCase> cases;
+  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap, Rectifier::HalfWave}) {
+    cases.push_back({rectifier, SpiceCase{"the defaults", 16, 4000, 10}});
+    cases.push_back({rectifier, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60}});
+  }
+  cases.push_back({Rectifier::Bridge, SpiceCase{"100 V at 100 mA", 100, 100, 1000}});
+  cases.push_back({Rectifier::CentreTap, SpiceCase{"a small supply", 5, 300, 50}});
+  cases.push_back({Rectifier::Bridge, SpiceCase{"a light load, 1 H", 16, 200, 100}, 1000.0, 20.0});
+  cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, std::nullopt, std::nullopt, 0.0});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Clc, NgspiceClcTest, ::testing::ValuesIn(ClcCases()));
+
+// A choke that rings with a first capacitor behind a large ESR (4.7 uF, 42
+// Ohm) pulls that capacitor below empty: the interval from empty leaves it
+// negative, there is no bracket at rest, and Newton's method starts from
+// the state at rest at the EMF's peak instead.
+TEST(NgspiceClcTest, AChokeThatPullsTheFirstCapacitorBelowEmpty) {
+  Circuit d;
+  d.source.emf_rms_V = 1.11;
+  d.source.winding_ohm = 3;
+  d.diode = FitDiode(1.0, 10.0, kDiodeEmission, 0.02);
+  d.filter.kind = Filter::Clc;
+  d.filter.capacitance_F = 4.7e-6;
+  d.filter.esr_ohm = EstimatedEsr(d.filter.capacitance_F);
+  d.filter.second_capacitance_F = 4.7e-6;
+  d.filter.choke_H = 1;
+  d.filter.choke_ohm = 0.3;
+  d.load_ohm = 10;
+  const SimulationResult r = Simulate(d);
+  EXPECT_LT(r.start_state[0], 0) << "the first capacitor below empty";
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), "a ringing choke"));
+  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
+  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+}
+
+// The choke-input filter's netlists: the choke's current at the start by
+// its IC= (with uic), the capacitor's by .ic. The default choke (twice the
+// critical inductance, up to E6) on each rectifier, at 50 and 60 Hz; a
+// choke just above the critical inductance and one below it, whose current
+// stops in each interval; the half-wave rectifier, whose current always
+// does; and no winding resistance (on the centre tap, as for the CRC
+// filter).
+struct SpiceChokeCase {
+  Rectifier rectifier;
+  SpiceCase design;
+  std::optional<double> choke_mH = std::nullopt;
+  std::optional<double> winding_ohm = std::nullopt;
+};
+
+void PrintTo(const SpiceChokeCase& c, std::ostream* os) {
+  *os << "lc, " << CaseOf(c.rectifier).key << ", ";
+  PrintTo(c.design, os);
+  if (c.choke_mH) *os << ", L " << *c.choke_mH << " mH";
+  if (c.winding_ohm) *os << ", winding " << *c.winding_ohm << " Ohm";
+}
+
+class NgspiceChokeTest : public ::testing::TestWithParam<SpiceChokeCase> {};
+
+TEST_P(NgspiceChokeTest, AgreesWithinTwoPercent) {
+  const SpiceChokeCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  overrides.filter = Filter::ChokeInput;
+  overrides.mains_hz = c.design.mains_hz;
+  overrides.choke_mH = c.choke_mH;
+  overrides.winding_resistance_ohm = c.winding_ohm;
+  const Circuit d =
+      SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
+  const SimulationResult r = Simulate(d);
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
+
+  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
+      << "ngspice drifts: the steady state it started from is not its own";
+  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
+  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
+  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+}
+
+std::vector<SpiceChokeCase> ChokeCases() {
+  std::vector<SpiceChokeCase> cases;
+  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap, Rectifier::HalfWave}) {
+    cases.push_back({rectifier, SpiceCase{"the defaults", 16, 4000, 10}});
+    cases.push_back({rectifier, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60}});
+    cases.push_back({rectifier, SpiceCase{"100 V at 100 mA", 100, 100, 1000}});
+  }
+  // 4 Ohm at 50 Hz: the critical inductance is 4.24 mH.
+  cases.push_back({Rectifier::Bridge, SpiceCase{"just above the critical", 16, 4000, 10}, 4.7});
+  cases.push_back({Rectifier::Bridge, SpiceCase{"below the critical", 16, 4000, 10}, 2.2});
+  cases.push_back({Rectifier::CentreTap, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}});
+  cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, std::nullopt, 0.0});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chokes, NgspiceChokeTest, ::testing::ValuesIn(ChokeCases()));
+
 struct SpiceCorner {
   SpiceCase design;
   Corner corner;
@@ -285,6 +429,52 @@ TEST_P(NgspiceRectifierSwitchOnTest, FirstPeakAndTimeToNinetyWithinFivePercent) 
   ASSERT_TRUE(spice.count("time_to_90_s")) << "ngspice's output never reached the target";
   EXPECT_NEAR(*run.time_to_target_s, spice.at("time_to_90_s"), 0.05 * spice.at("time_to_90_s"));
 }
+
+// The choke input's switch-on: the choke starts without current and the
+// capacitor empty (IC= and .ic with uic).
+class NgspiceChokeSwitchOnTest : public ::testing::TestWithParam<SpiceChokeCase> {};
+
+TEST_P(NgspiceChokeSwitchOnTest, FirstPeakAndTimeToNinetyWithinFivePercent) {
+  const SpiceChokeCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  overrides.filter = Filter::ChokeInput;
+  overrides.mains_hz = c.design.mains_hz;
+  overrides.choke_mH = c.choke_mH;
+  const Circuit d =
+      SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
+  const SwitchOnRun run = SimulateSwitchOn(d, Simulate(d).mean_output_V);
+  ASSERT_TRUE(run.time_to_target_s);
+  const auto spice = RunNgspice(SwitchOnNetlist(d, run, c.design.why), "switch_on_peak_a");
+  // The choke's highest current comes after the first half period, in
+  // whichever diodes conduct then: the deck measures the choke's current
+  // over the whole run.
+  EXPECT_NEAR(run.peak_A, spice.at("switch_on_peak_a"), 0.05 * spice.at("switch_on_peak_a"));
+  ASSERT_TRUE(spice.count("time_to_90_s")) << "ngspice's output never reached the target";
+  EXPECT_NEAR(*run.time_to_target_s, spice.at("time_to_90_s"), 0.05 * spice.at("time_to_90_s"));
+}
+
+// The CLC filter's switch-on: a capacitor input, its highest current at
+// once through D1, with both capacitors empty and the choke without current.
+TEST(NgspiceClcSwitchOnTest, FirstPeakAndTimeToNinetyWithinFivePercent) {
+  DesignOverrides overrides;
+  overrides.filter = Filter::Clc;
+  const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit;
+  const SwitchOnRun run = SimulateSwitchOn(d, Simulate(d).mean_output_V);
+  ASSERT_TRUE(run.time_to_target_s);
+  const auto spice = RunNgspice(SwitchOnNetlist(d, run, "clc"), "switch_on_peak_a");
+  EXPECT_NEAR(run.peak_A, spice.at("switch_on_peak_a"), 0.05 * spice.at("switch_on_peak_a"));
+  ASSERT_TRUE(spice.count("time_to_90_s")) << "ngspice's output never reached the target";
+  EXPECT_NEAR(*run.time_to_target_s, spice.at("time_to_90_s"), 0.05 * spice.at("time_to_90_s"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chokes, NgspiceChokeSwitchOnTest,
+    ::testing::Values(SpiceChokeCase{Rectifier::Bridge, SpiceCase{"the defaults", 16, 4000, 10}},
+                      SpiceChokeCase{Rectifier::CentreTap, SpiceCase{"100 V at 100 mA at 60 Hz", 100, 100, 1000, 60}},
+                      // Its current stops and starts again in each half period.
+                      SpiceChokeCase{Rectifier::Bridge, SpiceCase{"below the critical", 16, 4000, 10}, 1.0},
+                      SpiceChokeCase{Rectifier::HalfWave, SpiceCase{"the defaults", 16, 4000, 10}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rectifiers, NgspiceRectifierSwitchOnTest,

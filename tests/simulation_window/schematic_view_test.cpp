@@ -88,6 +88,49 @@ class SchematicViewTest : public QObject {
     QVERIFY2(captions.filter(QStringLiteral("обмотка 0,4")).size() == 1, qPrintable(captions.join(" | ")));
   }
 
+  // The filters with a choke: the inductor's turns on its axis, its
+  // inductance and resistance as its caption, every part inked and every
+  // caption within the view's size.
+  void paintsTheChokeOfEachFilterWithIt_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("capacitors");
+    QTest::newRow("lc") << static_cast<int>(simulation::Filter::ChokeInput) << 1;
+    QTest::newRow("clc") << static_cast<int>(simulation::Filter::Clc) << 2;
+  }
+  void paintsTheChokeOfEachFilterWithIt() {
+    QFETCH(int, filter);
+    QFETCH(int, capacitors);
+    simulation::Circuit c = DefaultCircuit();
+    c.filter.kind = static_cast<simulation::Filter>(filter);
+    c.filter.choke_H = 0.01;
+    c.filter.choke_ohm = 0.12;
+    c.filter.second_capacitance_F = 2200e-6;
+    SchematicView view;
+    view.setSchematic(simulation::SchematicOf(c, "КД213А"), ',');
+    view.resize(view.sizeHint());
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    if (const QByteArray folder = qgetenv("DORVANTEL_SCHEMATIC_IMAGES"); !folder.isEmpty()) {
+      image.save(QString::fromUtf8(folder) + QStringLiteral("/%1.png").arg(QString::fromUtf8(QTest::currentDataTag())));
+    }
+    const SchematicView::Drawn& drawn = view.drawn();
+    QCOMPARE(drawn.count(Symbol::Inductor), 1);
+    QCOMPARE(drawn.count(Symbol::Capacitor), capacitors);
+    QVERIFY2(drawn.captions.contains(QStringLiteral("L 10 мГн")), qPrintable(drawn.captions.join(" | ")));
+    QVERIFY2(drawn.captions.contains(QStringLiteral("0,120 Ом")), qPrintable(drawn.captions.join(" | ")));
+    for (const simulation::SchematicPart& part : view.schematic().parts) {
+      const QPointF middle = (view.pixelOf(part.from) + view.pixelOf(part.to)) / 2;
+      QVERIFY2(InkNear(image, middle, 5), qPrintable(QStringLiteral("nothing at %1, %2").arg(middle.x()).arg(middle.y())));
+      if (part.symbol != Symbol::Inductor) continue;
+      // The turns (four of 12 pixels across 48) bulge above the axis, where
+      // a plain wire leaves paper: the top of the third, drawn left to right.
+      QVERIFY(InkNear(image, middle + QPointF(6, -6), 1));
+      QVERIFY(!InkNear(image, middle + QPointF(6, -10), 1));
+    }
+    const QColor paper = image.pixelColor(0, 0);
+    for (int x = 0; x < image.width(); ++x) QCOMPARE(image.pixelColor(x, 0), paper);
+  }
+
   // Every caption lies within the size the view asks for: nothing cut off.
   void asksForRoomForAllItsCaptions() {
     SchematicView view;

@@ -84,6 +84,18 @@ void DrawSymbol(QPainter& p, Symbol symbol, double length) {
       p.drawLine(QPointF(middle - 11, 12), QPointF(middle - 11, 6));
       p.drawLine(QPointF(middle - 14, 9), QPointF(middle - 8, 9));
       break;
+    case Symbol::Inductor: {
+      // Four turns bulging to the axis' left, no core: a choke drawn along
+      // the top has them upwards, away from the wire below.
+      const double body = std::min(length - 8, 48.0);
+      const double turn = body / 4;
+      const double start = middle - body / 2;
+      leads(body / 2);
+      QPainterPath turns(QPointF(start, 0));
+      for (int i = 0; i < 4; ++i) turns.arcTo(QRectF(start + i * turn, -turn / 2, turn, turn), 180, -180);
+      p.drawPath(turns);
+      break;
+    }
     case Symbol::Winding: {
       // Four turns bulging to the axis' left, the core along its right.
       const double body = std::min(length - 8, 48.0);
@@ -129,6 +141,8 @@ QString SchematicView::quantityText(const simulation::PartValue& value) const {
       return tr("%1 мкФ").arg(general());
     case simulation::Quantity::Hertz:
       return tr("%1 Гц").arg(general());
+    case simulation::Quantity::Millihenries:
+      return tr("%1 мГн").arg(general());
   }
   return {};
 }
@@ -150,6 +164,10 @@ QStringList SchematicView::captionLines(const simulation::SchematicPart& part) c
       break;
     case simulation::PartRole::FilterResistor:
       lines[0] = tr("Rф %1").arg(lines[0]);
+      break;
+    case simulation::PartRole::Choke:
+      // The inductance, then the winding's resistance.
+      lines[0] = tr("L %1").arg(lines[0]);
       break;
     case simulation::PartRole::Load:
       lines[0] = tr("Rн %1").arg(lines[0]);

@@ -23,7 +23,7 @@ class SchematicView : public QWidget {
 
   // What the last paint drew, for the tests.
   struct Drawn {
-    std::array<int, 4> symbols{};  // by simulation::Symbol
+    std::array<int, simulation::kSymbolCount> symbols{};  // by simulation::Symbol
     int grounds = 0;
     int junctions = 0;
     QStringList captions;
