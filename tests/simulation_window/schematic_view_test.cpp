@@ -29,6 +29,18 @@ simulation::Circuit DefaultCircuit() {
   return simulation::SupplyFromDesign(v).circuit;
 }
 
+// The default design on the centre tap with the C-L-C filter: the widest
+// drawing.
+simulation::Circuit ClcCircuit() {
+  simulation::Circuit c = DefaultCircuit();
+  c.rectifier = simulation::Rectifier::CentreTap;
+  c.filter.kind = simulation::Filter::Clc;
+  c.filter.choke_H = 0.01;
+  c.filter.choke_ohm = 0.12;
+  c.filter.second_capacitance_F = c.filter.capacitance_F;
+  return c;
+}
+
 // Some ink within `radius` pixels of `at`.
 bool InkNear(const QImage& image, QPointF at, int radius) {
   const QColor paper = image.pixelColor(0, 0);
@@ -147,6 +159,35 @@ class SchematicViewTest : public QObject {
       QCOMPARE(image.pixelColor(0, y), paper);
       QCOMPARE(image.pixelColor(image.width() - 1, y), paper);
     }
+  }
+
+  // Short of room (the widest drawing, C-L-C on the centre tap, beside the
+  // window's tables on a 1024-pixel screen) the grid closes up and the
+  // whole drawing still fits, captions and all; with room it keeps its
+  // natural grid. At the smallest size the view asks for, nothing is cut.
+  void closesUpTheGridWhereRoomIsShort() {
+    SchematicView view;
+    view.setSchematic(simulation::SchematicOf(ClcCircuit(), "КД213А"), ',');
+    QVERIFY(view.minimumSizeHint().width() < view.sizeHint().width());
+
+    double natural = 0;
+    for (const QSize size : {view.sizeHint(), (view.sizeHint() + view.minimumSizeHint()) / 2, view.minimumSizeHint()}) {
+      view.resize(size);
+      QImage image(view.size(), QImage::Format_RGB32);
+      view.render(&image);
+      const SchematicView::Drawn& drawn = view.drawn();
+      if (natural == 0) natural = drawn.unit;
+      QVERIFY2(QRectF(view.rect()).contains(drawn.extent),
+               qPrintable(QStringLiteral("%1×%2 at %3").arg(size.width()).arg(size.height()).arg(drawn.unit)));
+      const QColor paper = image.pixelColor(0, 0);
+      for (int y = 0; y < image.height(); ++y) {
+        QCOMPARE(image.pixelColor(0, y), paper);
+        QCOMPARE(image.pixelColor(image.width() - 1, y), paper);
+      }
+      QCOMPARE(drawn.count(Symbol::Inductor), 1);
+    }
+    QCOMPARE(natural, 34.0);
+    QVERIFY2(view.drawn().unit < natural, qPrintable(QString::number(view.drawn().unit)));
   }
 };
 

@@ -418,7 +418,7 @@ class SimulationWindowTest : public QObject {
   // the users have, whole and readable: no column of the table scrolled away,
   // no warning line cut off.
   // The regulator's figures shown too, the longest name chosen, and the
-  // centre tap, whose drawing is the tallest.
+  // centre tap with the C-L-C filter, whose drawing is the largest.
   void fitsTheSmallestScreen() {
     const QSize smallest(1024, 768);
     test::StartedWindow started;
@@ -434,6 +434,10 @@ class SimulationWindowTest : public QObject {
     choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: LM1085IT-ADJ")));
     auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
     rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Со средней точкой")));
+    // The C-L-C filter's drawing is the widest.
+    auto* filter = window->findChild<QComboBox*>(QStringLiteral("filter"));
+    filter->setCurrentIndex(filter->findText(QStringLiteral("Фильтр CLC")));
+    QVERIFY(filter->currentIndex() > 0);
     auto* figures = window->findChild<QTableWidget*>(QStringLiteral("figures"));
     // The centre tap's diodes each block both halves: twice the bridge's 23 V.
     QTRY_VERIFY_WITH_TIMEOUT(figures->item(7, 1)->text().toDouble() > 40, 10000);
@@ -457,9 +461,11 @@ class SimulationWindowTest : public QObject {
 
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
     QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
-    // The schematic whole, captions and all.
+    // The schematic whole, captions and all: at least the size at which
+    // its closed-up grid fits.
     auto* schematic = window->findChild<QWidget*>(QStringLiteral("schematic"));
-    QVERIFY2(schematic->width() >= schematic->sizeHint().width() && schematic->height() >= schematic->sizeHint().height(),
+    QVERIFY2(schematic->width() >= schematic->minimumSizeHint().width() &&
+                 schematic->height() >= schematic->minimumSizeHint().height(),
              qPrintable(QStringLiteral("%1×%2").arg(schematic->width()).arg(schematic->height())));
     QVERIFY(regulatorFigures->horizontalHeader()->length() <= regulatorFigures->viewport()->width());
     auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));

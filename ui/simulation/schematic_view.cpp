@@ -14,8 +14,11 @@ using simulation::Side;
 using simulation::Symbol;
 
 // Pixels per grid unit: a diode of the bridge, one unit's diagonal, is then
-// long enough for its symbol and a lead each side.
+// long enough for its symbol and a lead each side. Where the window has less
+// room (the widest drawings on a 1024-pixel screen) the grid closes up to
+// kSmallestUnit; the symbols and the captions keep their size.
 constexpr double kUnit = 34;
+constexpr double kSmallestUnit = 26;
 // Between a part's axis and its caption: the symbol's half width and a
 // little more.
 double CaptionGap(Symbol symbol) { return symbol == Symbol::Winding ? 24 : 16; }
@@ -23,8 +26,10 @@ constexpr double kPadding = 6;
 // The ground mark: its lead and its three bars, below the point.
 constexpr double kGroundDepth = 16;
 
-QPointF Pixel(Point p) { return {p.x * kUnit, p.y * kUnit}; }
-QPointF Middle(const simulation::SchematicPart& part) { return (Pixel(part.from) + Pixel(part.to)) / 2; }
+QPointF Pixel(Point p, double unit) { return {p.x * unit, p.y * unit}; }
+QPointF Middle(const simulation::SchematicPart& part, double unit) {
+  return (Pixel(part.from, unit) + Pixel(part.to, unit)) / 2;
+}
 
 // The block of `lines` standing on `side` of `at`, `gap` pixels off.
 QRectF CaptionRect(const QFontMetricsF& metrics, const QStringList& lines, QPointF at, Side side, double gap) {
@@ -178,21 +183,35 @@ QStringList SchematicView::captionLines(const simulation::SchematicPart& part) c
   return lines;
 }
 
-QRectF SchematicView::extent(const QFontMetricsF& metrics) const {
+QRectF SchematicView::extent(const QFontMetricsF& metrics, double unit) const {
   // The drawing and every caption, in pixels from the grid's origin.
-  QRectF all(QPointF(0, 0), Pixel({schematic_.width, schematic_.height}) + QPointF(0, kGroundDepth));
+  QRectF all(QPointF(0, 0), Pixel({schematic_.width, schematic_.height}, unit) + QPointF(0, kGroundDepth));
   for (const simulation::SchematicPart& part : schematic_.parts) {
-    all |= CaptionRect(metrics, captionLines(part), Middle(part), part.caption_side, CaptionGap(part.symbol));
+    all |= CaptionRect(metrics, captionLines(part), Middle(part, unit), part.caption_side, CaptionGap(part.symbol));
   }
   for (const simulation::SchematicLabel& label : schematic_.labels) {
-    all |= CaptionRect(metrics, {QString::fromStdString(label.text)}, Pixel(label.at), label.side, 0);
+    all |= CaptionRect(metrics, {QString::fromStdString(label.text)}, Pixel(label.at, unit), label.side, 0);
   }
   return all.adjusted(-kPadding, -kPadding, kPadding, kPadding);
 }
 
-QPointF SchematicView::pixelOf(simulation::Point point) const { return origin_ + Pixel(point); }
+double SchematicView::unitToFit(const QFontMetricsF& metrics) const {
+  // The extent grows with the unit: the largest whole pixel that fits, else
+  // the smallest unit (the layout gives at least its size).
+  for (double unit = kUnit; unit > kSmallestUnit; unit -= 1) {
+    const QSizeF needed = extent(metrics, unit).size();
+    if (needed.width() <= width() && needed.height() <= height()) return unit;
+  }
+  return kSmallestUnit;
+}
 
-QSize SchematicView::sizeHint() const { return extent(QFontMetricsF(font())).toAlignedRect().size(); }
+QPointF SchematicView::pixelOf(simulation::Point point) const { return origin_ + Pixel(point, drawn_.unit); }
+
+QSize SchematicView::sizeHint() const { return extent(QFontMetricsF(font()), kUnit).toAlignedRect().size(); }
+
+QSize SchematicView::minimumSizeHint() const {
+  return extent(QFontMetricsF(font()), kSmallestUnit).toAlignedRect().size();
+}
 
 void SchematicView::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -202,8 +221,11 @@ void SchematicView::paintEvent(QPaintEvent*) {
 
   // Centred, captions and all.
   const QFontMetricsF metrics(font());
-  const QRectF all = extent(metrics);
+  const double unit = unitToFit(metrics);
+  drawn_.unit = unit;
+  const QRectF all = extent(metrics, unit);
   origin_ = QPointF(width() - all.width(), height() - all.height()) / 2 - all.topLeft();
+  drawn_.extent = all.translated(origin_);
   p.translate(origin_);
 
   const QColor ink = palette().color(QPalette::Text);
@@ -211,11 +233,11 @@ void SchematicView::paintEvent(QPaintEvent*) {
   p.setBrush(Qt::NoBrush);
   for (const std::vector<Point>& wire : schematic_.wires) {
     QPolygonF line;
-    for (Point point : wire) line << Pixel(point);
+    for (Point point : wire) line << Pixel(point, unit);
     p.drawPolyline(line);
   }
   for (const simulation::SchematicPart& part : schematic_.parts) {
-    const QPointF from = Pixel(part.from), to = Pixel(part.to);
+    const QPointF from = Pixel(part.from, unit), to = Pixel(part.to, unit);
     const QPointF along = to - from;
     p.save();
     p.translate(from);
@@ -225,7 +247,7 @@ void SchematicView::paintEvent(QPaintEvent*) {
     ++drawn_.symbols[static_cast<std::size_t>(part.symbol)];
   }
   for (Point point : schematic_.grounds) {
-    const QPointF at = Pixel(point);
+    const QPointF at = Pixel(point, unit);
     p.drawLine(at, at + QPointF(0, 6));
     for (const auto& [depth, half] : {std::pair{6.0, 11.0}, std::pair{10.0, 7.0}, std::pair{14.0, 3.0}}) {
       p.drawLine(at + QPointF(-half, depth), at + QPointF(half, depth));
@@ -234,7 +256,7 @@ void SchematicView::paintEvent(QPaintEvent*) {
   }
   p.setBrush(ink);
   for (Point point : schematic_.junctions) {
-    p.drawEllipse(Pixel(point), 3, 3);
+    p.drawEllipse(Pixel(point, unit), 3, 3);
     ++drawn_.junctions;
   }
 
@@ -248,10 +270,10 @@ void SchematicView::paintEvent(QPaintEvent*) {
   };
   for (const simulation::SchematicPart& part : schematic_.parts) {
     const QStringList lines = captionLines(part);
-    if (!lines.isEmpty()) caption(lines, Middle(part), part.caption_side, CaptionGap(part.symbol));
+    if (!lines.isEmpty()) caption(lines, Middle(part, unit), part.caption_side, CaptionGap(part.symbol));
   }
   for (const simulation::SchematicLabel& label : schematic_.labels) {
-    caption({QString::fromStdString(label.text)}, Pixel(label.at), label.side, 0);
+    caption({QString::fromStdString(label.text)}, Pixel(label.at, unit), label.side, 0);
   }
 }
 

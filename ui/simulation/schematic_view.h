@@ -27,6 +27,8 @@ class SchematicView : public QWidget {
     int grounds = 0;
     int junctions = 0;
     QStringList captions;
+    double unit = 0;  // pixels per grid unit
+    QRectF extent;    // the drawing and its captions, in the widget
     int count(simulation::Symbol symbol) const { return symbols[static_cast<std::size_t>(symbol)]; }
   };
   const Drawn& drawn() const { return drawn_; }
@@ -34,7 +36,8 @@ class SchematicView : public QWidget {
   QPointF pixelOf(simulation::Point point) const;
 
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  // The grid closed up as far as it goes.
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -42,7 +45,9 @@ class SchematicView : public QWidget {
  private:
   QStringList captionLines(const simulation::SchematicPart& part) const;
   // What the drawing and its captions cover, in pixels from the grid's origin.
-  QRectF extent(const QFontMetricsF& metrics) const;
+  QRectF extent(const QFontMetricsF& metrics, double unit) const;
+  // The largest grid unit at which the whole drawing fits the widget.
+  double unitToFit(const QFontMetricsF& metrics) const;
   QString quantityText(const simulation::PartValue& value) const;
 
   simulation::Schematic schematic_;
