@@ -21,6 +21,7 @@ enum class Rectifier {
   Bridge,     // four diodes; two in series conduct in each half period
   HalfWave,   // one diode; it conducts in the positive half period only
   CentreTap,  // two diodes from a centre-tapped secondary; one conducts in each half period
+  Dual,       // a bridge on a centre-tapped secondary, the tap grounded: a positive and a negative rail
 };
 
 enum class Filter {
@@ -45,6 +46,8 @@ struct DiodeModel {
   double series_ohm = 0.0;
 };
 
+// Of Rectifier::Dual: each rail has these parts, the negative one's
+// capacitors turned round.
 struct FilterParts {
   Filter kind = Filter::Capacitor;
   double capacitance_F = 0;
@@ -60,7 +63,7 @@ struct Circuit {
   Source source;
   DiodeModel diode;  // every diode of the rectifier
   FilterParts filter;
-  double load_ohm = 0;  // infinity: no load
+  double load_ohm = 0;  // infinity: no load (of each rail for Rectifier::Dual)
 };
 
 }  // namespace dorvantel::simulation

@@ -22,6 +22,37 @@ std::string SpiceResistance(double ohm) { return SpiceNumber(std::max(ohm, kSmal
 
 State SteadyFilterState(const Circuit&, const SimulationResult& r) { return r.start_state; }
 
+namespace {
+
+// The filter and the load of each rail, from the rectifier's output on.
+std::string RailLines(const Circuit& c) {
+  const FilterCase& filter = CaseOf(c.filter.kind);
+  std::string n;
+  for (const char* rail : {"", kNegativeRail}) {
+    if (*rail != 0 && !CaseOf(c.rectifier).negative_rail) break;
+    n += filter.netlist_lines(c.filter, rail);
+    if (!std::isinf(c.load_ohm)) {
+      n += std::string("RLOAD") + rail + " " + filter.load_node + rail + " 0 " + SpiceNumber(c.load_ohm) + "\n";
+    }
+  }
+  return n;
+}
+
+// Each rail's initial condition: the negative rail's state is the positive
+// one's turned round.
+std::string InitialConditions(const Circuit& c, const State& state) {
+  const FilterCase& filter = CaseOf(c.filter.kind);
+  std::string n = filter.initial_condition(state, "");
+  if (CaseOf(c.rectifier).negative_rail) {
+    State negative{};
+    for (std::size_t i = 0; i < state.size(); ++i) negative[i] = 0.0 - state[i];  // an empty store 0, not -0
+    n += filter.initial_condition(negative, kNegativeRail);
+  }
+  return n;
+}
+
+}  // namespace
+
 std::string Netlist(const Circuit& c, const State& steady_state, const std::string& title) {
   if (title.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a netlist title is one line");
   const RectifierCase& rectifier = CaseOf(c.rectifier);
@@ -37,11 +68,10 @@ std::string Netlist(const Circuit& c, const State& steady_state, const std::stri
   n += "* " + title + "\n";
   n += "* Mains " + SpiceNumber(c.source.mains_hz) + " Hz; " + filter.start_note + "\n";
   n += rectifier.netlist_lines(c.source, 0, filter.input_node_name);
-  n += filter.netlist_lines(c.filter);
-  if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
+  n += RailLines(c);
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
-  n += filter.initial_condition(steady_state);
+  n += InitialConditions(c, steady_state);
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
   n += ".meas tran mean_output_V AVG " + output + " from=" + from + " to=" + to + "\n";
   n += ".meas tran max_output_V MAX " + output + " from=" + from + " to=" + to + "\n";
@@ -49,6 +79,12 @@ std::string Netlist(const Circuit& c, const State& steady_state, const std::stri
   n += std::string(".meas tran diode_peak_A MAX ") + rectifier.measured_diode_current + " from=" + from + " to=" + to +
        "\n";
   n += ".meas tran mean_output_earlier_V AVG " + output + " from=" + earlier + " to=" + from + "\n";
+  if (rectifier.negative_rail) {
+    const std::string negative = std::string("v(") + filter.load_node + kNegativeRail + ")";
+    n += ".meas tran negative_mean_output_V AVG " + negative + " from=" + from + " to=" + to + "\n";
+    n += ".meas tran negative_max_output_V MAX " + negative + " from=" + from + " to=" + to + "\n";
+    n += ".meas tran negative_min_output_V MIN " + negative + " from=" + from + " to=" + to + "\n";
+  }
   n += ".end\n";
   return n;
 }
@@ -66,11 +102,10 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
   n += "* Mains " + SpiceNumber(c.source.mains_hz) +
        " Hz, switched on at the EMF's peak; the capacitor starts empty.\n";
   n += rectifier.netlist_lines(c.source, rectifier.switch_on_phase_deg, filter.input_node_name);
-  n += filter.netlist_lines(c.filter);
-  if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
+  n += RailLines(c);
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
-  n += filter.initial_condition(State{});
+  n += InitialConditions(c, State{});
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) + "\n";
   n += std::string(".meas tran switch_on_peak_A MAX ") + rectifier.measured_diode_current + " from=0 to=" +
        SpiceNumber(period / 2) + "\n";

@@ -174,6 +174,13 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   const double interval_deg = 360.0 / rectifier.factors.pulses_per_period;
   r.conduction_angle_deg = interval_deg * static_cast<double>(conducting) / (samples - 1);
 
+  if (rectifier.negative_rail) {
+    // The negative rail is the positive one turned round (topologies.cpp,
+    // the ± rails): equal parts, equal loads, the same EMF reversed.
+    r.negative_mean_output_V = -r.mean_output_V;
+    r.negative_ripple_pp_V = r.ripple_pp_V;
+  }
+
   const double capacitor_mean_A = mean([&](int k) { return capacitor_A[k]; });
   const bool repeats = std::isfinite(r.cycle_change_V) && r.cycle_change_V <= kRepeatShare * equations.peak_V;
   const bool balanced = std::isfinite(path_mean) &&

@@ -21,6 +21,7 @@
 // instead of running hundreds of periods through the load's slow time
 // constant. The figures come from that periodic interval sampled densely;
 // the diodes' reverse leakage is neglected.
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct SimulationResult {
   double capacitor_ripple_rms_A = 0;
   double secondary_rms_A = 0;
   double transformer_VA = 0;     // secondary RMS current x the EMF's RMS (CheckDesign: x the rated voltage)
+  // Of a rectifier with a negative rail (Rectifier::Dual): its mean output
+  // (below zero) and its ripple, peak to peak.
+  std::optional<double> negative_mean_output_V;
+  std::optional<double> negative_ripple_pp_V;
   double cycle_change_V = 0;     // what the last interval changed at the steady state
   int intervals_integrated = 0;
 

@@ -63,6 +63,8 @@ RectifierScaling ScalingFor(Rectifier rectifier) {
     }
     case Rectifier::CentreTap:
       return {1 / std::numbers::sqrt2, std::numbers::sqrt2, 1};
+    case Rectifier::Dual:
+      return {1, 2, 1};
   }
   return {};
 }

@@ -46,6 +46,12 @@
 //     half carries the pulses of one half period, the bridge's winding
 //     those of both: each half is rated for I_r / sqrt(2), the whole
 //     transformer for sqrt(2) P. The capacitor as the design's.
+//   - ± rails (dual): each rail the design's output voltage and current,
+//     each half of the secondary the design's voltage U_r. Each half
+//     carries a pulse of each rail in turn, as the bridge's winding carries
+//     both pulses of its one output: each half is rated for I_r, the whole
+//     transformer for 2 P (two rails). Each rail's capacitor as the
+//     design's.
 //   An override replaces the scaled figure (the capacitance as given).
 // - The CRC filter (DesignOverrides::filter). The second capacitor is the
 //   first one's value, and the series resistor drops kFilterDropShare (5 %)
@@ -138,7 +144,7 @@ inline constexpr double kFilterDropShare = 0.05;
 // The rules above, exposed for the tests and the help.
 double TransformerRegulation(double power_W);
 // What the rated current and power of the secondary (of each half for the
-// centre tap) are multiplied by, and the capacitance, for `rectifier`.
+// centre tap and the ± rails) are multiplied by, and the capacitance, for `rectifier`.
 struct RectifierScaling {
   double current = 1;
   double power = 1;

@@ -190,6 +190,93 @@ const RectifierCase kCentreTap{
 };
 
 // ---------------------------------------------------------------------------
+// The ± rails: a bridge on a centre-tapped secondary, the tap grounded. The
+// halves as the centre tap's (emf1 and emf2, each behind the winding
+// resistance, to a and b); D1 a->out and D2 b->out feed the positive rail
+// `out`, D3 outn->a and D4 outn->b the negative rail `outn`, each rail its
+// own filter and load. In the positive half D1 charges the positive rail from
+// the first half of the winding while D4 charges the negative one from the
+// second; in the negative half D2 and D3. With equal parts and loads on both
+// rails and the tap at ground, the negative rail at any instant is the
+// positive one turned round: each path sees the same EMF behind the same
+// winding, diode and filter, only its sign reversed. So the equations are
+// the positive rail's alone (a centre tap: one diode in the path, two pulses
+// per period), and the negative rail's figures are its mirror; the netlist
+// has both rails, so that ngspice checks the mirror. Each half of the
+// winding carries a pulse of each rail in turn, the negative rail's in the
+// opposite direction: it carries current in both halves of the period, as
+// the bridge's winding. An idle diode stands its rail's output plus the
+// other half's EMF less that half's drop (the other rail's path conducts
+// there at the same moment).
+const RectifierCase kDual{
+    .factors = {.diodes_in_path = 1, .pulses_per_period = 2, .diode_count = 4},
+    .diode_duty = 1.0 / 2.0,
+    .winding_duty = 1.0,
+    .driving_emf_V = [](double emf_V) { return std::abs(emf_V); },
+    .idle_diode_reverse_V = [](double emf_V, double winding_drop_V,
+                               double output_V) { return output_V + std::abs(emf_V) - winding_drop_V; },
+    // The waveform follows D1 and the first half of the winding, which in
+    // the second interval carries the negative rail's pulse, reversed.
+    .interval_signs = [](int interval) {
+      return interval % 2 == 0 ? IntervalSigns{1.0, 1.0, 1.0} : IntervalSigns{-1.0, 0.0, -1.0};
+    },
+    .netlist_lines =
+        [](const Source& source, double phase_deg, const std::string& into) {
+          const std::string negative = into + kNegativeRail;
+          std::string n = SineSource("V1", "emf1", "0", source, phase_deg);
+          n += SineSource("V2", "0", "emf2", source, phase_deg);
+          n += "RW1 emf1 a " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "RW2 emf2 b " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "VD1 a d1 0\n";
+          n += "D1 d1 " + into + " DDUAL\n";
+          n += "D2 b " + into + " DDUAL\n";
+          n += "D3 " + negative + " a DDUAL\n";
+          n += "D4 " + negative + " b DDUAL\n";
+          // Two rails that draw tens of amperes through one node each
+          // half period: at ngspice's default 1 pA of absolute current
+          // tolerance its step control gives up ("Timestep too small");
+          // a nanoampere is still far below any current that is measured.
+          n += ".options abstol=1e-9\n";
+          return n;
+        },
+    .switch_on_phase_deg = 90,
+    .spice_model = "DDUAL",
+    .measured_diode_current = "i(VD1)",
+    // The two halves on the left, the tap to ground between them; the
+    // bridge as a diamond: a on top, b below, the negative output on the
+    // left corner, the positive one on the right. The negative output runs
+    // down across b's wire and along the bottom, where its filter hangs
+    // below the positive rail's.
+    .draw =
+        [](Schematic& s, const Circuit& c, const std::string& diode_type) {
+          const Point top{0, 0.5}, tap{0, 2}, bottom{0, 3.5}, mark{0.7, 2};
+          const Point a{3, 0.5}, b{3, 3.5}, negative{1.5, 2}, out{4.5, 2};
+          const std::vector<PartValue> half{{Quantity::RmsVolts, c.source.emf_rms_V},
+                                            {Quantity::Ohms, c.source.winding_ohm},
+                                            {Quantity::Hertz, c.source.mains_hz}};
+          s.parts.push_back({Symbol::Winding, PartRole::Secondary, top, tap, half, Side::Left});
+          s.parts.push_back({Symbol::Winding, PartRole::Secondary, tap, bottom, {}, Side::Left});
+          s.wires.push_back({top, a});
+          s.wires.push_back({bottom, b});
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, a, out, {}, Side::Right});        // D1
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, b, out, {}, Side::Right});        // D2
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, negative, a, {}, Side::Left});    // D3
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, negative, b, {}, Side::Left});    // D4
+          s.wires.push_back({tap, mark});
+          s.grounds.push_back(mark);
+          s.junctions.push_back(tap);
+          s.wires.push_back({negative, {negative.x, 5.5}, {out.x, 5.5}});
+          s.junctions.push_back(negative);
+          s.labels.push_back({{3.4, 0.5}, Side::Right, diode_type});
+          return out;
+        },
+    .key = "dual",
+    .windings = 2,
+    .negative_rail = true,
+    .negative_output = {4.5, 5.5},
+};
+
+// ---------------------------------------------------------------------------
 // The capacitor-input filter: the capacitor C, behind its ESR, across `out`,
 // the load beside it. Its state is the capacitor's own voltage vc:
 // out = (vc + ESR i) / (1 + ESR / R), and C dvc/dt = (i - vc / R) / (1 + ESR / R).
@@ -217,13 +304,14 @@ const FilterCase kCapacitor{
     .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
                               double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
     .netlist_lines =
-        [](const FilterParts& parts) {
-          return "RESR out cap " + SpiceResistance(parts.esr_ohm) + "\n" + "C1 cap 0 " +
-                 SpiceNumber(parts.capacitance_F) + "\n";
+        [](const FilterParts& parts, const std::string& r) {
+          return "RESR" + r + " out" + r + " cap" + r + " " + SpiceResistance(parts.esr_ohm) + "\n" + "C1" + r +
+                 " cap" + r + " 0 " + SpiceNumber(parts.capacitance_F) + "\n";
         },
     .input_node_name = "out",
     .load_node = "out",
-    .initial_condition = [](const State& state) { return ".ic v(cap)=" + SpiceNumber(state[0]) + "\n"; },
+    .initial_condition = [](const State& state,
+                            const std::string& r) { return ".ic v(cap" + r + ")=" + SpiceNumber(state[0]) + "\n"; },
     .state_probe = "v(cap)",
     .start_note = "the capacitor starts at its steady-state voltage.",
     // Down from the rectifier's output: the ESR, then the capacitor.
@@ -282,16 +370,17 @@ const FilterCase kCrc{
     .ideal_capacitance_F = [](double load_A, int pulses, double mains_hz,
                               double ripple_pp_V) { return load_A / (pulses * mains_hz * ripple_pp_V); },
     .netlist_lines =
-        [](const FilterParts& parts) {
-          return "RESR rect cap " + SpiceResistance(parts.esr_ohm) + "\n" + "C1 cap 0 " +
-                 SpiceNumber(parts.capacitance_F) + "\n" + "RF rect out " + SpiceResistance(parts.filter_ohm) +
-                 "\n" + "C2 out 0 " + SpiceNumber(parts.second_capacitance_F) + "\n";
+        [](const FilterParts& parts, const std::string& r) {
+          return "RESR" + r + " rect" + r + " cap" + r + " " + SpiceResistance(parts.esr_ohm) + "\n" + "C1" + r +
+                 " cap" + r + " 0 " + SpiceNumber(parts.capacitance_F) + "\n" + "RF" + r + " rect" + r + " out" + r +
+                 " " + SpiceResistance(parts.filter_ohm) + "\n" + "C2" + r + " out" + r + " 0 " +
+                 SpiceNumber(parts.second_capacitance_F) + "\n";
         },
     .input_node_name = "rect",
     .load_node = "out",
     .initial_condition =
-        [](const State& state) {
-          return ".ic v(cap)=" + SpiceNumber(state[0]) + " v(out)=" + SpiceNumber(state[1]) + "\n";
+        [](const State& state, const std::string& r) {
+          return ".ic v(cap" + r + ")=" + SpiceNumber(state[0]) + " v(out" + r + ")=" + SpiceNumber(state[1]) + "\n";
         },
     .state_probe = "v(out)",
     .start_note = "both capacitors start at their steady-state voltages.",
@@ -328,6 +417,8 @@ const RectifierCase& CaseOf(Rectifier rectifier) {
       return kHalfWave;
     case Rectifier::CentreTap:
       return kCentreTap;
+    case Rectifier::Dual:
+      return kDual;
   }
   return kBridge;
 }

@@ -66,7 +66,17 @@ struct RectifierCase {
   // turn, each `winding_duty` of the time: the transformer's VA is theirs
   // together.
   double windings;
+  // A negative rail beside the positive one, its mirror (Rectifier::Dual):
+  // its filter and load are the positive rail's, with the names of
+  // kNegativeRail. `draw` leaves the negative rail's filter to begin at
+  // `negative_output`.
+  bool negative_rail = false;
+  Point negative_output{};
 };
+
+// What the negative rail's names end in: its filter's input node and load
+// node are `out` + this (`outn`), its parts C1n, RESRn, ...
+inline constexpr char kNegativeRail[] = "n";
 
 // The filter's input node seen from the rectifier while a path conducts
 // current i: input = share x state[0] + second_share x state[1] + series x i.
@@ -108,11 +118,14 @@ struct FilterCase {
   double (*ideal_capacitance_F)(double load_A, int pulses, double mains_hz, double ripple_pp_V);
   // SPICE lines from `input_node` to ground, the node the load hangs on
   // (`out`), the initial condition of the state and the words the netlist
-  // says of it.
-  std::string (*netlist_lines)(const FilterParts& parts);
+  // says of it. Every name in them but ground `0` ends in `rail`: "" for the
+  // positive rail, kNegativeRail for the negative one, whose lines are then
+  // the same circuit on nodes of its own (its state the positive one's
+  // turned round).
+  std::string (*netlist_lines)(const FilterParts& parts, const std::string& rail);
   const char* input_node_name;
   const char* load_node;
-  std::string (*initial_condition)(const State& state);
+  std::string (*initial_condition)(const State& state, const std::string& rail);
   // The SPICE expression of the load's store (the capacitor's own voltage),
   // entry `load_state` of the state.
   const char* state_probe;
@@ -126,7 +139,8 @@ const RectifierCase& CaseOf(Rectifier rectifier);
 const FilterCase& CaseOf(Filter filter);
 
 // Every rectifier, in the order the command line lists them.
-inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap};
+inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap,
+                                            Rectifier::Dual};
 // Every filter, in the order the command line lists them.
 inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc};
 

@@ -671,6 +671,18 @@
         <source>фильтр CRC: резистор %1 Ом, второй конденсатор %2 мкФ</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Среднее напряжение отрицательного плеча, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размах пульсаций отрицательного плеча, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>двуполярный выпрямитель ± (мост на обмотке со средней точкой)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1240,6 +1252,14 @@
     </message>
     <message>
         <source>Выпрямитель моделируемой схемы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двуполярный ±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отрицательное плечо, В</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

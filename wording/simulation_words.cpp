@@ -46,6 +46,10 @@ std::string FigureName(Figure figure) {
       return translate("SimulationWords", "Ёмкость для заданных пульсаций, мкФ");
     case Figure::NeededStandardCapacitance:
       return translate("SimulationWords", "Стандартная ёмкость, мкФ");
+    case Figure::NegativeMeanOutput:
+      return translate("SimulationWords", "Среднее напряжение отрицательного плеча, В");
+    case Figure::NegativeRipplePeakToPeak:
+      return translate("SimulationWords", "Размах пульсаций отрицательного плеча, В");
   }
   return {};
 }
@@ -73,6 +77,8 @@ std::string RectifierName(simulation::Rectifier rectifier) {
       return translate("SimulationWords", "однополупериодный выпрямитель (один диод)");
     case simulation::Rectifier::CentreTap:
       return translate("SimulationWords", "двухполупериодный выпрямитель со средней точкой (два диода)");
+    case simulation::Rectifier::Dual:
+      return translate("SimulationWords", "двуполярный выпрямитель ± (мост на обмотке со средней точкой)");
   }
   return {};
 }

@@ -57,7 +57,7 @@ void BM_SimulateRectifier(benchmark::State& state) {
   d.rectifier = kRectifiers[state.range(1)];
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
-BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 // The same designs with the CRC filter (Rf 5 % of the load, C2 = C1, as
 // the defaults), on each rectifier: within 5 ms each.
@@ -69,7 +69,7 @@ void BM_SimulateCrc(benchmark::State& state) {
   d.filter.second_capacitance_F = d.filter.capacitance_F;
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
-BENCHMARK(BM_SimulateCrc)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateCrc)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 // The same with a regulator after the capacitor, a 7812 from the shipped
 // table checked at the corners, as --simulate --regulator runs it.

@@ -25,6 +25,7 @@
 #include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
 #include "simulation/switch_on.h"
+#include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -103,9 +104,18 @@ struct SpiceRectifierCase {
 };
 
 void PrintTo(const SpiceRectifierCase& c, std::ostream* os) {
-  *os << (c.rectifier == Rectifier::HalfWave ? "half wave, " : "centre tap, ");
+  *os << CaseOf(c.rectifier).key << ", ";
   PrintTo(c.design, os);
   if (c.winding_ohm) *os << ", winding " << *c.winding_ohm << " Ohm";
+}
+
+// The negative rail of the ± rails: ngspice runs both rails, the
+// simulation mirrors the positive one.
+void ExpectNegativeRailAgrees(const SimulationResult& r, const std::map<std::string, double>& spice) {
+  ASSERT_TRUE(r.negative_mean_output_V && r.negative_ripple_pp_V);
+  EXPECT_NEAR(*r.negative_mean_output_V, spice.at("negative_mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("negative_max_output_v") - spice.at("negative_min_output_v");
+  EXPECT_NEAR(*r.negative_ripple_pp_V, ripple, 0.02 * ripple);
 }
 
 class NgspiceRectifierTest : public ::testing::TestWithParam<SpiceRectifierCase> {};
@@ -127,11 +137,12 @@ TEST_P(NgspiceRectifierTest, AgreesWithinTwoPercent) {
   const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
   EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
   EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
 }
 
 std::vector<SpiceRectifierCase> RectifierCases() {
   std::vector<SpiceRectifierCase> cases;
-  for (const Rectifier rectifier : {Rectifier::HalfWave, Rectifier::CentreTap}) {
+  for (const Rectifier rectifier : {Rectifier::HalfWave, Rectifier::CentreTap, Rectifier::Dual}) {
     for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10},
                                     SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
                                     SpiceCase{"smallest everything, 4.7 uF", 1, 100, 1000},
@@ -160,7 +171,7 @@ struct SpiceFilterCase {
 };
 
 void PrintTo(const SpiceFilterCase& c, std::ostream* os) {
-  *os << "crc, " << (c.rectifier == Rectifier::Bridge ? "bridge, " : "centre tap, ");
+  *os << "crc, " << CaseOf(c.rectifier).key << ", ";
   PrintTo(c.design, os);
   if (c.filter_ohm) *os << ", Rf " << *c.filter_ohm << " Ohm";
   if (c.second_uF) *os << ", C2 " << *c.second_uF << " uF";
@@ -189,11 +200,12 @@ TEST_P(NgspiceFilterTest, AgreesWithinTwoPercent) {
   const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
   EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
   EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
 }
 
 std::vector<SpiceFilterCase> FilterCases() {
   std::vector<SpiceFilterCase> cases;
-  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap}) {
+  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap, Rectifier::Dual}) {
     cases.push_back({rectifier, SpiceCase{"the defaults", 16, 4000, 10}});
     cases.push_back({rectifier, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60}});
     cases.push_back({rectifier, SpiceCase{"a small supply", 5, 300, 50}});
@@ -203,6 +215,8 @@ std::vector<SpiceFilterCase> FilterCases() {
   // time point whatever the filter (the floating secondary): the centre tap
   // stands for the case here.
   cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  cases.push_back({Rectifier::Dual, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  cases.push_back({Rectifier::Dual, SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1}});
   return cases;
 }
 
@@ -291,7 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpiceRectifierCase{Rectifier::HalfWave, SpiceCase{"the defaults", 16, 4000, 10}},
                       SpiceRectifierCase{Rectifier::HalfWave, SpiceCase{"a small supply", 5, 300, 50}},
                       SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"the defaults", 16, 4000, 10}},
-                      SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"mid range at 60 Hz", 48, 2000, 100, 60}}));
+                      SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"mid range at 60 Hz", 48, 2000, 100, 60}},
+                      SpiceRectifierCase{Rectifier::Dual, SpiceCase{"the defaults", 16, 4000, 10}},
+                      SpiceRectifierCase{Rectifier::Dual, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}}));
 
 }  // namespace
 }  // namespace dorvantel::simulation

@@ -127,6 +127,47 @@ TEST(Schematic, TheCentreTapIsWiredAsItsNetlist) {
   EXPECT_EQ(static_cast<int>(DiodeNets(s, nets).size()), CaseOf(Rectifier::CentreTap).factors.diode_count);
 }
 
+// The netlist: the halves a-tap and tap-b, the tap grounded; D1 a->out,
+// D2 b->out, D3 outn->a, D4 outn->b; each rail its own ESR, capacitor and
+// load, the negative rail's capacitor with its + to ground.
+TEST(Schematic, TheDualRailsAreWiredAsTheirNetlist) {
+  for (const Filter filter : kFilters) {
+    DesignOverrides overrides;
+    overrides.rectifier = Rectifier::Dual;
+    overrides.filter = filter;
+    const Schematic s = SchematicOf(SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit, "DA1");
+    Nets nets(s);
+    std::vector<const SchematicPart*> halves, esrs, loads;
+    for (const SchematicPart& part : s.parts) {
+      if (part.role == PartRole::Secondary) halves.push_back(&part);
+      if (part.role == PartRole::Esr) esrs.push_back(&part);
+      if (part.role == PartRole::Load) loads.push_back(&part);
+    }
+    ASSERT_EQ(halves.size(), 2u);
+    ASSERT_EQ(esrs.size(), 2u) << "an ESR on each rail";
+    ASSERT_EQ(loads.size(), 2u) << "a load on each rail";
+    const int a = nets.of(halves[0]->from), b = nets.of(halves[1]->to), zero = nets.ground();
+    const int out = nets.of(esrs[0]->from), outn = nets.of(esrs[1]->from);
+    EXPECT_EQ(nets.of(halves[0]->to), zero) << "the tap is ground";
+    EXPECT_EQ(nets.of(halves[1]->from), zero);
+    EXPECT_EQ(std::set<int>({a, b, out, outn, zero}).size(), 5u) << "five nets, none shorted";
+    EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{a, out}, {b, out}, {outn, a}, {outn, b}}));
+    EXPECT_EQ(static_cast<int>(DiodeNets(s, nets).size()), CaseOf(Rectifier::Dual).factors.diode_count);
+    // Each rail's last node carries its load; the capacitor right behind the
+    // ESR faces it with + on the positive rail and with - on the negative.
+    for (const SchematicPart* load : loads) EXPECT_EQ(nets.of(load->to), zero);
+    EXPECT_NE(nets.of(loads[0]->from), nets.of(loads[1]->from));
+    int positiveFacing = 0, negativeFacing = 0;
+    for (const SchematicPart& part : s.parts) {
+      if (part.symbol != Symbol::Capacitor) continue;
+      if (nets.of(part.to) == zero) ++positiveFacing;
+      if (nets.of(part.from) == zero) ++negativeFacing;
+    }
+    EXPECT_EQ(positiveFacing, negativeFacing) << CaseOf(filter).key;
+    EXPECT_GT(positiveFacing, 0);
+  }
+}
+
 TEST(Schematic, CaptionsCarryTheModelsValues) {
   const Circuit c = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const Schematic s = SchematicOf(c, "КД213А");

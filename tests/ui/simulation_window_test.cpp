@@ -1,7 +1,11 @@
 // The simulation window of the running program: F5 loads its module, the
 // window follows the main window's inputs and diode choice and fits the
 // smallest screen.
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -247,7 +251,7 @@ class SimulationWindowTest : public QObject {
     QVERIFY(shown.wait(10000));
     auto* choice = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
     QVERIFY(choice != nullptr && choice->isVisible());
-    QCOMPARE(choice->count(), 3);
+    QCOMPARE(choice->count(), 4);
     QCOMPARE(choice->currentText(), QStringLiteral("Мост"));
     QCOMPARE(choice->itemText(1), QStringLiteral("Однополупериодный"));
     QCOMPARE(choice->itemText(2), QStringLiteral("Со средней точкой"));
@@ -335,6 +339,72 @@ class SimulationWindowTest : public QObject {
     window->close();
   }
 
+  // The ± rails: the plot gets the negative rail's curve, the positive one
+  // turned round at the same instant, and loses it again with another
+  // rectifier; the table two lines for it after the positive rail's.
+  void dualRailsArePlottedAndTabled() {
+    test::StartedWindow started;
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    QVERIFY(choice != nullptr && table != nullptr);
+    QChart* chart = nullptr;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+      for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->name() == QStringLiteral("Выходное напряжение, В")) chart = view->chart();
+      }
+    }
+    QVERIFY(chart != nullptr);
+    auto named = [&](const QString& name) {
+      for (QAbstractSeries* series : chart->series()) {
+        if (series->name() == name) return qobject_cast<QLineSeries*>(series);
+      }
+      return static_cast<QLineSeries*>(nullptr);
+    };
+    QLineSeries* positive = named(QStringLiteral("Выходное напряжение, В"));
+    QLineSeries* negative = named(QStringLiteral("Отрицательное плечо, В"));
+    QVERIFY(positive != nullptr && negative != nullptr);
+    auto legendShows = [&](QLineSeries* series) {
+      const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+      return !markers.isEmpty() && markers.front()->isVisible();
+    };
+    QVERIFY(!negative->isVisible() && !legendShows(negative));
+    const int bridgeRows = table->rowCount();
+
+    shown.clear();
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Двуполярный ±")));
+    QVERIFY(shown.wait(10000));
+    while (shown.wait(500)) {
+    }
+    QVERIFY(negative->isVisible() && legendShows(negative));
+    QCOMPARE(negative->count(), positive->count());
+    QVERIFY(positive->count() > 100);
+    for (int k = 0; k < positive->count(); k += 97) {
+      QCOMPARE(negative->at(k).x(), positive->at(k).x());
+      QCOMPARE(negative->at(k).y(), -positive->at(k).y());
+    }
+    QCOMPARE(table->rowCount(), bridgeRows + 2);
+    QCOMPARE(table->item(4, 0)->text(), QStringLiteral("Среднее напряжение отрицательного плеча, В"));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Размах пульсаций отрицательного плеча, В"));
+    QCOMPARE(table->item(4, 1)->text().toDouble(), -table->item(0, 1)->text().toDouble());
+    QCOMPARE(table->item(5, 1)->text(), table->item(1, 1)->text());
+    QCOMPARE(table->item(4, 2)->text(), QStringLiteral("-16"));
+
+    shown.clear();
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Мост")));
+    QVERIFY(shown.wait(10000));
+    while (shown.wait(500)) {
+    }
+    QVERIFY(!negative->isVisible() && !legendShows(negative));
+    QCOMPARE(table->rowCount(), bridgeRows);
+    window->close();
+  }
+
   // The transformer's line follows the rectifier: the centre tap takes a
   // pair of windings in series with the joint as the tap.
   void transformerLineFollowsTheRectifier() {
@@ -359,7 +429,7 @@ class SimulationWindowTest : public QObject {
   // the users have, whole and readable: no column of the table scrolled away,
   // no warning line cut off.
   // The regulator's figures shown too, the longest name chosen, and the
-  // centre tap, whose drawing is the tallest.
+  // ± rails, whose drawing is the tallest and whose table the longest.
   void fitsTheSmallestScreen() {
     const QSize smallest(1024, 768);
     test::StartedWindow started;
@@ -374,10 +444,11 @@ class SimulationWindowTest : public QObject {
     auto* choice = window->findChild<QComboBox*>(QStringLiteral("regulator"));
     choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: LM1085IT-ADJ")));
     auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
-    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Со средней точкой")));
+    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Двуполярный ±")));
     auto* figures = window->findChild<QTableWidget*>(QStringLiteral("figures"));
-    // The centre tap's diodes each block both halves: twice the bridge's 23 V.
-    QTRY_VERIFY_WITH_TIMEOUT(figures->item(7, 1)->text().toDouble() > 40, 10000);
+    // The ± rails' diodes each block both halves: twice the bridge's 23 V,
+    // two rows further down for the negative rail's.
+    QTRY_VERIFY_WITH_TIMEOUT(figures->rowCount() == 16 && figures->item(9, 1)->text().toDouble() > 40, 10000);
     auto* regulatorFigures = window->findChild<QTableWidget*>(QStringLiteral("regulatorFigures"));
     QTRY_VERIFY_WITH_TIMEOUT(regulatorFigures->isVisible(), 10000);
     QVERIFY(QTest::qWaitForWindowExposed(window));

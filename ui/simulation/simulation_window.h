@@ -89,6 +89,7 @@ class SimulationWindow : public QWidget {
   QChart* chart_;
   QChartView* chartView_;
   QLineSeries* voltage_;
+  QLineSeries* negativeVoltage_;  // the negative rail of the ± rails, hidden for the others
   QLineSeries* current_;
   QValueAxis* timeAxis_;
   QValueAxis* voltageAxis_;
