@@ -4,6 +4,7 @@
 // (steady_state.cpp), the SPICE netlist (netlist.cpp) and the schematic
 // (schematic.cpp) are all made from it; what each rectifier and each filter
 // means for them is written once, in topologies.cpp.
+#include <algorithm>
 
 namespace dorvantel::simulation {
 
@@ -16,6 +17,13 @@ inline constexpr double kThermalVoltage = 1.380649e-23 * 300.15 / 1.602176634e-1
 // all zero) is given this much, in the solver as in the netlist: the path's
 // current stays a finite function of its drive, and no real loop comes near.
 inline constexpr double kSmallestLoopOhm = 1e-9;
+
+// The smallest resistance of a source. A winding given no resistance has
+// this much in series, in the solver as in the netlist: ngspice cannot step
+// a sine source that drives a diode through next to nothing (it stops with
+// "Timestep too small"), and a milliohm is far below any transformer's
+// winding (tens of milliohms for the largest supplies the design takes).
+inline constexpr double kSmallestSourceOhm = 1e-3;
 
 enum class Rectifier {
   Bridge,     // four diodes; two in series conduct in each half period
@@ -37,6 +45,10 @@ struct Source {
   double mains_hz = kDefaultMainsHz;
   double winding_ohm = 0;  // all of the transformer's copper, referred to the secondary (each half)
 };
+
+// The resistance in series with the EMF (of each half): the winding's, at
+// least kSmallestSourceOhm.
+inline double SourceOhm(const Source& source) { return std::max(source.winding_ohm, kSmallestSourceOhm); }
 
 // Each diode: i = Is (exp(v_j / (n Vt)) - 1), v = v_j + i Rs. Unless fitted,
 // SPICE's default diode.

@@ -18,7 +18,7 @@ CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smalle
       phase_rad(phase),
       load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
       node(filter.input_node(c.filter, load_S)),
-      loop_ohm(std::max(smallest_loop_ohm, c.source.winding_ohm +
+      loop_ohm(std::max(smallest_loop_ohm, SourceOhm(c.source) +
                                                rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm)) {}
 
 double CircuitEquations::emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }

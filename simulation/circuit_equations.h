@@ -19,7 +19,7 @@ struct CircuitEquations {
   double phase_rad;
   double load_S;  // 1 / load; 0 without one
   InputNode node;
-  double loop_ohm;  // winding + the path's diodes' Rs + what the input node adds, at least smallest_loop_ohm
+  double loop_ohm;  // the source (SourceOhm) + the path's diodes' Rs + what the input node adds, at least smallest_loop_ohm
 
   CircuitEquations(const Circuit& c, double phase_rad, double smallest_loop_ohm);
 

@@ -144,7 +144,7 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
                     equations.filter.capacitor_A(c.filter, equations.node, state, p.path_A, equations.load_S));
                 r.diode_reverse_peak_V = std::max(
                     r.diode_reverse_peak_V,
-                    rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A, p.input_V));
+                    rectifier.idle_diode_reverse_V(equations.emf(t), SourceOhm(c.source) * p.path_A, p.input_V));
               });
 
   // Means over the interval by the trapezoid rule.

@@ -32,7 +32,7 @@ const RectifierCase kBridge{
           std::string n;
           n += "V1 emf b SIN(0 " + SpiceNumber(std::numbers::sqrt2 * source.emf_rms_V) + " " +
                SpiceNumber(source.mains_hz) + (phase_deg == 0 ? "" : " 0 0 " + SpiceNumber(phase_deg)) + ")\n";
-          n += "RW emf a " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "RW emf a " + SpiceNumber(SourceOhm(source)) + "\n";
           // While no diode conducts the secondary floats, and the solver
           // loses it at the next turn-on.
           n += "RFA a 0 1e9\nRFB b 0 1e9\n";
@@ -99,7 +99,7 @@ const RectifierCase kHalfWave{
     .netlist_lines =
         [](const Source& source, double phase_deg, const std::string& into) {
           std::string n = SineSource("V1", "emf", "0", source, phase_deg);
-          n += "RW emf a " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "RW emf a " + SpiceNumber(SourceOhm(source)) + "\n";
           n += "VD1 a d1 0\n";
           n += "D1 d1 " + into + " DHALF\n";
           return n;
@@ -150,8 +150,8 @@ const RectifierCase kCentreTap{
         [](const Source& source, double phase_deg, const std::string& into) {
           std::string n = SineSource("V1", "emf1", "0", source, phase_deg);
           n += SineSource("V2", "0", "emf2", source, phase_deg);
-          n += "RW1 emf1 a " + SpiceResistance(source.winding_ohm) + "\n";
-          n += "RW2 emf2 b " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "RW1 emf1 a " + SpiceNumber(SourceOhm(source)) + "\n";
+          n += "RW2 emf2 b " + SpiceNumber(SourceOhm(source)) + "\n";
           n += "VD1 a d1 0\n";
           n += "D1 d1 " + into + " DTAP\n";
           n += "D2 b " + into + " DTAP\n";
@@ -225,8 +225,8 @@ const RectifierCase kDual{
           const std::string negative = into + kNegativeRail;
           std::string n = SineSource("V1", "emf1", "0", source, phase_deg);
           n += SineSource("V2", "0", "emf2", source, phase_deg);
-          n += "RW1 emf1 a " + SpiceResistance(source.winding_ohm) + "\n";
-          n += "RW2 emf2 b " + SpiceResistance(source.winding_ohm) + "\n";
+          n += "RW1 emf1 a " + SpiceNumber(SourceOhm(source)) + "\n";
+          n += "RW2 emf2 b " + SpiceNumber(SourceOhm(source)) + "\n";
           n += "VD1 a d1 0\n";
           n += "D1 d1 " + into + " DDUAL\n";
           n += "D2 b " + into + " DDUAL\n";

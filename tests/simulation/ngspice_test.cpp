@@ -95,8 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiceCase{"mid range", 48, 2000, 100}));
 
 // The other rectifiers' netlists, each from the design scaled for it:
-// defaults at 50 and 60 Hz, a winding of no resistance (the netlist gives
-// it the smallest one), a small and a huge capacitor, both ends of the range.
+// defaults at 50 and 60 Hz, a winding of no resistance (the source gets
+// kSmallestSourceOhm, which keeps ngspice stepping), a small and a huge
+// capacitor, both ends of the range; the bridge with no winding resistance
+// too, which without that milliohm stops ngspice at its first time point.
 struct SpiceRectifierCase {
   Rectifier rectifier;
   SpiceCase design;
@@ -153,6 +155,9 @@ std::vector<SpiceRectifierCase> RectifierCases() {
     }
     cases.push_back({rectifier, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
   }
+  cases.push_back({Rectifier::Bridge, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
+  cases.push_back({Rectifier::Bridge, SpiceCase{"no winding resistance, 60 Hz, the largest capacitor", 100, 10000, 1, 60},
+                   0.0});
   return cases;
 }
 
@@ -211,10 +216,9 @@ std::vector<SpiceFilterCase> FilterCases() {
     cases.push_back({rectifier, SpiceCase{"a small supply", 5, 300, 50}});
     cases.push_back({rectifier, SpiceCase{"100 V at 100 mA, a small C2", 100, 100, 1000}, 47.0, 10.0});
   }
-  // The bridge's deck with no winding resistance stops ngspice at its first
-  // time point whatever the filter (the floating secondary): the centre tap
-  // stands for the case here.
-  cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap}) {
+    cases.push_back({rectifier, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  }
   cases.push_back({Rectifier::Dual, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
   cases.push_back({Rectifier::Dual, SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1}});
   return cases;
