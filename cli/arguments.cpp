@@ -294,7 +294,8 @@ struct Parser {
     topologyOption = single(app.add_option("--topology", topology,
                                            "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
                                            "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),\n"
-                                           "dual (± два плеча: мост на обмотке со средней точкой)"))
+                                           "dual (± два плеча: мост на обмотке со средней точкой),\n"
+                                           "doubler (удвоитель напряжения: два диода, два конденсатора)"))
                          ->type_name("NAME");
     filterOption = single(app.add_option("--filter", filter,
                                          "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
@@ -531,6 +532,14 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   if (parser.filterOption->count() > 0) {
     result.overrides.filter = ReadFilter(parser.filter);
     anyModelOption = true;
+  }
+  // The doubler's stack is a capacitor input by nature: a filter without a
+  // variant after it is refused here, with its name.
+  if (simulation::CaseOf(result.overrides.rectifier).stacked &&
+      simulation::CaseOf(result.overrides.filter).stacked == nullptr) {
+    throw UsageError(std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
+                     " не моделируется после удвоителя напряжения (--topology doubler): у удвоителя свой фильтр — "
+                     "его пара конденсаторов (--filter c)");
   }
   // The parts of a filter belong to it alone.
   if (result.overrides.filter != simulation::Filter::Crc) {

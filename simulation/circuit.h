@@ -30,6 +30,7 @@ enum class Rectifier {
   HalfWave,   // one diode; it conducts in the positive half period only
   CentreTap,  // two diodes from a centre-tapped secondary; one conducts in each half period
   Dual,       // a bridge on a centre-tapped secondary, the tap grounded: a positive and a negative rail
+  Doubler,    // full-wave voltage doubler: two diodes charge two capacitors in series, one each half period
 };
 
 enum class Filter {
@@ -59,7 +60,8 @@ struct DiodeModel {
 };
 
 // Of Rectifier::Dual: each rail has these parts, the negative one's
-// capacitors turned round.
+// capacitors turned round. Of Rectifier::Doubler: the first capacitor is
+// two of `capacitance_F` in series, each with `esr_ohm`.
 struct FilterParts {
   Filter kind = Filter::Capacitor;
   double capacitance_F = 0;

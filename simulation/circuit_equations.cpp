@@ -11,7 +11,7 @@ namespace dorvantel::simulation {
 
 CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smallest_loop_ohm)
     : rectifier(CaseOf(c.rectifier)),
-      filter(CaseOf(c.filter.kind)),
+      filter(FilterCaseOf(c)),
       circuit(c),
       peak_V(std::numbers::sqrt2 * c.source.emf_rms_V),
       omega(2 * std::numbers::pi * c.source.mains_hz),
@@ -23,14 +23,28 @@ CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smalle
 
 double CircuitEquations::emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
 
+State CircuitEquations::seen(const State& state, double t) const {
+  return filter.turned != nullptr && emf(t) < 0 ? filter.turned(state) : state;
+}
+
 double CircuitEquations::path(const State& state, double t) const {
-  return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state), circuit.diode,
+  return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, seen(state, t)), circuit.diode,
                                    rectifier.factors.diodes_in_path, loop_ohm));
 }
 
-void CircuitEquations::rate(const State& state, double path_A, State& derivative) const {
+void CircuitEquations::rate(const State& seen_state, double path_A, State& derivative) const {
   derivative = State{};
-  filter.state_rate(circuit.filter, node, path_A, load_S, state, derivative);
+  filter.state_rate(circuit.filter, node, path_A, load_S, seen_state, derivative);
+}
+
+void CircuitEquations::rate_at(const State& state, double t, State& derivative) const {
+  if (filter.turned == nullptr || emf(t) >= 0) {
+    rate(state, path(state, t), derivative);
+    return;
+  }
+  // The turned state is a linear map, its own inverse: so are its rates.
+  rate(filter.turned(state), path(state, t), derivative);
+  derivative = filter.turned(derivative);
 }
 
 void CheckSimulable(const Circuit& c) {
@@ -43,6 +57,7 @@ void CheckSimulable(const Circuit& c) {
                      (c.filter.filter_ohm > 0 && c.filter.second_capacitance_F > 0 &&
                       std::isfinite(c.filter.filter_ohm) && std::isfinite(c.filter.second_capacitance_F)));
   if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
+  FilterCaseOf(c);  // throws for a filter the rectifier cannot take
 }
 
 }  // namespace dorvantel::simulation

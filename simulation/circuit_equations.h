@@ -24,17 +24,25 @@ struct CircuitEquations {
   CircuitEquations(const Circuit& c, double phase_rad, double smallest_loop_ohm);
 
   double emf(double t) const;
+  // The state as the filter sees it at `t`: after a stacked rectifier (the
+  // doubler), in the negative half of the EMF the filter's turned state, in
+  // which the capacitor that half charges is the first store.
+  State seen(const State& state, double t) const;
   // The path's current at `t` from the state (never negative: the diodes block).
   double path(const State& state, double t) const;
-  // The stores' rates for the path's current `path_A`.
-  void rate(const State& state, double path_A, State& derivative) const;
-  void operator()(const State& state, State& derivative, double t) const { rate(state, path(state, t), derivative); }
+  // The stores' rates for the path's current `path_A`, in the state as the
+  // filter sees it.
+  void rate(const State& seen_state, double path_A, State& derivative) const;
+  // The stores' rates at `t`.
+  void rate_at(const State& state, double t, State& derivative) const;
+  void operator()(const State& state, State& derivative, double t) const { rate_at(state, t, derivative); }
 };
 
 // Throws std::invalid_argument for figures no simulation can take: a zero,
 // negative or infinite EMF, frequency, capacitance or load, a negative
 // resistance, a diode without saturation current or emission, a CRC filter
-// without its resistor or second capacitor.
+// without its resistor or second capacitor, a filter that cannot follow the
+// rectifier.
 void CheckSimulable(const Circuit& c);
 
 }  // namespace dorvantel::simulation

@@ -26,7 +26,7 @@ namespace {
 
 // The filter and the load of each rail, from the rectifier's output on.
 std::string RailLines(const Circuit& c) {
-  const FilterCase& filter = CaseOf(c.filter.kind);
+  const FilterCase& filter = FilterCaseOf(c);
   std::string n;
   for (const char* rail : {"", kNegativeRail}) {
     if (*rail != 0 && !CaseOf(c.rectifier).negative_rail) break;
@@ -41,7 +41,7 @@ std::string RailLines(const Circuit& c) {
 // Each rail's initial condition: the negative rail's state is the positive
 // one's turned round.
 std::string InitialConditions(const Circuit& c, const State& state) {
-  const FilterCase& filter = CaseOf(c.filter.kind);
+  const FilterCase& filter = FilterCaseOf(c);
   std::string n = filter.initial_condition(state, "");
   if (CaseOf(c.rectifier).negative_rail) {
     State negative{};
@@ -56,7 +56,7 @@ std::string InitialConditions(const Circuit& c, const State& state) {
 std::string Netlist(const Circuit& c, const State& steady_state, const std::string& title) {
   if (title.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a netlist title is one line");
   const RectifierCase& rectifier = CaseOf(c.rectifier);
-  const FilterCase& filter = CaseOf(c.filter.kind);
+  const FilterCase& filter = FilterCaseOf(c);
   const double period = 1 / c.source.mains_hz;
   const double max_step = period / (2 * kNetlistStepsPerHalfPeriod);
   const double stop = kNetlistPeriods * period;
@@ -92,7 +92,7 @@ std::string Netlist(const Circuit& c, const State& steady_state, const std::stri
 std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std::string& title) {
   if (title.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a netlist title is one line");
   const RectifierCase& rectifier = CaseOf(c.rectifier);
-  const FilterCase& filter = CaseOf(c.filter.kind);
+  const FilterCase& filter = FilterCaseOf(c);
   const double period = 1 / c.source.mains_hz;
   const double max_step = period / (2 * kNetlistStepsPerHalfPeriod);
   const double stop = run.waveform.time_s.empty() ? period : run.waveform.time_s.back();

@@ -20,7 +20,7 @@ void Extend(Schematic& s, Point p) {
 
 // The filter from `in` and the load after it.
 void DrawRail(Schematic& s, const Circuit& circuit, Point in) {
-  const Point load = CaseOf(circuit.filter.kind).draw(s, circuit.filter, in);
+  const Point load = FilterCaseOf(circuit).draw(s, circuit.filter, in);
   const Point top{load.x + kLoadOffset, load.y};
   const Point bottom{top.x, top.y + kLoadHeight};
   s.wires.push_back({load, top});

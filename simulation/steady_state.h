@@ -81,15 +81,30 @@ enum class Refusal {
   // The circuit's time constants are so far below the mains period that the
   // steps it needs exceed the work budget (kMaxEvaluations).
   TooManySteps,
+  // The load empties a capacitor of the doubler's stack so far within the
+  // period that the idle diode conducts too (more than kConductionShare of
+  // the path's peak), charging it back from the wrong side: a path the
+  // equations do not have, and an electrolytic charged the wrong way round.
+  StackEmptied,
 };
 
 class SimulationRefused : public std::runtime_error {
  public:
-  explicit SimulationRefused(Refusal why)
-      : std::runtime_error(why == Refusal::NotConverged ? "the steady state did not converge"
-                                                        : "the circuit needs too many time steps"),
-        reason(why) {}
+  explicit SimulationRefused(Refusal why) : std::runtime_error(Why(why)), reason(why) {}
   Refusal reason;
+
+ private:
+  static const char* Why(Refusal why) {
+    switch (why) {
+      case Refusal::NotConverged:
+        return "the steady state did not converge";
+      case Refusal::TooManySteps:
+        return "the circuit needs too many time steps";
+      case Refusal::StackEmptied:
+        return "a capacitor of the doubler's stack is emptied and the idle diode conducts";
+    }
+    return "";
+  }
 };
 
 // Evaluations of the circuit's equations that one Simulate may spend, about

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 #include "simulation/netlist.h"
@@ -73,6 +74,13 @@ const RectifierCase kBridge{
     .key = "bridge",
     .windings = 1,
 };
+
+// A rectifier whose diodes carry tens or hundreds of amperes into two
+// stores at once (the ± rails, the doubler's stack): at ngspice's default
+// 1 pA of absolute current tolerance its step control gives up there
+// ("Timestep too small"); a nanoampere is still far below any current that
+// is measured.
+constexpr char kAmpereTolerance[] = ".options abstol=1e-9\n";
 
 // The source as SPICE lines: the EMF from `plus` to `minus`, started
 // `phase_deg` into its period.
@@ -232,11 +240,7 @@ const RectifierCase kDual{
           n += "D2 b " + into + " DDUAL\n";
           n += "D3 " + negative + " a DDUAL\n";
           n += "D4 " + negative + " b DDUAL\n";
-          // Two rails that draw tens of amperes through one node each
-          // half period: at ngspice's default 1 pA of absolute current
-          // tolerance its step control gives up ("Timestep too small");
-          // a nanoampere is still far below any current that is measured.
-          n += ".options abstol=1e-9\n";
+          n += kAmpereTolerance;
           return n;
         },
     .switch_on_phase_deg = 90,
@@ -274,6 +278,188 @@ const RectifierCase kDual{
     .windings = 2,
     .negative_rail = true,
     .negative_output = {4.5, 5.5},
+};
+
+// ---------------------------------------------------------------------------
+// The full-wave voltage doubler: the winding (the EMF behind its resistance)
+// from the stack's midpoint `m` to the diodes' junction `j`; D1 j->out
+// charges the upper capacitor of the stack in the positive half, D2 0->j the
+// lower one in the negative half; the load across both. One diode in the
+// path; each capacitor is charged once per period, the two half a period
+// apart, and the winding carries a pulse in each half, the second reversed.
+// With the lower capacitor's charge the mirror of the upper one's, the
+// circuit repeats every half period if the two capacitors change places:
+// the equations run over the half period in which the path charges the
+// first store of the state, and the stacked filter's `turned` state hands
+// the next half its own (CircuitEquations). That keeps one repeat interval
+// of half a period and one path, as the other full-wave rectifiers have,
+// where integrating the whole period with both paths would double the work
+// and the search's interval. An idle diode stands the stack's midpoint plus
+// the EMF less the winding's drop: about twice the EMF's peak, the output.
+// Where the stack's midpoint is, from the stacked filter's input.
+constexpr Point kStackMidpointFromInput{1.5, 2};
+
+const RectifierCase kDoubler{
+    .factors = {.diodes_in_path = 1, .pulses_per_period = 2, .diode_count = 2},
+    .diode_duty = 1.0 / 2.0,
+    .winding_duty = 1.0,
+    .driving_emf_V = [](double emf_V) { return std::abs(emf_V); },
+    // `midpoint_V`: the stack's midpoint (FilterCase::midpoint_V), where
+    // the winding's other end is.
+    .idle_diode_reverse_V = [](double emf_V, double winding_drop_V,
+                               double midpoint_V) { return midpoint_V + std::abs(emf_V) - winding_drop_V; },
+    .interval_signs = [](int interval) {
+      return interval % 2 == 0 ? IntervalSigns{1.0, 1.0, 1.0} : IntervalSigns{-1.0, 0.0, -1.0};
+    },
+    .netlist_lines =
+        [](const Source& source, double phase_deg, const std::string& into) {
+          std::string n = SineSource("V1", "e", "m", source, phase_deg);
+          n += "RW e j " + SpiceNumber(SourceOhm(source)) + "\n";
+          n += "VD1 j d1 0\n";
+          n += "D1 d1 " + into + " DDOUB\n";
+          n += "D2 0 j DDOUB\n";
+          // While both diodes block, the junction hangs on the diodes'
+          // leakage alone, and ngspice loses it ("Timestep too small").
+          n += "RFJ j 0 1e9\n";
+          n += kAmpereTolerance;
+          return n;
+        },
+    .switch_on_phase_deg = 90,
+    .spice_model = "DDOUB",
+    .measured_diode_current = "i(VD1)",
+    // The winding on the left; the diodes in a column, D2 from ground up to
+    // the junction, D1 on to the output; the winding's lower end round to
+    // the stack's midpoint, which the filter draws.
+    .draw =
+        [](Schematic& s, const Circuit& c, const std::string& diode_type) {
+          const Point top{0, 2}, bottom{0, 4}, j{1.5, 2}, d1{1.5, 0.5}, mark{1.5, 3.5}, out{3, 0.5};
+          const Point midpoint{out.x + kStackMidpointFromInput.x, out.y + kStackMidpointFromInput.y};
+          s.parts.push_back({Symbol::Winding, PartRole::Secondary, top, bottom,
+                             {{Quantity::RmsVolts, c.source.emf_rms_V},
+                              {Quantity::Ohms, c.source.winding_ohm},
+                              {Quantity::Hertz, c.source.mains_hz}},
+                             Side::Left});
+          s.wires.push_back({top, j});
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, j, d1, {}, Side::Right});    // D1
+          s.parts.push_back({Symbol::Diode, PartRole::Diode, mark, j, {}, Side::Right});  // D2
+          s.grounds.push_back(mark);
+          s.junctions.push_back(j);
+          s.wires.push_back({d1, out});
+          s.wires.push_back({bottom, {0, 4.5}, {midpoint.x - 1.5, 4.5}, {midpoint.x - 1.5, midpoint.y}, midpoint});
+          s.labels.push_back({{1.9, 1.25}, Side::Right, diode_type});
+          return out;
+        },
+    .key = "doubler",
+    .windings = 1,
+    .stacked = true,
+    .output_peaks = 2,
+};
+
+// ---------------------------------------------------------------------------
+// The capacitor filter after the doubler: the stack, from `out` the upper
+// capacitor behind its ESR down to the midpoint `m`, the lower one behind
+// its ESR down to ground, the load across both. The state: the voltage of
+// the capacitor this half charges, vc, and the stack's, S (vc plus the
+// other one's). With ESR r, load G = 1 / R and g = 1 / (1 + 2 r G), while
+// the path brings i: out = g (S + r i); the charged capacitor takes i - G
+// out, the other gives G out; the path sees the charged capacitor behind
+// its ESR, vc + r (i - G out). Between pulses the output falls at 2 I / C
+// for half a period: a ripple of I / (f C), each capacitor's C.
+double StackOutput(const FilterParts& parts, const State& state, double path_A, double load_S) {
+  return (state[1] + parts.esr_ohm * path_A) / (1 + 2 * parts.esr_ohm * load_S);
+}
+
+const FilterCase kDoublerCapacitor{
+    .key = "c",
+    .states = 2,
+    .load_state = 1,
+    .input_node =
+        [](const FilterParts& parts, double load_S) {
+          const double r = parts.esr_ohm;
+          const double rGg = r * load_S / (1 + 2 * r * load_S);
+          return InputNode{1, r * (1 - rGg), -rGg};
+        },
+    .state_rate =
+        [](const FilterParts& parts, const InputNode&, double path_A, double load_S, const State& state,
+           State& rate) {
+          const double load_A = load_S * StackOutput(parts, state, path_A, load_S);
+          rate[0] = (path_A - load_A) / parts.capacitance_F;
+          rate[1] = (path_A - 2 * load_A) / parts.capacitance_F;
+        },
+    .state_from_output =
+        [](const FilterParts& parts, double load_S, double output_V) {
+          const double stack_V = output_V * (1 + 2 * parts.esr_ohm * load_S);
+          return State{stack_V / 2, stack_V};
+        },
+    // out = g S + r g i; from the input node's figures: rGg = -second_share,
+    // g = 1 - 2 rGg, r = series / (1 - rGg).
+    .load_V =
+        [](const InputNode& node, const State& state, double path_A) {
+          const double rGg = -node.second_share;
+          return (1 - 2 * rGg) * (state[1] + node.series_ohm / (1 - rGg) * path_A);
+        },
+    .capacitor_A =
+        [](const FilterParts& parts, const InputNode&, const State& state, double path_A, double load_S) {
+          return path_A - load_S * StackOutput(parts, state, path_A, load_S);
+        },
+    // Each capacitor tops up once per period what the load took all period.
+    .ideal_capacitance_F = [](double load_A, int, double mains_hz,
+                              double ripple_pp_V) { return load_A / (mains_hz * ripple_pp_V); },
+    // The ESRs outside the pair, so that the nodes' difference v(capa) -
+    // v(capb) is the stack's own voltage; ESTACK copies it to the node
+    // `stack` for .meas, which takes no difference of nodes.
+    .netlist_lines =
+        [](const FilterParts& parts, const std::string& r) {
+          const std::string esr = SpiceResistance(parts.esr_ohm), c = SpiceNumber(parts.capacitance_F);
+          return "RESRA" + r + " out" + r + " capa" + r + " " + esr + "\n" + "C1A" + r + " capa" + r + " m" + r + " " +
+                 c + "\n" + "C1B" + r + " m" + r + " capb" + r + " " + c + "\n" + "RESRB" + r + " capb" + r + " 0 " +
+                 esr + "\n" + "ESTACK" + r + " stack" + r + " 0 capa" + r + " capb" + r + " 1\n";
+        },
+    .input_node_name = "out",
+    .load_node = "out",
+    // The operating point leaves the capacitors open: capb at ground, the
+    // upper capacitor's voltage v(capa) - v(m).
+    .initial_condition =
+        [](const State& state, const std::string& r) {
+          return ".ic v(capa" + r + ")=" + SpiceNumber(state[1]) + " v(m" + r + ")=" + SpiceNumber(state[1] - state[0]) +
+                 "\n";
+        },
+    .state_probe = "v(stack)",
+    .start_note = "both capacitors of the stack start at their steady-state voltages.",
+    // Down from the rectifier's output: the upper ESR and capacitor to the
+    // midpoint, the lower capacitor and ESR to ground.
+    .draw =
+        [](Schematic& s, const FilterParts& parts, Point in) {
+          const Point top{in.x + 1.5, in.y};
+          const Point midpoint{in.x + kStackMidpointFromInput.x, in.y + kStackMidpointFromInput.y};
+          const std::vector<PartValue> capacitance{{Quantity::Microfarads, parts.capacitance_F * 1e6}};
+          const std::vector<PartValue> esr{{Quantity::Ohms, parts.esr_ohm}};
+          s.wires.push_back({in, top});
+          s.parts.push_back({Symbol::Resistor, PartRole::Esr, top, {top.x, top.y + 1}, esr, Side::Right});
+          s.parts.push_back({Symbol::Capacitor, PartRole::Capacitor, {top.x, top.y + 1}, midpoint, capacitance,
+                             Side::Right});
+          s.parts.push_back({Symbol::Capacitor, PartRole::Capacitor, midpoint, {top.x, midpoint.y + 1}, capacitance,
+                             Side::Right});
+          s.parts.push_back({Symbol::Resistor, PartRole::Esr, {top.x, midpoint.y + 1}, {top.x, midpoint.y + 2}, esr,
+                             Side::Right});
+          s.grounds.push_back({top.x, midpoint.y + 2});
+          s.junctions.push_back(top);
+          s.junctions.push_back(midpoint);
+          return top;
+        },
+    .turned = [](const State& state) {
+      State turned = state;
+      turned[0] = state[1] - state[0];
+      return turned;
+    },
+    .midpoint_V =
+        [](const FilterParts& parts, const State& state, double path_A, double load_S) {
+          return state[1] - state[0] - parts.esr_ohm * load_S * StackOutput(parts, state, path_A, load_S);
+        },
+    .idle_capacitor_A =
+        [](const FilterParts& parts, const State& state, double path_A, double load_S) {
+          return -load_S * StackOutput(parts, state, path_A, load_S);
+        },
 };
 
 // ---------------------------------------------------------------------------
@@ -327,6 +513,7 @@ const FilterCase kCapacitor{
           s.junctions.push_back(top);
           return top;
         },
+    .stacked = &kDoublerCapacitor,
 };
 
 // ---------------------------------------------------------------------------
@@ -419,6 +606,8 @@ const RectifierCase& CaseOf(Rectifier rectifier) {
       return kCentreTap;
     case Rectifier::Dual:
       return kDual;
+    case Rectifier::Doubler:
+      return kDoubler;
   }
   return kBridge;
 }
@@ -431,6 +620,13 @@ const FilterCase& CaseOf(Filter filter) {
       return kCrc;
   }
   return kCapacitor;
+}
+
+const FilterCase& FilterCaseOf(const Circuit& circuit) {
+  const FilterCase& filter = CaseOf(circuit.filter.kind);
+  if (!CaseOf(circuit.rectifier).stacked) return filter;
+  if (filter.stacked == nullptr) throw std::invalid_argument("the filter cannot follow a voltage doubler");
+  return *filter.stacked;
 }
 
 }  // namespace dorvantel::simulation

@@ -72,6 +72,11 @@ struct RectifierCase {
   // `negative_output`.
   bool negative_rail = false;
   Point negative_output{};
+  // The path charges two capacitors in series by turns (Rectifier::Doubler):
+  // the filter is its stacked variant (FilterCase::stacked).
+  bool stacked = false;
+  // The highest output with no load, in peaks of the EMF.
+  double output_peaks = 1;
 };
 
 // What the negative rail's names end in: its filter's input node and load
@@ -133,14 +138,31 @@ struct FilterCase {
   // Draws the filter from the rectifier's output `in`; returns the point
   // where the load hangs.
   Point (*draw)(Schematic& schematic, const FilterParts& parts, Point in);
+
+  // The same filter after a stacked rectifier (the doubler), whose first
+  // capacitor is two in series that the path charges by turns: the first
+  // in the positive half of the EMF, the second in the negative. Nothing:
+  // the filter cannot follow one.
+  const FilterCase* stacked = nullptr;
+  // Of a stacked variant: the state as the negative half sees it, in which
+  // the other capacitor of the stack is the one charged (a linear map that
+  // is its own inverse); the stack's midpoint, where the winding's other end
+  // is; and the current of the capacitor the path does not charge.
+  State (*turned)(const State& state) = nullptr;
+  double (*midpoint_V)(const FilterParts& parts, const State& state, double path_A, double load_S) = nullptr;
+  double (*idle_capacitor_A)(const FilterParts& parts, const State& state, double path_A, double load_S) = nullptr;
 };
 
 const RectifierCase& CaseOf(Rectifier rectifier);
 const FilterCase& CaseOf(Filter filter);
+// The filter's case as the circuit's rectifier has it: its stacked variant
+// after a stacked rectifier. Throws std::invalid_argument for a filter that
+// cannot follow that rectifier.
+const FilterCase& FilterCaseOf(const Circuit& circuit);
 
 // Every rectifier, in the order the command line lists them.
 inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap,
-                                            Rectifier::Dual};
+                                            Rectifier::Dual, Rectifier::Doubler};
 // Every filter, in the order the command line lists them.
 inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc};
 

@@ -683,6 +683,14 @@
         <source>двуполярный выпрямитель ± (мост на обмотке со средней точкой)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>удвоитель напряжения (два диода, два конденсатора последовательно)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нагрузка разряжает конденсатор удвоителя так глубоко, что второй диод открывается в том же полупериоде и заряжает его в обратную сторону: для такой нагрузки ёмкость удвоителя слишком мала</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1260,6 +1268,10 @@
     </message>
     <message>
         <source>Отрицательное плечо, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удвоитель</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -79,6 +79,8 @@ std::string RectifierName(simulation::Rectifier rectifier) {
       return translate("SimulationWords", "двухполупериодный выпрямитель со средней точкой (два диода)");
     case simulation::Rectifier::Dual:
       return translate("SimulationWords", "двуполярный выпрямитель ± (мост на обмотке со средней точкой)");
+    case simulation::Rectifier::Doubler:
+      return translate("SimulationWords", "удвоитель напряжения (два диода, два конденсатора последовательно)");
   }
   return {};
 }
@@ -167,6 +169,11 @@ std::string RefusalText(simulation::Refusal refusal) {
       return translate("SimulationWords",
                        "постоянные времени схемы намного меньше периода сети, и расчёт потребовал бы слишком "
                        "много шагов; он остановлен");
+    case simulation::Refusal::StackEmptied:
+      return translate("SimulationWords",
+                       "нагрузка разряжает конденсатор удвоителя так глубоко, что второй диод открывается в том же "
+                       "полупериоде и заряжает его в обратную сторону: для такой нагрузки ёмкость удвоителя слишком "
+                       "мала");
   }
   return {};
 }

@@ -356,6 +356,31 @@ TEST(SimulateRunTest, DualRailsShowTheNegativeRail) {
   }
 }
 
+// --topology doubler: the secondary half the bridge's, each capacitor twice
+// the design's; the netlist's stack around the midpoint m; a capacitor the
+// load empties is refused with the reason.
+TEST(SimulateRunTest, DoublerHalvesTheSecondary) {
+  const Json bridge = RunSimulation({"16", "4000", "10"});
+  const Json doubler = RunSimulation({"16", "4000", "10", "--topology", "doubler"});
+  EXPECT_EQ(doubler["topology"], "doubler");
+  EXPECT_EQ(doubler["filter"], "c");
+  EXPECT_DOUBLE_EQ(doubler["model"]["secondary_rated_rms_V"].get<double>(),
+                   bridge["model"]["secondary_rated_rms_V"].get<double>() / 2);
+  EXPECT_DOUBLE_EQ(doubler["model"]["capacitance_uF"].get<double>(), 2 * bridge["model"]["capacitance_uF"].get<double>());
+  EXPECT_FALSE(doubler.contains("negative_mean_output_V"));
+
+  const ReportRun netlist = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--topology", "doubler"});
+  ASSERT_EQ(netlist.exitCode, 0) << netlist.err;
+  for (const char* line : {"\nV1 e m SIN(", "\nD1 d1 out DDOUB\n", "\nD2 0 j DDOUB\n", "\nC1A capa m ", "\nC1B m capb ",
+                           "\nRLOAD out 0 ", "\n.ic v(capa)="}) {
+    EXPECT_NE(netlist.out.find(line), std::string::npos) << line << "\n" << netlist.out;
+  }
+  const ReportRun emptied =
+      RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--topology", "doubler", "--capacitance-uf", "22"});
+  EXPECT_EQ(emptied.exitCode, 1);
+  EXPECT_NE(emptied.err.find("второй диод открывается в том же полупериоде"), std::string::npos) << emptied.err;
+}
+
 // --filter crc: the JSON names the filter and adds its parts (the defaults
 // or those given) to the model, only for it; the text names it; the netlist
 // hangs the load on the second capacitor at `out`.
@@ -424,7 +449,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--topology", "half-wave", "16", "4000", "10"}, "только с --simulate или --netlist"},
                       Refusal{{"--simulate", "--topology", "halfwave", "16", "4000", "10"},
                               "--topology: \"halfwave\" — выпрямитель задаётся одним из слов: bridge, half-wave, "
-                              "centre-tap, dual"}));
+                              "centre-tap, dual, doubler"},
+                      Refusal{{"--simulate", "--topology", "doubler", "--filter", "crc", "16", "4000", "10"},
+                              "--filter crc не моделируется после удвоителя напряжения (--topology doubler)"}));
 
 // A filter's parts belong to it: given with another filter, or out of their
 // range, they are refused with the reason.

@@ -41,9 +41,10 @@ TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {
 // gives the figures of one of exactly that much.
 TEST(Netlist, EverySourceHasTheSmallestResistanceAsTheSimulationDoes) {
   for (const Rectifier rectifier : kRectifiers) {
-    Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
-    d.rectifier = rectifier;
-    d.source.winding_ohm = 0;
+    DesignOverrides overrides;
+    overrides.rectifier = rectifier;
+    overrides.winding_resistance_ohm = 0;
+    Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit;
     const std::string n = Netlist(d, State{15.5}, "t");
     std::size_t sources = 0;
     for (std::size_t at = n.find("\nRW"); at != std::string::npos; at = n.find("\nRW", at + 1)) {

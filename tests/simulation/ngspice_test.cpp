@@ -103,12 +103,14 @@ struct SpiceRectifierCase {
   Rectifier rectifier;
   SpiceCase design;
   std::optional<double> winding_ohm = std::nullopt;
+  std::optional<double> capacitance_uF = std::nullopt;
 };
 
 void PrintTo(const SpiceRectifierCase& c, std::ostream* os) {
   *os << CaseOf(c.rectifier).key << ", ";
   PrintTo(c.design, os);
   if (c.winding_ohm) *os << ", winding " << *c.winding_ohm << " Ohm";
+  if (c.capacitance_uF) *os << ", " << *c.capacitance_uF << " uF";
 }
 
 // The negative rail of the ± rails: ngspice runs both rails, the
@@ -128,6 +130,7 @@ TEST_P(NgspiceRectifierTest, AgreesWithinTwoPercent) {
   overrides.rectifier = c.rectifier;
   overrides.mains_hz = c.design.mains_hz;
   overrides.winding_resistance_ohm = c.winding_ohm;
+  overrides.capacitance_uF = c.capacitance_uF;
   const Circuit d =
       SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
   const SimulationResult r = Simulate(d);
@@ -155,6 +158,19 @@ std::vector<SpiceRectifierCase> RectifierCases() {
     }
     cases.push_back({rectifier, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
   }
+  // The doubler needs a capacitor that the load does not empty within the
+  // period (else it is refused, Refusal::StackEmptied): its small
+  // capacitor is given.
+  for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10},
+                                  SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
+                                  SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1},
+                                  SpiceCase{"22000 uF from the series' end, 60 Hz", 24, 4400, 1, 60},
+                                  SpiceCase{"a light load", 30, 500, 20}}) {
+    cases.push_back({Rectifier::Doubler, design});
+  }
+  cases.push_back({Rectifier::Doubler, SpiceCase{"100 V at 100 mA, a small capacitor", 100, 100, 1000}, std::nullopt,
+                   22.0});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
   cases.push_back({Rectifier::Bridge, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
   cases.push_back({Rectifier::Bridge, SpiceCase{"no winding resistance, 60 Hz, the largest capacitor", 100, 10000, 1, 60},
                    0.0});
@@ -311,7 +327,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"the defaults", 16, 4000, 10}},
                       SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"mid range at 60 Hz", 48, 2000, 100, 60}},
                       SpiceRectifierCase{Rectifier::Dual, SpiceCase{"the defaults", 16, 4000, 10}},
-                      SpiceRectifierCase{Rectifier::Dual, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}}));
+                      SpiceRectifierCase{Rectifier::Dual, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}},
+                      SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"the defaults", 16, 4000, 10}},
+                      SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"a light load at 60 Hz", 30, 500, 20, 60}},
+                      SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"22000 uF from the series' end", 24, 4400, 1}}));
 
 }  // namespace
 }  // namespace dorvantel::simulation

@@ -1,4 +1,4 @@
-// The rectifiers beside the bridge (half wave, centre tap, ± rails): what circuit
+// The rectifiers beside the bridge (half wave, centre tap, ± rails, doubler): what circuit
 // theory and the published design tables say of each, and how the model
 // scales the bridge's design for them.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 
 #include "design_fields.h"
 #include "simulation/steady_state.h"
@@ -103,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Rectifiers, DiodeDutyTest,
                          ::testing::Values(DiodeCase{Rectifier::Bridge, 0.5, 1.0},
                                            DiodeCase{Rectifier::HalfWave, 1.0, 2.0},
                                            DiodeCase{Rectifier::CentreTap, 0.5, 2.0},
-                                           DiodeCase{Rectifier::Dual, 0.5, 2.0}));
+                                           DiodeCase{Rectifier::Dual, 0.5, 2.0},
+                                           // Each diode brings a whole period's charge of one
+                                           // capacitor; the idle one stands the stack.
+                                           DiodeCase{Rectifier::Doubler, 1.0, 2.0}));
 
 TEST(Rectifiers, CentreTapTransformerCarriesBothHalves) {
   const Circuit circuit = Designed(Rectifier::CentreTap, 16, 4000, 10);
@@ -143,6 +147,66 @@ TEST(Rectifiers, DualRailsWindingCarriesBothRails) {
   EXPECT_GT(largest, 0);
 }
 
+// The doubler's stack, against the bridge with the same capacitor and
+// load: the ripple per ampere of load twice the bridge's (each capacitor
+// recharged once a period, both discharged by the load between pulses half
+// a period apart: I / (f C) against I / (2 f C), both less the pulses'
+// width); the output more than one capacitor can hold; the winding carries
+// both halves' pulses, reversed in the second: no DC in it.
+TEST(Rectifiers, DoublerStacksTwoCapacitorsChargedByTurns) {
+  DesignOverrides overrides;
+  overrides.capacitance_uF = 47000;
+  const Circuit c = Designed(Rectifier::Doubler, 16, 2000, 10, overrides);
+  const Circuit bridge = Designed(Rectifier::Bridge, 16, 2000, 10, overrides);
+  const SimulationResult r = Simulate(c), b = Simulate(bridge);
+  const double load_A = r.mean_output_V / c.load_ohm;
+  const double per_ampere = r.ripple_pp_V / load_A, bridge_per_ampere = b.ripple_pp_V * bridge.load_ohm / b.mean_output_V;
+  EXPECT_NEAR(per_ampere, 2 * bridge_per_ampere, 0.10 * 2 * bridge_per_ampere);
+  const double peak_V = std::numbers::sqrt2 * c.source.emf_rms_V;
+  EXPECT_GT(r.mean_output_V, 1.2 * peak_V) << "two capacitors, each charged towards the peak";
+  EXPECT_LT(r.max_output_V, 2 * peak_V);
+  const Waveform w = MainsPeriods(r, 1);
+  double sum = 0, largest = 0;
+  for (double i : w.secondary_A) {
+    sum += i;
+    largest = std::max(largest, std::abs(i));
+  }
+  EXPECT_NEAR(sum / static_cast<double>(w.secondary_A.size()), 0, 1e-3 * largest);
+  // Each capacitor's current over a period: the charging pulse less the
+  // load in one half, the load alone in the other.
+  EXPECT_GT(r.capacitor_ripple_rms_A, load_A);
+  EXPECT_LT(r.capacitor_ripple_rms_A, r.diode_rms_A + load_A);
+}
+
+// A capacitor the load empties within the period would be charged the
+// wrong way round through the idle diode: refused, not shown wrong.
+TEST(Rectifiers, DoublerWhoseCapacitorEmptiesIsRefused) {
+  DesignOverrides overrides;
+  overrides.capacitance_uF = 22;
+  const Circuit c = Designed(Rectifier::Doubler, 16, 4000, 10, overrides);
+  try {
+    Simulate(c);
+    FAIL() << "simulated";
+  } catch (const SimulationRefused& refused) {
+    EXPECT_EQ(refused.reason, Refusal::StackEmptied);
+  }
+  overrides.capacitance_uF = 22000;
+  EXPECT_NO_THROW(Simulate(Designed(Rectifier::Doubler, 16, 4000, 10, overrides)));
+}
+
+// A filter without a variant after the doubler is refused by name.
+TEST(Rectifiers, DoublerTakesOnlyTheFiltersThatCanFollowIt) {
+  Circuit c = Designed(Rectifier::Doubler, 16, 4000, 10);
+  EXPECT_EQ(&FilterCaseOf(c), CaseOf(Filter::Capacitor).stacked);
+  c.filter.kind = Filter::Crc;
+  c.filter.filter_ohm = 1;
+  c.filter.second_capacitance_F = c.filter.capacitance_F;
+  EXPECT_THROW(FilterCaseOf(c), std::invalid_argument);
+  EXPECT_THROW(Simulate(c), std::invalid_argument);
+  c.rectifier = Rectifier::Bridge;
+  EXPECT_EQ(&FilterCaseOf(c), &CaseOf(Filter::Crc));
+}
+
 // The bridge's design scaled for the circuit.
 TEST(SupplyFromDesign, ScalesTheBridgesDesignForTheRectifier) {
   const DesignValues v = testing::Designed(16, 4000, 10);
@@ -175,6 +239,18 @@ TEST(SupplyFromDesign, ScalesTheBridgesDesignForTheRectifier) {
               TransformerRegulation(2 * v.secondary_power_W) * v.secondary_voltage_V / v.secondary_current_A, 1e-12)
       << "a transformer for both rails";
 
+  overrides.rectifier = Rectifier::Doubler;
+  const SupplyModel doubler = SupplyFromDesign(v, overrides);
+  EXPECT_EQ(doubler.secondary.rated_rms_V, bridge.secondary.rated_rms_V / 2) << "each capacitor charges to the peak";
+  EXPECT_EQ(doubler.secondary.rated_A, 2 * bridge.secondary.rated_A) << "a whole period's charge each half";
+  EXPECT_DOUBLE_EQ(doubler.circuit.filter.capacitance_F, 2 * bridge.circuit.filter.capacitance_F)
+      << "ripple I / (f C) against the bridge's I / (2 f C)";
+  EXPECT_NEAR(doubler.circuit.filter.esr_ohm, bridge.circuit.filter.esr_ohm / 2, 1e-12);
+  EXPECT_NEAR(doubler.circuit.source.winding_ohm,
+              TransformerRegulation(v.secondary_power_W) * (v.secondary_voltage_V / 2) / (2 * v.secondary_current_A),
+              1e-12)
+      << "the bridge's power at half the voltage and twice the current";
+
   overrides.rectifier = Rectifier::HalfWave;
   overrides.capacitance_uF = 1000;
   EXPECT_EQ(SupplyFromDesign(v, overrides).circuit.filter.capacitance_F, 1000e-6) << "an override is taken as given";
@@ -199,6 +275,8 @@ TEST(Rectifiers, EveryCaseIsItsOwnUnderItsName) {
   EXPECT_STREQ(CaseOf(Rectifier::CentreTap).key, "centre-tap");
   EXPECT_STREQ(CaseOf(Rectifier::Dual).key, "dual");
   EXPECT_NE(&CaseOf(Rectifier::Dual), &CaseOf(Rectifier::CentreTap));
+  EXPECT_STREQ(CaseOf(Rectifier::Doubler).key, "doubler");
+  EXPECT_NE(&CaseOf(Rectifier::Doubler), &CaseOf(Rectifier::Bridge));
   EXPECT_NE(&CaseOf(Rectifier::HalfWave), &CaseOf(Rectifier::Bridge));
   EXPECT_NE(&CaseOf(Rectifier::CentreTap), &CaseOf(Rectifier::Bridge));
 }

@@ -168,6 +168,34 @@ TEST(Schematic, TheDualRailsAreWiredAsTheirNetlist) {
   }
 }
 
+// The netlist: the winding from m to j; D1 j->out, D2 0->j; the stack from
+// out: the upper ESR and capacitor to m, the lower capacitor and ESR to
+// ground, each capacitor's + facing out; the load from out to ground.
+TEST(Schematic, TheDoublerIsWiredAsItsNetlist) {
+  const Schematic s = SchematicOf(WithRectifier(Rectifier::Doubler), "DA1");
+  Nets nets(s);
+  std::vector<const SchematicPart*> esrs, capacitors;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role == PartRole::Esr) esrs.push_back(&part);
+    if (part.role == PartRole::Capacitor) capacitors.push_back(&part);
+  }
+  ASSERT_EQ(esrs.size(), 2u);
+  ASSERT_EQ(capacitors.size(), 2u);
+  const SchematicPart& winding = Only(s, PartRole::Secondary);
+  const int j = nets.of(winding.from), m = nets.of(winding.to), zero = nets.ground();
+  const int out = nets.of(esrs[0]->from);
+  EXPECT_EQ(std::set<int>({j, m, out, zero}).size(), 4u) << "four nets, none shorted";
+  EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{j, out}, {zero, j}}));
+  EXPECT_EQ(nets.of(capacitors[0]->from), nets.of(esrs[0]->to)) << "the upper capacitor behind its ESR, + up";
+  EXPECT_EQ(nets.of(capacitors[0]->to), m);
+  EXPECT_EQ(nets.of(capacitors[1]->from), m) << "the lower capacitor, + at the midpoint";
+  EXPECT_EQ(nets.of(capacitors[1]->to), nets.of(esrs[1]->from));
+  EXPECT_EQ(nets.of(esrs[1]->to), zero);
+  const SchematicPart& load = Only(s, PartRole::Load);
+  EXPECT_EQ(nets.of(load.from), out);
+  EXPECT_EQ(nets.of(load.to), zero);
+}
+
 TEST(Schematic, CaptionsCarryTheModelsValues) {
   const Circuit c = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const Schematic s = SchematicOf(c, "КД213А");

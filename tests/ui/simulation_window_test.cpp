@@ -251,7 +251,7 @@ class SimulationWindowTest : public QObject {
     QVERIFY(shown.wait(10000));
     auto* choice = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
     QVERIFY(choice != nullptr && choice->isVisible());
-    QCOMPARE(choice->count(), 4);
+    QCOMPARE(choice->count(), 5);
     QCOMPARE(choice->currentText(), QStringLiteral("Мост"));
     QCOMPARE(choice->itemText(1), QStringLiteral("Однополупериодный"));
     QCOMPARE(choice->itemText(2), QStringLiteral("Со средней точкой"));
@@ -331,6 +331,16 @@ class SimulationWindowTest : public QObject {
     QVERIFY2(half.mean < bridge.mean, qPrintable(QStringLiteral("%1 %2").arg(half.mean).arg(bridge.mean)));
     QCOMPARE(half.designedMean, QStringLiteral("16"));
     QVERIFY(half.drawing != bridge.drawing && half.drawing != tap.drawing);
+
+    // The doubler: half the secondary's voltage, yet about the bridge's
+    // output from its stack, each diode blocking about the output.
+    choose(QStringLiteral("Удвоитель"));
+    const Seen doubler = seen();
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Среднее выходное напряжение, В"));
+    QVERIFY2(doubler.mean > 0.5 * bridge.mean && doubler.mean < 1.5 * bridge.mean,
+             qPrintable(QStringLiteral("%1 %2").arg(doubler.mean).arg(bridge.mean)));
+    QCOMPARE(doubler.designedMean, QStringLiteral("16"));
+    QVERIFY(doubler.drawing != bridge.drawing && doubler.drawing != tap.drawing && doubler.drawing != half.drawing);
 
     // Back to the bridge: its own figures again.
     choose(QStringLiteral("Мост"));

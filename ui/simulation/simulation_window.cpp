@@ -109,6 +109,8 @@ QString RectifierChoiceText(simulation::Rectifier rectifier) {
       return SimulationWindow::tr("Со средней точкой");
     case simulation::Rectifier::Dual:
       return SimulationWindow::tr("Двуполярный ±");
+    case simulation::Rectifier::Doubler:
+      return SimulationWindow::tr("Удвоитель");
   }
   return {};
 }
