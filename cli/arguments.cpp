@@ -538,8 +538,8 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   if (simulation::CaseOf(result.overrides.rectifier).stacked &&
       simulation::CaseOf(result.overrides.filter).stacked == nullptr) {
     throw UsageError(std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
-                     " не моделируется после удвоителя напряжения (--topology doubler): у удвоителя свой фильтр — "
-                     "его пара конденсаторов (--filter c)");
+                     " не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — "
+                     "его пара конденсаторов (--filter c или crc)");
   }
   // The parts of a filter belong to it alone.
   if (result.overrides.filter != simulation::Filter::Crc) {

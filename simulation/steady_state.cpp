@@ -120,12 +120,11 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
     };
     // To a millivolt: Newton's method does the rest.
     // A stack's capacitors change places each interval: its own voltage,
-    // the load's store, is the one that rises with the charge, up to the
+    // the second entry, is the one that rises with the charge, up to the
     // rectifier's highest output.
     const bool stack = equations.filter.turned != nullptr;
     const std::optional<State> guess =
-        GuessAtRest(after_interval, at_rest, rectifier.output_peaks * equations.peak_V, 1e-3,
-                    stack ? equations.filter.load_state : 0);
+        GuessAtRest(after_interval, at_rest, rectifier.output_peaks * equations.peak_V, 1e-3, stack ? 1 : 0);
     if (!guess) return std::nullopt;
     search.guess = *guess;
   }

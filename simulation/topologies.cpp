@@ -463,6 +463,93 @@ const FilterCase kDoublerCapacitor{
 };
 
 // ---------------------------------------------------------------------------
+// The CRC filter after the doubler: the stack from `rect` as above, the
+// resistor Rf from `rect` to `out`, the second capacitor C2 across `out`,
+// the load beside it. The state: the charged capacitor's voltage vc, the
+// stack's S, C2's v2 (the output). With h = Rf / (Rf + 2 r): rect = h (S +
+// r i) + (1 - h) v2, and Rf carries f = h (S + r i - v2) / Rf; the charged
+// capacitor takes i - f, the other gives f, C2 takes f - v2 / R; the path
+// sees vc + r (i - f).
+double StackFeed(const FilterParts& parts, const State& state, double path_A) {
+  return (state[1] + parts.esr_ohm * path_A - state[2]) / (parts.filter_ohm + 2 * parts.esr_ohm);
+}
+
+const FilterCase kDoublerCrc{
+    .key = "crc",
+    .states = 3,
+    .load_state = 2,
+    .input_node =
+        [](const FilterParts& parts, double) {
+          const double r = parts.esr_ohm;
+          const double k = r / (parts.filter_ohm + 2 * r);
+          return InputNode{1, r * (1 - k), -k, k};
+        },
+    .state_rate =
+        [](const FilterParts& parts, const InputNode&, double path_A, double load_S, const State& state,
+           State& rate) {
+          const double feed_A = StackFeed(parts, state, path_A);
+          rate[0] = (path_A - feed_A) / parts.capacitance_F;
+          rate[1] = (path_A - 2 * feed_A) / parts.capacitance_F;
+          rate[2] = (feed_A - load_S * state[2]) / parts.second_capacitance_F;
+        },
+    // The stack feeds the load through Rf and both ESRs.
+    .state_from_output =
+        [](const FilterParts& parts, double load_S, double output_V) {
+          const double stack_V = output_V * (1 + (parts.filter_ohm + 2 * parts.esr_ohm) * load_S);
+          return State{stack_V / 2, stack_V, output_V};
+        },
+    .load_V = [](const InputNode&, const State& state, double) { return state[2]; },
+    .capacitor_A =
+        [](const FilterParts& parts, const InputNode&, const State& state, double path_A, double) {
+          return path_A - StackFeed(parts, state, path_A);
+        },
+    // The stack's ripple as for the doubler's capacitors alone; what Rf and
+    // C2 take off is a bonus the search for C does not count on.
+    .ideal_capacitance_F = [](double load_A, int, double mains_hz,
+                              double ripple_pp_V) { return load_A / (mains_hz * ripple_pp_V); },
+    .netlist_lines =
+        [](const FilterParts& parts, const std::string& r) {
+          const std::string esr = SpiceResistance(parts.esr_ohm), c = SpiceNumber(parts.capacitance_F);
+          return "RESRA" + r + " rect" + r + " capa" + r + " " + esr + "\n" + "C1A" + r + " capa" + r + " m" + r +
+                 " " + c + "\n" + "C1B" + r + " m" + r + " capb" + r + " " + c + "\n" + "RESRB" + r + " capb" + r +
+                 " 0 " + esr + "\n" + "ESTACK" + r + " stack" + r + " 0 capa" + r + " capb" + r + " 1\n" + "RF" + r +
+                 " rect" + r + " out" + r + " " + SpiceResistance(parts.filter_ohm) + "\n" + "C2" + r + " out" + r +
+                 " 0 " + SpiceNumber(parts.second_capacitance_F) + "\n";
+        },
+    .input_node_name = "rect",
+    .load_node = "out",
+    .initial_condition =
+        [](const State& state, const std::string& r) {
+          return ".ic v(capa" + r + ")=" + SpiceNumber(state[1]) + " v(m" + r + ")=" + SpiceNumber(state[1] - state[0]) +
+                 " v(out" + r + ")=" + SpiceNumber(state[2]) + "\n";
+        },
+    .state_probe = "v(out)",
+    .start_note = "the stack's capacitors and the second capacitor start at their steady-state voltages.",
+    // The stack as the doubler's capacitor filter draws it; along the top
+    // Rf, a unit longer than the bridge's CRC: the stack's tall drawing is
+    // shown smaller, its captions are not; down again C2.
+    .draw =
+        [](Schematic& s, const FilterParts& parts, Point in) {
+          const Point top = kDoublerCapacitor.draw(s, parts, in);
+          const Point second{top.x + 3.5, top.y};
+          s.parts.push_back({Symbol::Resistor, PartRole::FilterResistor, top, second,
+                             {{Quantity::Ohms, parts.filter_ohm}}, Side::Above});
+          s.parts.push_back({Symbol::Capacitor, PartRole::Capacitor, second, {second.x, second.y + 2},
+                             {{Quantity::Microfarads, parts.second_capacitance_F * 1e6}}, Side::Right});
+          s.grounds.push_back({second.x, second.y + 2});
+          s.junctions.push_back(second);
+          return second;
+        },
+    .turned = kDoublerCapacitor.turned,
+    .midpoint_V =
+        [](const FilterParts& parts, const State& state, double path_A, double) {
+          return state[1] - state[0] - parts.esr_ohm * StackFeed(parts, state, path_A);
+        },
+    .idle_capacitor_A = [](const FilterParts& parts, const State& state, double path_A,
+                           double) { return -StackFeed(parts, state, path_A); },
+};
+
+// ---------------------------------------------------------------------------
 // The capacitor-input filter: the capacitor C, behind its ESR, across `out`,
 // the load beside it. Its state is the capacitor's own voltage vc:
 // out = (vc + ESR i) / (1 + ESR / R), and C dvc/dt = (i - vc / R) / (1 + ESR / R).
@@ -592,6 +679,7 @@ const FilterCase kCrc{
           s.junctions.push_back(second);
           return second;
         },
+    .stacked = &kDoublerCrc,
 };
 
 }  // namespace

@@ -84,16 +84,18 @@ struct RectifierCase {
 inline constexpr char kNegativeRail[] = "n";
 
 // The filter's input node seen from the rectifier while a path conducts
-// current i: input = share x state[0] + second_share x state[1] + series x i.
+// current i: input = share x state[0] + second_share x state[1] +
+// third_share x state[2] + series x i.
 struct InputNode {
   double share;
   double series_ohm;
   double second_share = 0;  // a filter whose second store pulls on the input through a resistor
+  double third_share = 0;   // the CRC filter after the doubler's stack: its second capacitor
 };
 
 // The input node's voltage with no path current.
 inline double InputAtRest(const InputNode& node, const State& state) {
-  return node.share * state[0] + node.second_share * state[1];
+  return node.share * state[0] + node.second_share * state[1] + node.third_share * state[2];
 }
 inline double InputVoltage(const InputNode& node, const State& state, double path_A) {
   return InputAtRest(node, state) + node.series_ohm * path_A;
@@ -144,6 +146,8 @@ struct FilterCase {
   // in the positive half of the EMF, the second in the negative. Nothing:
   // the filter cannot follow one.
   const FilterCase* stacked = nullptr;
+  // A stacked variant's state: the charged capacitor's voltage, the stack's
+  // (both capacitors'), then the filter's further stores.
   // Of a stacked variant: the state as the negative half sees it, in which
   // the other capacitor of the stack is the one charged (a linear map that
   // is its own inverse); the stack's midpoint, where the winding's other end

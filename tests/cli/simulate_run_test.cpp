@@ -449,9 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--topology", "half-wave", "16", "4000", "10"}, "только с --simulate или --netlist"},
                       Refusal{{"--simulate", "--topology", "halfwave", "16", "4000", "10"},
                               "--topology: \"halfwave\" — выпрямитель задаётся одним из слов: bridge, half-wave, "
-                              "centre-tap, dual, doubler"},
-                      Refusal{{"--simulate", "--topology", "doubler", "--filter", "crc", "16", "4000", "10"},
-                              "--filter crc не моделируется после удвоителя напряжения (--topology doubler)"}));
+                              "centre-tap, dual, doubler"}));
 
 // A filter's parts belong to it: given with another filter, or out of their
 // range, they are refused with the reason.

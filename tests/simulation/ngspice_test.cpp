@@ -237,6 +237,12 @@ std::vector<SpiceFilterCase> FilterCases() {
   }
   cases.push_back({Rectifier::Dual, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
   cases.push_back({Rectifier::Dual, SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1}});
+  // The doubler's stack, then Rf and C2.
+  cases.push_back({Rectifier::Doubler, SpiceCase{"the defaults", 16, 4000, 10}});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60}});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"22000 uF from the series' end", 24, 4400, 1}});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"a light load, given parts", 30, 500, 20}, 10.0, 100.0});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
   return cases;
 }
 

@@ -8,7 +8,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <stdexcept>
 
 #include "design_fields.h"
 #include "simulation/steady_state.h"
@@ -194,17 +193,20 @@ TEST(Rectifiers, DoublerWhoseCapacitorEmptiesIsRefused) {
   EXPECT_NO_THROW(Simulate(Designed(Rectifier::Doubler, 16, 4000, 10, overrides)));
 }
 
-// A filter without a variant after the doubler is refused by name.
-TEST(Rectifiers, DoublerTakesOnlyTheFiltersThatCanFollowIt) {
-  Circuit c = Designed(Rectifier::Doubler, 16, 4000, 10);
-  EXPECT_EQ(&FilterCaseOf(c), CaseOf(Filter::Capacitor).stacked);
-  c.filter.kind = Filter::Crc;
-  c.filter.filter_ohm = 1;
-  c.filter.second_capacitance_F = c.filter.capacitance_F;
-  EXPECT_THROW(FilterCaseOf(c), std::invalid_argument);
-  EXPECT_THROW(Simulate(c), std::invalid_argument);
-  c.rectifier = Rectifier::Bridge;
-  EXPECT_EQ(&FilterCaseOf(c), &CaseOf(Filter::Crc));
+// After the doubler each filter is its stacked variant, under its own name;
+// after any other rectifier the filter itself.
+TEST(Rectifiers, DoublerTakesEachFiltersStackedVariant) {
+  for (const Filter filter : kFilters) {
+    DesignOverrides overrides;
+    overrides.filter = filter;
+    Circuit c = Designed(Rectifier::Doubler, 16, 4000, 10, overrides);
+    ASSERT_NE(CaseOf(filter).stacked, nullptr) << CaseOf(filter).key;
+    EXPECT_EQ(&FilterCaseOf(c), CaseOf(filter).stacked);
+    EXPECT_STREQ(FilterCaseOf(c).key, CaseOf(filter).key);
+    EXPECT_NE(FilterCaseOf(c).turned, nullptr);
+    c.rectifier = Rectifier::Bridge;
+    EXPECT_EQ(&FilterCaseOf(c), &CaseOf(filter));
+  }
 }
 
 // The bridge's design scaled for the circuit.

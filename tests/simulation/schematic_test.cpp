@@ -196,6 +196,30 @@ TEST(Schematic, TheDoublerIsWiredAsItsNetlist) {
   EXPECT_EQ(nets.of(load.to), zero);
 }
 
+// The CRC filter after the doubler: the stack on `rect`, Rf from it to
+// `out`, C2 and the load across `out`; nothing loose.
+TEST(Schematic, TheDoublerWithTheCrcFilterIsWiredAsItsNetlist) {
+  DesignOverrides overrides;
+  overrides.rectifier = Rectifier::Doubler;
+  overrides.filter = Filter::Crc;
+  const Schematic s = SchematicOf(SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit, "DA1");
+  Nets nets(s);
+  const SchematicPart& rf = Only(s, PartRole::FilterResistor);
+  const SchematicPart& load = Only(s, PartRole::Load);
+  const int rect = nets.of(rf.from), out = nets.of(rf.to), zero = nets.ground();
+  EXPECT_EQ(std::set<int>({rect, out, zero}).size(), 3u);
+  std::multiset<std::pair<int, int>> capacitors;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role == PartRole::Capacitor) capacitors.insert({nets.of(part.from), nets.of(part.to)});
+  }
+  EXPECT_EQ(capacitors.size(), 3u) << "the stack's two and C2";
+  EXPECT_EQ(capacitors.count({out, zero}), 1u) << "C2 across the load";
+  EXPECT_EQ(nets.of(load.from), out);
+  const SchematicPart& winding = Only(s, PartRole::Secondary);
+  EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{nets.of(winding.from), rect},
+                                                                    {zero, nets.of(winding.from)}}));
+}
+
 TEST(Schematic, CaptionsCarryTheModelsValues) {
   const Circuit c = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const Schematic s = SchematicOf(c, "КД213А");
