@@ -59,6 +59,7 @@ std::string Footer() {
          "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
          "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
          "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
+         "               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),\n"
          "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
          "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
          "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),\n"
@@ -67,7 +68,8 @@ std::string Footer() {
          "               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,\n"
          "               load_ratio, capacitor_input_factor, model, figures; null — не подходит\n"
          "               ни один или выбор выключен);\n"
-         "  --netlist    та же схема для SPICE: узел выхода out, земля 0, с .tran и .meas;\n"
+         "  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),\n"
+         "               земля 0, с .tran и .meas;\n"
          "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
          "\n"
          "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
@@ -297,7 +299,9 @@ struct Parser {
                             ->type_name("NAME");
     topologyOption = single(app.add_option("--topology", topology,
                                            "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
-                                           "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой)"))
+                                           "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),\n"
+                                           "dual (± два плеча: мост на обмотке со средней точкой),\n"
+                                           "doubler (удвоитель напряжения: два диода, два конденсатора)"))
                          ->type_name("NAME");
     filterOption = single(app.add_option("--filter", filter,
                                          "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
@@ -536,6 +540,14 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   if (parser.filterOption->count() > 0) {
     result.overrides.filter = ReadFilter(parser.filter);
     anyModelOption = true;
+  }
+  // The doubler's stack is a capacitor input by nature: a filter without a
+  // variant after it is refused here, with its name.
+  if (simulation::CaseOf(result.overrides.rectifier).stacked &&
+      simulation::CaseOf(result.overrides.filter).stacked == nullptr) {
+    throw UsageError(std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
+                     " не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — "
+                     "его пара конденсаторов (--filter c, crc или clc)");
   }
   // The parts of a filter belong to it alone.
   const simulation::Filter filter = result.overrides.filter;

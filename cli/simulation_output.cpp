@@ -95,7 +95,8 @@ std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::
        " мА, пульсации " + GeneralText(v.ripple_mV, sep) + " мВ; диод " + v.diode.name + "; конденсатор " +
        Text(c.filter.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(c.source.mains_hz, 0, sep) + " Гц\n";
   // The bridge is the design's own circuit; another is named, and its
-  // secondary figures are of each half of the winding for the centre tap.
+  // secondary figures are of each half of the winding for the centre tap
+  // and the ± rails, whose load is on each rail.
   if (c.rectifier != Rectifier::Bridge) t += "Схема: " + words::RectifierName(c.rectifier) + "\n";
   // Likewise a filter other than the design's capacitor, with its parts.
   if (c.filter.kind != Filter::Capacitor) t += "Фильтр: " + words::FilterName(c.filter, sep) + "\n";

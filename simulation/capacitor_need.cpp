@@ -59,7 +59,7 @@ CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follow
 
   // Excess ripple over the asked one, as a function of ln C.
   const auto excess = [&](double log_C) { return RippleWith(c, std::exp(log_C), esr_follows) - asked; };
-  const double ideal_F = CaseOf(c.filter.kind)
+  const double ideal_F = FilterCaseOf(c)
                              .ideal_capacitance_F(load_A, CaseOf(c.rectifier).factors.pulses_per_period,
                                                   c.source.mains_hz, asked);
   double high = std::log(ideal_F);

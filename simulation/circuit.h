@@ -4,6 +4,7 @@
 // (steady_state.cpp), the SPICE netlist (netlist.cpp) and the schematic
 // (schematic.cpp) are all made from it; what each rectifier and each filter
 // means for them is written once, in topologies.cpp.
+#include <algorithm>
 
 namespace dorvantel::simulation {
 
@@ -17,10 +18,19 @@ inline constexpr double kThermalVoltage = 1.380649e-23 * 300.15 / 1.602176634e-1
 // current stays a finite function of its drive, and no real loop comes near.
 inline constexpr double kSmallestLoopOhm = 1e-9;
 
+// The smallest resistance of a source. A winding given no resistance has
+// this much in series, in the solver as in the netlist: ngspice cannot step
+// a sine source that drives a diode through next to nothing (it stops with
+// "Timestep too small"), and a milliohm is far below any transformer's
+// winding (tens of milliohms for the largest supplies the design takes).
+inline constexpr double kSmallestSourceOhm = 1e-3;
+
 enum class Rectifier {
   Bridge,     // four diodes; two in series conduct in each half period
   HalfWave,   // one diode; it conducts in the positive half period only
   CentreTap,  // two diodes from a centre-tapped secondary; one conducts in each half period
+  Dual,       // a bridge on a centre-tapped secondary, the tap grounded: a positive and a negative rail
+  Doubler,    // full-wave voltage doubler: two diodes charge two capacitors in series, one each half period
 };
 
 enum class Filter {
@@ -39,6 +49,10 @@ struct Source {
   double winding_ohm = 0;  // all of the transformer's copper, referred to the secondary (each half)
 };
 
+// The resistance in series with the EMF (of each half): the winding's, at
+// least kSmallestSourceOhm.
+inline double SourceOhm(const Source& source) { return std::max(source.winding_ohm, kSmallestSourceOhm); }
+
 // Each diode: i = Is (exp(v_j / (n Vt)) - 1), v = v_j + i Rs. Unless fitted,
 // SPICE's default diode.
 struct DiodeModel {
@@ -47,6 +61,9 @@ struct DiodeModel {
   double series_ohm = 0.0;
 };
 
+// Of Rectifier::Dual: each rail has these parts, the negative one's
+// capacitors turned round. Of Rectifier::Doubler: the first capacitor is
+// two of `capacitance_F` in series, each with `esr_ohm`.
 struct FilterParts {
   Filter kind = Filter::Capacitor;
   double capacitance_F = 0;
@@ -67,7 +84,7 @@ struct Circuit {
   Source source;
   DiodeModel diode;  // every diode of the rectifier
   FilterParts filter;
-  double load_ohm = 0;  // infinity: no load
+  double load_ohm = 0;  // infinity: no load (of each rail for Rectifier::Dual)
 };
 
 }  // namespace dorvantel::simulation

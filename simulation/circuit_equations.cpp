@@ -19,14 +19,14 @@ constexpr double kChokeOnsetLeast_A = 1e-6;
 
 CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smallest_loop_ohm)
     : rectifier(CaseOf(c.rectifier)),
-      filter(CaseOf(c.filter.kind)),
+      filter(FilterCaseOf(c)),
       circuit(c),
       peak_V(std::numbers::sqrt2 * c.source.emf_rms_V),
       omega(2 * std::numbers::pi * c.source.mains_hz),
       phase_rad(phase),
       load_S(std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm),
       node(filter.input_node(c.filter, load_S)),
-      loop_ohm(std::max(smallest_loop_ohm, c.source.winding_ohm +
+      loop_ohm(std::max(smallest_loop_ohm, SourceOhm(c.source) +
                                                rectifier.factors.diodes_in_path * c.diode.series_ohm + node.series_ohm +
                                                (filter.path_series_ohm ? filter.path_series_ohm(c.filter) : 0.0))),
       choke_H(filter.path_inductance_H ? filter.path_inductance_H(c.filter) : 0.0),
@@ -34,19 +34,31 @@ CircuitEquations::CircuitEquations(const Circuit& c, double phase, double smalle
 
 double CircuitEquations::emf(double t) const { return peak_V * std::sin(omega * t + phase_rad); }
 
+State CircuitEquations::seen(const State& state, double t) const {
+  return filter.turned != nullptr && emf(t) < 0 ? filter.turned(state) : state;
+}
+
 double CircuitEquations::path(const State& state, double t) const {
   if (filter.path_state >= 0) return std::max(0.0, state[filter.path_state]);
-  return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state), circuit.diode,
+  return std::max(0.0, PathCurrent(rectifier.driving_emf_V(emf(t)) - InputAtRest(node, seen(state, t)), circuit.diode,
                                    rectifier.factors.diodes_in_path, loop_ohm));
 }
 
-void CircuitEquations::rate(const State& state, double path_A, State& derivative) const {
+void CircuitEquations::rate(const State& seen_state, double path_A, State& derivative) const {
   derivative = State{};
-  filter.state_rate(circuit.filter, node, path_A, load_S, state, derivative);
+  filter.state_rate(circuit.filter, node, path_A, load_S, seen_state, derivative);
 }
 
-void CircuitEquations::rates(const State& state, double t, State& derivative) const {
+void CircuitEquations::rate_at(const State& state, double t, State& derivative) const {
+  if (filter.turned != nullptr && emf(t) < 0) {
+    // The turned state is a linear map, its own inverse: so are its rates.
+    rate(filter.turned(state), path(state, t), derivative);
+    derivative = filter.turned(derivative);
+    return;
+  }
   rate(state, path(state, t), derivative);
+  // A choke at the input cannot follow a stacked rectifier (FilterCaseOf):
+  // its state is never turned.
   if (filter.path_state < 0) return;
   const double i = state[filter.path_state];
   const double net_V =
@@ -59,7 +71,7 @@ double CircuitEquations::input(const State& state, double t, double path_A) cons
   // Without current the choke drops nothing: its ends are at one voltage.
   if (path_A <= 0) return InputAtRest(node, state);
   return rectifier.driving_emf_V(emf(t)) - diodes_V(path_A) -
-         (circuit.source.winding_ohm + rectifier.factors.diodes_in_path * circuit.diode.series_ohm) * path_A;
+         (SourceOhm(circuit.source) + rectifier.factors.diodes_in_path * circuit.diode.series_ohm) * path_A;
 }
 
 double CircuitEquations::diodes_V(double path_A) const {
@@ -83,6 +95,7 @@ void CheckSimulable(const Circuit& c) {
                     (c.filter.kind != Filter::Clc ||
                      (c.filter.second_capacitance_F > 0 && std::isfinite(c.filter.second_capacitance_F)));
   if (!sane) throw std::invalid_argument("the supply's figures cannot be simulated");
+  FilterCaseOf(c);  // throws for a filter the rectifier cannot take
 }
 
 }  // namespace dorvantel::simulation

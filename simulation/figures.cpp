@@ -12,12 +12,12 @@ namespace {
 constexpr double kRippleRatingCoefficient = 0.007;
 constexpr double kFarAboveAsked = 2.0;
 
-constexpr std::array<std::string_view, 14> kKeys = {
+constexpr std::array<std::string_view, 16> kKeys = {
     "mean_output_V",        "ripple_pp_V",            "min_output_V",      "max_output_V",
     "diode_peak_A",         "diode_mean_A",           "diode_rms_A",       "diode_reverse_peak_V",
     "conduction_angle_deg", "capacitor_ripple_rms_A", "secondary_rms_A",   "transformer_VA",
-    "needed_capacitance_uF", "needed_standard_uF"};
-static_assert(kKeys.size() == static_cast<std::size_t>(Figure::NeededStandardCapacitance) + 1);
+    "needed_capacitance_uF", "needed_standard_uF",   "negative_mean_output_V", "negative_ripple_pp_V"};
+static_assert(kKeys.size() == static_cast<std::size_t>(Figure::NegativeRipplePeakToPeak) + 1);
 
 }  // namespace
 
@@ -31,7 +31,7 @@ std::vector<FigureRow> FigureRows(const DesignValues& v, const Circuit& c, const
   const double interval_deg = 360.0 / CaseOf(c.rectifier).factors.pulses_per_period;
   const auto shown = [](double value, int decimals) { return ShownNumber{value, decimals}; };
   using enum Figure;
-  return {
+  std::vector<FigureRow> rows{
       {MeanOutput, shown(r.mean_output_V, 2), shown(designed_V, 0)},
       {RipplePeakToPeak, shown(r.ripple_pp_V, 3), shown(AskedRipplePeakToPeak_V(v), 3)},
       {MinOutput, shown(r.min_output_V, 2), shown(designed_V - asked_V, 2)},
@@ -48,6 +48,14 @@ std::vector<FigureRow> FigureRows(const DesignValues& v, const Circuit& c, const
       {NeededStandardCapacitance, {need.standard_uF, kGeneralForm},
        ShownNumber{v.capacitor ? std::optional(v.capacitor->capacitance_uF) : std::nullopt, kGeneralForm}},
   };
+  if (r.negative_mean_output_V && r.negative_ripple_pp_V) {
+    // The negative rail is asked for the same output, below zero.
+    const auto after = rows.begin() + static_cast<std::ptrdiff_t>(MaxOutput) + 1;
+    rows.insert(after, {{NegativeMeanOutput, shown(*r.negative_mean_output_V, 2), shown(-designed_V, 0)},
+                        {NegativeRipplePeakToPeak, shown(*r.negative_ripple_pp_V, 3),
+                         shown(AskedRipplePeakToPeak_V(v), 3)}});
+  }
+  return rows;
 }
 
 std::vector<CornerRow> CornerRows(const CornerResults& k) {

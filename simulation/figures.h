@@ -8,7 +8,8 @@
 //   diode_mean_A, diode_rms_A, diode_reverse_peak_V, conduction_angle_deg,
 //   capacitor_ripple_rms_A, secondary_rms_A, transformer_VA,
 //   needed_capacitance_uF (exact), needed_standard_uF (from the window's
-//   series; null above it).
+//   series; null above it); with a negative rail (Rectifier::Dual) also
+//   negative_mean_output_V and negative_ripple_pp_V.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -38,6 +39,9 @@ enum class Figure {
   TransformerPower,
   NeededCapacitance,
   NeededStandardCapacitance,
+  // Of a rectifier with a negative rail only, shown after MaxOutput.
+  NegativeMeanOutput,
+  NegativeRipplePeakToPeak,
 };
 
 // The JSON key.

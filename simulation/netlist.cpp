@@ -20,6 +20,8 @@ std::string SpiceNumber(double x) {
 
 std::string SpiceResistance(double ohm) { return SpiceNumber(std::max(ohm, kSmallestLoopOhm)); }
 
+State SteadyFilterState(const Circuit&, const SimulationResult& r) { return r.start_state; }
+
 namespace {
 
 // A choke's current is set by its IC=, which ngspice takes only with `uic`:
@@ -27,14 +29,44 @@ namespace {
 // operating point (which would put the choke's DC current through it).
 std::string UseInitialConditions(const FilterCase& filter) { return filter.choke_lines ? " uic" : ""; }
 
-}  // namespace
+// The negative rail's state: the positive one's turned round.
+State Negative(const State& state) {
+  State negative{};
+  for (std::size_t i = 0; i < state.size(); ++i) negative[i] = 0.0 - state[i];  // an empty store 0, not -0
+  return negative;
+}
 
-State SteadyFilterState(const Circuit&, const SimulationResult& r) { return r.start_state; }
+// The filter and the load of each rail, from the rectifier's output on; a
+// choke's current starts at the rail's `state`.
+std::string RailLines(const Circuit& c, const State& state) {
+  const FilterCase& filter = FilterCaseOf(c);
+  std::string n;
+  for (const char* rail : {"", kNegativeRail}) {
+    if (*rail != 0 && !CaseOf(c.rectifier).negative_rail) break;
+    if (filter.choke_lines) n += filter.choke_lines(c.filter, *rail == 0 ? state : Negative(state), rail);
+    n += filter.netlist_lines(c.filter, rail);
+    if (!std::isinf(c.load_ohm)) {
+      n += std::string("RLOAD") + rail + " " + filter.load_node + rail + " 0 " + SpiceNumber(c.load_ohm) + "\n";
+    }
+  }
+  return n;
+}
+
+// Each rail's initial condition: the negative rail's state is the positive
+// one's turned round.
+std::string InitialConditions(const Circuit& c, const State& state) {
+  const FilterCase& filter = FilterCaseOf(c);
+  std::string n = filter.initial_condition(state, "");
+  if (CaseOf(c.rectifier).negative_rail) n += filter.initial_condition(Negative(state), kNegativeRail);
+  return n;
+}
+
+}  // namespace
 
 std::string Netlist(const Circuit& c, const State& steady_state, const std::string& title) {
   if (title.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a netlist title is one line");
   const RectifierCase& rectifier = CaseOf(c.rectifier);
-  const FilterCase& filter = CaseOf(c.filter.kind);
+  const FilterCase& filter = FilterCaseOf(c);
   const double period = 1 / c.source.mains_hz;
   const double max_step = period / (2 * kNetlistStepsPerHalfPeriod);
   const double stop = kNetlistPeriods * period;
@@ -46,12 +78,10 @@ std::string Netlist(const Circuit& c, const State& steady_state, const std::stri
   n += "* " + title + "\n";
   n += "* Mains " + SpiceNumber(c.source.mains_hz) + " Hz; " + filter.start_note + "\n";
   n += rectifier.netlist_lines(c.source, 0, filter.input_node_name);
-  if (filter.choke_lines) n += filter.choke_lines(c.filter, steady_state);
-  n += filter.netlist_lines(c.filter);
-  if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
+  n += RailLines(c, steady_state);
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
-  n += filter.initial_condition(steady_state);
+  n += InitialConditions(c, steady_state);
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) +
        UseInitialConditions(filter) + "\n";
   n += ".meas tran mean_output_V AVG " + output + " from=" + from + " to=" + to + "\n";
@@ -60,6 +90,12 @@ std::string Netlist(const Circuit& c, const State& steady_state, const std::stri
   n += std::string(".meas tran diode_peak_A MAX ") + rectifier.measured_diode_current + " from=" + from + " to=" + to +
        "\n";
   n += ".meas tran mean_output_earlier_V AVG " + output + " from=" + earlier + " to=" + from + "\n";
+  if (rectifier.negative_rail) {
+    const std::string negative = std::string("v(") + filter.load_node + kNegativeRail + ")";
+    n += ".meas tran negative_mean_output_V AVG " + negative + " from=" + from + " to=" + to + "\n";
+    n += ".meas tran negative_max_output_V MAX " + negative + " from=" + from + " to=" + to + "\n";
+    n += ".meas tran negative_min_output_V MIN " + negative + " from=" + from + " to=" + to + "\n";
+  }
   n += ".end\n";
   return n;
 }
@@ -67,7 +103,7 @@ std::string Netlist(const Circuit& c, const State& steady_state, const std::stri
 std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std::string& title) {
   if (title.find_first_of("\r\n") != std::string::npos) throw std::invalid_argument("a netlist title is one line");
   const RectifierCase& rectifier = CaseOf(c.rectifier);
-  const FilterCase& filter = CaseOf(c.filter.kind);
+  const FilterCase& filter = FilterCaseOf(c);
   const double period = 1 / c.source.mains_hz;
   const double max_step = period / (2 * kNetlistStepsPerHalfPeriod);
   const double stop = run.waveform.time_s.empty() ? period : run.waveform.time_s.back();
@@ -77,12 +113,10 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
   n += "* Mains " + SpiceNumber(c.source.mains_hz) +
        " Hz, switched on at the EMF's peak; the capacitor starts empty.\n";
   n += rectifier.netlist_lines(c.source, rectifier.switch_on_phase_deg, filter.input_node_name);
-  if (filter.choke_lines) n += filter.choke_lines(c.filter, State{});
-  n += filter.netlist_lines(c.filter);
-  if (!std::isinf(c.load_ohm)) n += std::string("RLOAD ") + filter.load_node + " 0 " + SpiceNumber(c.load_ohm) + "\n";
+  n += RailLines(c, State{});
   n += std::string(".model ") + rectifier.spice_model + " D(IS=" + SpiceNumber(c.diode.saturation_A) +
        " N=" + SpiceNumber(c.diode.emission) + " RS=" + SpiceNumber(c.diode.series_ohm) + ")\n";
-  n += filter.initial_condition(State{});
+  n += InitialConditions(c, State{});
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) +
        UseInitialConditions(filter) + "\n";
   // A capacitor takes its highest current at once, through D1; a choke at

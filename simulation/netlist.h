@@ -14,11 +14,15 @@
 // the run needs only a few periods; it covers 10 mains periods and measures
 // the last two (mean_output_V, max_output_V, min_output_V, diode_peak_A) and
 // the two before them (mean_output_earlier_V: equal to mean_output_V when the
-// run has settled). A choke at the filter's input (the choke-input filter)
-// starts at its steady current by its own IC=, which ngspice takes only with
-// `uic` on the .tran line: that deck starts from the initial conditions as
-// they are, without an operating point. Numbers are written in the C locale
-// with 10 significant digits.
+// run has settled). A choke (the choke-input and C-L-C filters) starts at
+// its steady current by its own IC=, which ngspice takes only with `uic` on
+// the .tran line: that deck starts from the initial conditions as they are,
+// without an operating point. The negative rail of Rectifier::Dual is the
+// positive one's filter and load again on nodes of their own (`outn`,
+// `capn`, ...; topologies.h kNegativeRail), started at the positive rail's
+// state turned round, and measured as negative_mean_output_V,
+// negative_max_output_V and negative_min_output_V. Numbers are written in
+// the C locale with 10 significant digits.
 #include <string>
 
 #include "simulation/steady_state.h"

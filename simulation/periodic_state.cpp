@@ -126,10 +126,10 @@ std::optional<State> PeriodicState(const IntervalMap& after_interval, const Peri
 }
 
 std::optional<State> GuessAtRest(const IntervalMap& after_interval, const std::function<State(double)>& at_rest,
-                                 double peak_V, double tolerance) {
+                                 double peak_V, double tolerance, int entry) {
   const auto change = [&](double output_V) {
     const State x = at_rest(output_V);
-    return after_interval(x)[0] - x[0];
+    return after_interval(x)[entry] - x[entry];
   };
   const double at_high = change(peak_V);
   if (std::isnan(at_high)) return std::nullopt;

@@ -44,8 +44,11 @@ std::optional<State> PeriodicState(const IntervalMap& after_interval, const Peri
 // Newton's method has only the ripple's share to find; a guess at the peak
 // leaves the diodes idle in the first interval and its Jacobian that of a
 // mere discharge. Nothing when there is no bracket.
+// `entry` is the one watched: the first store's, which the interval's
+// charge raises (for a stack whose capacitors change places each interval,
+// the stack's).
 std::optional<State> GuessAtRest(const IntervalMap& after_interval, const std::function<State(double)>& at_rest,
-                                 double peak_V, double tolerance);
+                                 double peak_V, double tolerance, int entry = 0);
 
 // The largest change of any entry that `after_interval` makes to `start`.
 double LargestChange(const IntervalMap& after_interval, const State& start);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/math/special_functions/lambert_w.hpp>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
@@ -55,12 +56,13 @@ struct Equations : CircuitEquations {
   };
   Point at(const State& state, double t) const {
     const double path_A = path(state, t);
-    return {path_A, input(state, t, path_A), filter.load_V(node, state, path_A)};
+    const State s = seen(state, t);
+    return {path_A, input(s, t, path_A), filter.load_V(node, s, path_A)};
   }
 
   void operator()(const State& state, State& derivative, double t) const {
     if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
-    rates(state, t, derivative);
+    rate_at(state, t, derivative);
   }
 };
 
@@ -110,9 +112,12 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.rectifier = c.rectifier;
 
   // The start state that the interval brings back.
+  // After a stacked rectifier the next interval charges the other
+  // capacitor: it starts from the turned state.
   const IntervalMap after_interval = [&](const State& start) {
     ++r.intervals_integrated;
-    return AfterInterval(equations, start, relative);
+    const State end = AfterInterval(equations, start, relative);
+    return equations.filter.turned != nullptr ? equations.filter.turned(end) : end;
   };
   PeriodicSearch search;
   search.states = equations.filter.states;
@@ -124,7 +129,12 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
       return equations.filter.state_from_output(c.filter, equations.load_S, output_V);
     };
     // To a millivolt: Newton's method does the rest.
-    const std::optional<State> guess = GuessAtRest(after_interval, at_rest, equations.peak_V, 1e-3);
+    // A stack's capacitors change places each interval: its own voltage,
+    // the second entry, is the one that rises with the charge, up to the
+    // rectifier's highest output.
+    const bool stack = equations.filter.turned != nullptr;
+    const std::optional<State> guess =
+        GuessAtRest(after_interval, at_rest, rectifier.output_peaks * equations.peak_V, 1e-3, stack ? 1 : 0);
     // A choke that rings with the first capacitor can leave it below empty
     // after an interval from empty (a large ESR between them and the
     // diodes): no bracket, and Newton's method starts from the state at
@@ -147,7 +157,10 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.start_state = Blocked(equations.filter, *steady);
   State v = r.start_state;
   // The first capacitor's current at each sample.
-  std::vector<double> capacitor_A;
+  std::vector<double> capacitor_A, idle_capacitor_A;
+  // After a stacked rectifier: the lowest reverse voltage of the idle
+  // diode (below zero it conducts).
+  double lowest_reverse_V = std::numeric_limits<double>::infinity();
   capacitor_A.reserve(samples);
   IntegrateAt(std::cref(equations), v, times, InitialStep(c), ToleranceOf(relative, equations.peak_V),
               [&](const State& state, double t) {
@@ -159,9 +172,18 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
                 w.secondary_A.push_back(p.path_A);
                 capacitor_A.push_back(
                     equations.filter.capacitor_A(c.filter, equations.node, state, p.path_A, equations.load_S));
-                r.diode_reverse_peak_V = std::max(
-                    r.diode_reverse_peak_V,
-                    rectifier.idle_diode_reverse_V(equations.emf(t), c.source.winding_ohm * p.path_A, p.input_V));
+                // After a stacked rectifier the idle diode stands against
+                // the stack's midpoint.
+                double reference_V = p.input_V;
+                if (equations.filter.midpoint_V != nullptr) {
+                  reference_V = equations.filter.midpoint_V(c.filter, state, p.path_A, equations.load_S);
+                  idle_capacitor_A.push_back(
+                      equations.filter.idle_capacitor_A(c.filter, state, p.path_A, equations.load_S));
+                }
+                const double reverse_V =
+                    rectifier.idle_diode_reverse_V(equations.emf(t), SourceOhm(c.source) * p.path_A, reference_V);
+                r.diode_reverse_peak_V = std::max(r.diode_reverse_peak_V, reverse_V);
+                lowest_reverse_V = std::min(lowest_reverse_V, reverse_V);
               });
 
   // Means over the interval by the trapezoid rule.
@@ -183,9 +205,15 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.diode_rms_A = std::sqrt(path_square * rectifier.diode_duty);
   r.secondary_rms_A = std::sqrt(path_square * rectifier.winding_duty);
   r.transformer_VA = rectifier.windings * r.secondary_rms_A * c.source.emf_rms_V;
-  r.capacitor_ripple_rms_A = std::sqrt(mean([&](int k) {
-    return capacitor_A[k] * capacitor_A[k];
-  }));
+  double capacitor_square = mean([&](int k) { return capacitor_A[k] * capacitor_A[k]; });
+  double capacitor_mean_A = mean([&](int k) { return capacitor_A[k]; });
+  if (!idle_capacitor_A.empty()) {
+    // Each capacitor of a stack is charged in one half and idle in the
+    // other: over a period its current is both halves'.
+    capacitor_square = (capacitor_square + mean([&](int k) { return idle_capacitor_A[k] * idle_capacitor_A[k]; })) / 2;
+    capacitor_mean_A = (capacitor_mean_A + mean([&](int k) { return idle_capacitor_A[k]; })) / 2;
+  }
+  r.capacitor_ripple_rms_A = std::sqrt(capacitor_square);
   const auto conducting = std::count_if(w.diode_A.begin(), w.diode_A.end(),
                                         [&](double i) { return i > kConductionShare * r.diode_peak_A; });
   const double interval_deg = 360.0 / rectifier.factors.pulses_per_period;
@@ -193,13 +221,23 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   // the interval, not one sample's width more.
   r.conduction_angle_deg = std::min(interval_deg, interval_deg * static_cast<double>(conducting) / (samples - 1));
 
-  const double capacitor_mean_A = mean([&](int k) { return capacitor_A[k]; });
+  if (rectifier.negative_rail) {
+    // The negative rail is the positive one turned round (topologies.cpp,
+    // the ± rails): equal parts, equal loads, the same EMF reversed.
+    r.negative_mean_output_V = -r.mean_output_V;
+    r.negative_ripple_pp_V = r.ripple_pp_V;
+  }
+
   const bool repeats = std::isfinite(r.cycle_change_V) && r.cycle_change_V <= kRepeatShare * equations.peak_V;
   const bool balanced = std::isfinite(path_mean) &&
                         std::abs(capacitor_mean_A) <=
                             kChargeBalanceShare * path_mean +
                                 kChargeBalanceSlack * c.filter.capacitance_F * kSteadyTolerance_V / RepeatInterval(c);
   if (!repeats || !balanced) return std::nullopt;
+  if (equations.filter.turned != nullptr &&
+      PathCurrent(-lowest_reverse_V, c.diode, 1, equations.loop_ohm) > kConductionShare * r.diode_peak_A) {
+    throw SimulationRefused(Refusal::StackEmptied);
+  }
   return r;
 }
 

@@ -23,6 +23,7 @@
 // instead of running hundreds of periods through the load's slow time
 // constant. The figures come from that periodic interval sampled densely;
 // the diodes' reverse leakage is neglected.
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct SimulationResult {
   double capacitor_ripple_rms_A = 0;
   double secondary_rms_A = 0;
   double transformer_VA = 0;     // secondary RMS current x the EMF's RMS (CheckDesign: x the rated voltage)
+  // Of a rectifier with a negative rail (Rectifier::Dual): its mean output
+  // (below zero) and its ripple, peak to peak.
+  std::optional<double> negative_mean_output_V;
+  std::optional<double> negative_ripple_pp_V;
   double cycle_change_V = 0;     // what the last interval changed at the steady state
   int intervals_integrated = 0;
 
@@ -78,15 +83,30 @@ enum class Refusal {
   // The circuit's time constants are so far below the mains period that the
   // steps it needs exceed the work budget (kMaxEvaluations).
   TooManySteps,
+  // The load empties a capacitor of the doubler's stack so far within the
+  // period that the idle diode conducts too (more than kConductionShare of
+  // the path's peak), charging it back from the wrong side: a path the
+  // equations do not have, and an electrolytic charged the wrong way round.
+  StackEmptied,
 };
 
 class SimulationRefused : public std::runtime_error {
  public:
-  explicit SimulationRefused(Refusal why)
-      : std::runtime_error(why == Refusal::NotConverged ? "the steady state did not converge"
-                                                        : "the circuit needs too many time steps"),
-        reason(why) {}
+  explicit SimulationRefused(Refusal why) : std::runtime_error(Why(why)), reason(why) {}
   Refusal reason;
+
+ private:
+  static const char* Why(Refusal why) {
+    switch (why) {
+      case Refusal::NotConverged:
+        return "the steady state did not converge";
+      case Refusal::TooManySteps:
+        return "the circuit needs too many time steps";
+      case Refusal::StackEmptied:
+        return "a capacitor of the doubler's stack is emptied and the idle diode conducts";
+    }
+    return "";
+  }
 };
 
 // Evaluations of the circuit's equations that one Simulate may spend, about

@@ -61,10 +61,14 @@ RectifierScaling ScalingFor(Rectifier rectifier) {
       return {};
     case Rectifier::HalfWave: {
       const double ratio = kBridgeCurrentRatio / kHalfWaveCurrentRatio;
-      return {ratio, ratio, 2};
+      return {.current = ratio, .power = ratio, .capacitance = 2};
     }
     case Rectifier::CentreTap:
-      return {1 / std::numbers::sqrt2, std::numbers::sqrt2, 1};
+      return {.current = 1 / std::numbers::sqrt2, .power = std::numbers::sqrt2, .capacitance = 1};
+    case Rectifier::Dual:
+      return {.current = 1, .power = 2, .capacitance = 1};
+    case Rectifier::Doubler:
+      return {.voltage = 0.5, .current = 2, .power = 1, .capacitance = 2};
   }
   return {};
 }
@@ -75,7 +79,7 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   c.rectifier = overrides.rectifier;
   const RectifierScaling scaling = ScalingFor(c.rectifier);
   const double rated_V = overrides.secondary_rated_V ? Within(*overrides.secondary_rated_V, kSecondaryVoltageLimits, "rated secondary voltage")
-                                                     : v.secondary_voltage_V;
+                                                     : scaling.voltage * v.secondary_voltage_V;
   const double rated_A = v.secondary_current_A * scaling.current;
   model.secondary = {rated_V, rated_A};
   if (overrides.secondary_open_V) {

@@ -46,6 +46,22 @@
 //     half carries the pulses of one half period, the bridge's winding
 //     those of both: each half is rated for I_r / sqrt(2), the whole
 //     transformer for sqrt(2) P. The capacitor as the design's.
+//   - ± rails (dual): each rail the design's output voltage and current,
+//     each half of the secondary the design's voltage U_r. Each half
+//     carries a pulse of each rail in turn, as the bridge's winding carries
+//     both pulses of its one output: each half is rated for I_r, the whole
+//     transformer for 2 P (two rails). Each rail's capacitor as the
+//     design's.
+//   - voltage doubler: each capacitor of the stack charges to the EMF's
+//     peak less one diode drop, the output is both: the secondary half the
+//     design's voltage, U_r / 2 (exactly half of the bridge's rule, which
+//     has two drops in the path). The winding carries the load's whole
+//     charge of a period in each half period's pulse, twice the bridge's:
+//     2 I_r, the power P as the bridge's. Each capacitor is recharged once
+//     per period, and between pulses the output falls at 2 I / C for half a
+//     period, a ripple of I / (f C) against the bridge's I / (2 f C): each
+//     capacitor twice the design's capacitance (2 C, the ESR by the rule
+//     from 2 C).
 //   An override replaces the scaled figure (the capacitance as given).
 // - The CRC filter (DesignOverrides::filter). The second capacitor is the
 //   first one's value, and the series resistor drops kFilterDropShare (5 %)
@@ -189,9 +205,10 @@ double E6Above_H(double henries);
 
 // The rules above, exposed for the tests and the help.
 double TransformerRegulation(double power_W);
-// What the rated current and power of the secondary (of each half for the
-// centre tap) are multiplied by, and the capacitance, for `rectifier`.
+// What the rated voltage, current and power of the secondary (of each half
+// for the centre tap and the ± rails) are multiplied by, and the capacitance, for `rectifier`.
 struct RectifierScaling {
+  double voltage = 1;
   double current = 1;
   double power = 1;
   double capacitance = 1;

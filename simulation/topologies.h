@@ -66,19 +66,36 @@ struct RectifierCase {
   // turn, each `winding_duty` of the time: the transformer's VA is theirs
   // together.
   double windings;
+  // A negative rail beside the positive one, its mirror (Rectifier::Dual):
+  // its filter and load are the positive rail's, with the names of
+  // kNegativeRail. `draw` leaves the negative rail's filter to begin at
+  // `negative_output`.
+  bool negative_rail = false;
+  Point negative_output{};
+  // The path charges two capacitors in series by turns (Rectifier::Doubler):
+  // the filter is its stacked variant (FilterCase::stacked).
+  bool stacked = false;
+  // The highest output with no load, in peaks of the EMF.
+  double output_peaks = 1;
 };
 
+// What the negative rail's names end in: its filter's input node and load
+// node are `out` + this (`outn`), its parts C1n, RESRn, ...
+inline constexpr char kNegativeRail[] = "n";
+
 // The filter's input node seen from the rectifier while a path conducts
-// current i: input = share x state[0] + second_share x state[1] + series x i.
+// current i: input = share x state[0] + second_share x state[1] +
+// third_share x state[2] + series x i.
 struct InputNode {
   double share;
   double series_ohm;
   double second_share = 0;  // a filter whose second store pulls on the input through a resistor
+  double third_share = 0;   // the CRC filter after the doubler's stack: its second capacitor
 };
 
 // The input node's voltage with no path current.
 inline double InputAtRest(const InputNode& node, const State& state) {
-  return node.share * state[0] + node.second_share * state[1];
+  return node.share * state[0] + node.second_share * state[1] + node.third_share * state[2];
 }
 inline double InputVoltage(const InputNode& node, const State& state, double path_A) {
   return InputAtRest(node, state) + node.series_ohm * path_A;
@@ -108,11 +125,14 @@ struct FilterCase {
   double (*ideal_capacitance_F)(double load_A, int pulses, double mains_hz, double ripple_pp_V);
   // SPICE lines from `input_node` to ground, the node the load hangs on
   // (`out`), the initial condition of the state and the words the netlist
-  // says of it.
-  std::string (*netlist_lines)(const FilterParts& parts);
+  // says of it. Every name in them but ground `0` ends in `rail`: "" for the
+  // positive rail, kNegativeRail for the negative one, whose lines are then
+  // the same circuit on nodes of its own (its state the positive one's
+  // turned round).
+  std::string (*netlist_lines)(const FilterParts& parts, const std::string& rail);
   const char* input_node_name;
   const char* load_node;
-  std::string (*initial_condition)(const State& state);
+  std::string (*initial_condition)(const State& state, const std::string& rail);
   // The SPICE expression of the load's store (the capacitor's own voltage),
   // entry `load_state` of the state.
   const char* state_probe;
@@ -133,16 +153,36 @@ struct FilterCase {
   // A filter with a choke (at its input or not): the choke's SPICE line,
   // with its current at the start from the state (`IC=`, which ngspice
   // takes with `uic` on the `.tran` line; the netlist adds it).
-  std::string (*choke_lines)(const FilterParts& parts, const State& state) = nullptr;
+  std::string (*choke_lines)(const FilterParts& parts, const State& state, const std::string& rail) = nullptr;
   // Of a choke at the input: the SPICE expression of its current, the path's.
   const char* path_current = nullptr;
+
+  // The same filter after a stacked rectifier (the doubler), whose first
+  // capacitor is two in series that the path charges by turns: the first
+  // in the positive half of the EMF, the second in the negative. Nothing:
+  // the filter cannot follow one.
+  const FilterCase* stacked = nullptr;
+  // A stacked variant's state: the charged capacitor's voltage, the stack's
+  // (both capacitors'), then the filter's further stores.
+  // Of a stacked variant: the state as the negative half sees it, in which
+  // the other capacitor of the stack is the one charged (a linear map that
+  // is its own inverse); the stack's midpoint, where the winding's other end
+  // is; and the current of the capacitor the path does not charge.
+  State (*turned)(const State& state) = nullptr;
+  double (*midpoint_V)(const FilterParts& parts, const State& state, double path_A, double load_S) = nullptr;
+  double (*idle_capacitor_A)(const FilterParts& parts, const State& state, double path_A, double load_S) = nullptr;
 };
 
 const RectifierCase& CaseOf(Rectifier rectifier);
 const FilterCase& CaseOf(Filter filter);
+// The filter's case as the circuit's rectifier has it: its stacked variant
+// after a stacked rectifier. Throws std::invalid_argument for a filter that
+// cannot follow that rectifier.
+const FilterCase& FilterCaseOf(const Circuit& circuit);
 
 // Every rectifier, in the order the command line lists them.
-inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap};
+inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap,
+                                            Rectifier::Dual, Rectifier::Doubler};
 // Every filter, in the order the command line lists them.
 inline constexpr Filter kFilters[] = {Filter::Capacitor, Filter::Crc, Filter::Clc, Filter::ChokeInput};
 

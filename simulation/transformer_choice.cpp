@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "simulation/topologies.h"
+
 namespace dorvantel::simulation {
 namespace {
 
@@ -15,7 +17,8 @@ bool SameOffer(const TransformerOffer& a, const TransformerOffer& b) {
 }  // namespace
 
 std::vector<TransformerOffer> Connections(const TransformerRow& row, Rectifier rectifier) {
-  if (rectifier == Rectifier::CentreTap) {
+  // A centre-tapped secondary: a pair in series, the joint as the tap.
+  if (CaseOf(rectifier).windings == 2) {
     if (row.secondaries == 1) return {};
     return {{row, WindingConnection::CentreTap, row.secondary_V, row.secondary_A}};
   }
@@ -85,7 +88,7 @@ TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverri
   TransformerCheck t;
   t.need_V = estimated.model.secondary.rated_rms_V;
   const Rectifier rectifier = overrides.rectifier;
-  t.need_VA = (rectifier == Rectifier::CentreTap ? 2 : 1) * t.need_V * estimated.result.secondary_rms_A;
+  t.need_VA = CaseOf(rectifier).windings * t.need_V * estimated.result.secondary_rms_A;
   if (request.kind == TransformerRequest::Kind::None) return t;
 
   std::optional<TransformerOffer> offer;

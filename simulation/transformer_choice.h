@@ -8,7 +8,8 @@
 //   current) or in parallel (the winding's voltage at twice its current).
 //   One winding of a pair alone is never offered: the pair in parallel gives
 //   the same voltage with twice the current.
-//   A centre-tapped rectifier needs the two equal secondaries in series with
+//   A centre-tapped rectifier (and the ± rails, whose bridge sits on a
+//   centre-tapped secondary) needs the two equal secondaries in series with
 //   the joint as the tap (CentreTap): each half gives the winding's voltage
 //   at its current, and the halves take turns, so the VA used is both
 //   halves' (2 x U x the RMS current of one half). A row with one secondary

@@ -672,6 +672,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Среднее напряжение отрицательного плеча, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размах пульсаций отрицательного плеча, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>двуполярный выпрямитель ± (мост на обмотке со средней точкой)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>удвоитель напряжения (два диода, два конденсатора последовательно)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нагрузка разряжает конденсатор удвоителя так глубоко, что второй диод открывается в том же полупериоде и заряжает его в обратную сторону: для такой нагрузки ёмкость удвоителя слишком мала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фильтр CLC: дроссель %1 мГн, %2 Ом, второй конденсатор %3 мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>фильтр LC (дроссель на входе): дроссель %1 мГн, %2 Ом</source>
         <translation type="unfinished"></translation>
     </message>
@@ -681,10 +705,6 @@
     </message>
     <message>
         <source>С однополупериодным выпрямителем ток дросселя %1 мГн прерывается в каждом периоде при любой индуктивности: выходное напряжение зависит от нагрузки, как без дросселя.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>фильтр CLC: дроссель %1 мГн, %2 Ом, второй конденсатор %3 мкФ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1264,6 +1284,18 @@
     </message>
     <message>
         <source>Выпрямитель моделируемой схемы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двуполярный ±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отрицательное плечо, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удвоитель</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

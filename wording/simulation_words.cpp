@@ -46,6 +46,10 @@ std::string FigureName(Figure figure) {
       return translate("SimulationWords", "Ёмкость для заданных пульсаций, мкФ");
     case Figure::NeededStandardCapacitance:
       return translate("SimulationWords", "Стандартная ёмкость, мкФ");
+    case Figure::NegativeMeanOutput:
+      return translate("SimulationWords", "Среднее напряжение отрицательного плеча, В");
+    case Figure::NegativeRipplePeakToPeak:
+      return translate("SimulationWords", "Размах пульсаций отрицательного плеча, В");
   }
   return {};
 }
@@ -73,6 +77,10 @@ std::string RectifierName(simulation::Rectifier rectifier) {
       return translate("SimulationWords", "однополупериодный выпрямитель (один диод)");
     case simulation::Rectifier::CentreTap:
       return translate("SimulationWords", "двухполупериодный выпрямитель со средней точкой (два диода)");
+    case simulation::Rectifier::Dual:
+      return translate("SimulationWords", "двуполярный выпрямитель ± (мост на обмотке со средней точкой)");
+    case simulation::Rectifier::Doubler:
+      return translate("SimulationWords", "удвоитель напряжения (два диода, два конденсатора последовательно)");
   }
   return {};
 }
@@ -177,6 +185,11 @@ std::string RefusalText(simulation::Refusal refusal) {
       return translate("SimulationWords",
                        "постоянные времени схемы намного меньше периода сети, и расчёт потребовал бы слишком "
                        "много шагов; он остановлен");
+    case simulation::Refusal::StackEmptied:
+      return translate("SimulationWords",
+                       "нагрузка разряжает конденсатор удвоителя так глубоко, что второй диод открывается в том же "
+                       "полупериоде и заряжает его в обратную сторону: для такой нагрузки ёмкость удвоителя слишком "
+                       "мала");
   }
   return {};
 }

@@ -59,7 +59,27 @@ void BM_SimulateRectifier(benchmark::State& state) {
   d.rectifier = kRectifiers[state.range(1)];
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
-BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2, 3}})->Unit(benchmark::kMillisecond);
+
+// The doubler on the same designs scaled as SupplyFromDesign scales them
+// (half the EMF, each capacitor twice), with the capacitor filter (second
+// argument 0) and the CRC filter (1: Rf 5 % of the load, C2 = C1), within
+// 5 ms each. The smallest designs' capacitors (4.7 uF on 10 and 1000 Ohm)
+// are emptied by the load and refused at once; they are left out.
+void BM_SimulateDoubler(benchmark::State& state) {
+  Circuit d = kDesigns[state.range(0)];
+  d.rectifier = Rectifier::Doubler;
+  d.source.emf_rms_V /= 2;
+  d.filter.capacitance_F *= 2;
+  d.filter.esr_ohm = EstimatedEsr(d.filter.capacitance_F);
+  if (state.range(1) == 1) {
+    d.filter.kind = Filter::Crc;
+    d.filter.filter_ohm = kFilterDropShare * d.load_ohm;
+    d.filter.second_capacitance_F = d.filter.capacitance_F;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
+}
+BENCHMARK(BM_SimulateDoubler)->ArgsProduct({{0, 1, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // The same designs with the CRC filter (Rf 5 % of the load, C2 = C1, as
 // the defaults), on each rectifier: within 5 ms each.
@@ -71,7 +91,7 @@ void BM_SimulateCrc(benchmark::State& state) {
   d.filter.second_capacitance_F = d.filter.capacitance_F;
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
-BENCHMARK(BM_SimulateCrc)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateCrc)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 // The same designs with the choke input (the default choke: twice the
 // critical inductance up to E6, its winding 3 % of the load), on each

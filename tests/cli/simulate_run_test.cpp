@@ -257,14 +257,17 @@ TEST(SimulateRunTest, BrokenTransformerTableIsNamed) {
   EXPECT_EQ(off.exitCode, 0) << "switched off, the table is not read: " << off.err;
 }
 
-// A centre-tapped rectifier needs a pair of secondaries: a part of one is
-// refused by name, a pair is wired with its joint as the tap.
-TEST(SimulateRunTest, CentreTapTakesAPairOfWindings) {
+// A centre-tapped rectifier (and the ± rails' bridge on a centre-tapped
+// secondary) needs a pair of secondaries: a part of one is refused by name,
+// a pair is wired with its joint as the tap.
+class CentreTappedSecondaryTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CentreTappedSecondaryTest, TakesAPairOfWindings) {
   QTemporaryDir folder;
   WriteBytes(folder.filePath("transformers.csv"),
              "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
              "off_load_V,source\nM,ONE,EI,50,230,14,1,3.57,10,,sheet\nM,PAIR,EI,50,230,14,2,1.79,10,,sheet\n");
-  const QStringList asked = {"12", "200", "10", "-c", kCatalog, "--simulate", "--json", "--topology", "centre-tap"};
+  const QStringList asked = {"12", "200", "10", "-c", kCatalog, "--simulate", "--json", "--topology", GetParam()};
   const ReportRun one = RunReport(QStringList(asked) << "--transformer" << "ONE", folder.path());
   EXPECT_EQ(one.exitCode, 2);
   EXPECT_NE(one.err.find("одна вторичная обмотка"), std::string::npos) << one.err;
@@ -278,6 +281,9 @@ TEST(SimulateRunTest, CentreTapTakesAPairOfWindings) {
   // Both halves carry the load by turns: twice one half's volt-amperes.
   EXPECT_NEAR(t["used_VA"].get<double>(), 2 * 14 * t["secondary_rms_A"].get<double>(), 1e-9);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rectifiers, CentreTappedSecondaryTest, ::testing::Values("centre-tap", "dual"),
+                         [](const auto& info) { return std::string(info.param == std::string("dual") ? "dual" : "centreTap"); });
 
 TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
   QTemporaryDir folder;
@@ -316,6 +322,63 @@ TEST(SimulateRunTest, TopologyChoosesTheRectifier) {
   EXPECT_EQ(netlist.exitCode, 0) << netlist.err;
   EXPECT_NE(netlist.out.find("\nD1 d1 out DHALF\n"), std::string::npos) << netlist.out;
   EXPECT_EQ(netlist.out.find("D2 "), std::string::npos) << "one diode";
+}
+
+// --topology dual: the positive rail under today's keys, the negative one
+// under keys of its own (only for dual); the text shows both; the netlist
+// has both rails, the negative one's filter and load on `outn`.
+TEST(SimulateRunTest, DualRailsShowTheNegativeRail) {
+  const Json bridge = RunSimulation({"16", "4000", "10"});
+  for (const char* filter : {"c", "crc"}) {
+    const Json dual = RunSimulation({"16", "4000", "10", "--topology", "dual", "--filter", filter});
+    EXPECT_EQ(dual["topology"], "dual");
+    EXPECT_EQ(dual["filter"], filter);
+    EXPECT_EQ(dual["negative_mean_output_V"].get<double>(), -dual["mean_output_V"].get<double>());
+    EXPECT_EQ(dual["negative_ripple_pp_V"].get<double>(), dual["ripple_pp_V"].get<double>());
+    EXPECT_GT(dual["diode_reverse_peak_V"].get<double>(), 1.8 * bridge["diode_reverse_peak_V"].get<double>())
+        << "an idle diode stands both halves' EMF";
+  }
+  EXPECT_FALSE(bridge.contains("negative_mean_output_V"));
+  EXPECT_FALSE(bridge.contains("negative_ripple_pp_V"));
+
+  const ReportRun text = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--topology", "dual"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("\nСхема: двуполярный выпрямитель ± (мост на обмотке со средней точкой)\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\nСреднее напряжение отрицательного плеча, В    -"), std::string::npos) << text.out;
+  const ReportRun netlist =
+      RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--topology", "dual", "--filter", "crc"});
+  ASSERT_EQ(netlist.exitCode, 0) << netlist.err;
+  for (const char* line : {"\nD1 d1 rect DDUAL\n", "\nD3 rectn a DDUAL\n", "\nD4 rectn b DDUAL\n", "\nRFn rectn outn ",
+                           "\nC2n outn 0 ", "\nRLOADn outn 0 ", "\n.ic v(capn)=-", "AVG v(outn) "}) {
+    EXPECT_NE(netlist.out.find(line), std::string::npos) << line << "\n" << netlist.out;
+  }
+}
+
+// --topology doubler: the secondary half the bridge's, each capacitor twice
+// the design's; the netlist's stack around the midpoint m; a capacitor the
+// load empties is refused with the reason.
+TEST(SimulateRunTest, DoublerHalvesTheSecondary) {
+  const Json bridge = RunSimulation({"16", "4000", "10"});
+  const Json doubler = RunSimulation({"16", "4000", "10", "--topology", "doubler"});
+  EXPECT_EQ(doubler["topology"], "doubler");
+  EXPECT_EQ(doubler["filter"], "c");
+  EXPECT_DOUBLE_EQ(doubler["model"]["secondary_rated_rms_V"].get<double>(),
+                   bridge["model"]["secondary_rated_rms_V"].get<double>() / 2);
+  EXPECT_DOUBLE_EQ(doubler["model"]["capacitance_uF"].get<double>(), 2 * bridge["model"]["capacitance_uF"].get<double>());
+  EXPECT_FALSE(doubler.contains("negative_mean_output_V"));
+
+  const ReportRun netlist = RunReport({"16", "4000", "10", "-c", kCatalog, "--netlist", "--topology", "doubler"});
+  ASSERT_EQ(netlist.exitCode, 0) << netlist.err;
+  for (const char* line : {"\nV1 e m SIN(", "\nD1 d1 out DDOUB\n", "\nD2 0 j DDOUB\n", "\nC1A capa m ", "\nC1B m capb ",
+                           "\nRLOAD out 0 ", "\n.ic v(capa)="}) {
+    EXPECT_NE(netlist.out.find(line), std::string::npos) << line << "\n" << netlist.out;
+  }
+  const ReportRun emptied =
+      RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--topology", "doubler", "--capacitance-uf", "22"});
+  EXPECT_EQ(emptied.exitCode, 1);
+  EXPECT_NE(emptied.err.find("второй диод открывается в том же полупериоде"), std::string::npos) << emptied.err;
 }
 
 // --filter crc: the JSON names the filter and adds its parts (the defaults
@@ -464,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{{"--topology", "half-wave", "16", "4000", "10"}, "только с --simulate или --netlist"},
                       Refusal{{"--simulate", "--topology", "halfwave", "16", "4000", "10"},
                               "--topology: \"halfwave\" — выпрямитель задаётся одним из слов: bridge, half-wave, "
-                              "centre-tap"}));
+                              "centre-tap, dual, doubler"}));
 
 // A filter's parts belong to it: given with another filter, or out of their
 // range, they are refused with the reason.

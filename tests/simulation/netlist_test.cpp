@@ -7,6 +7,7 @@
 
 #include "design_fields.h"
 #include "simulation/supply_model.h"
+#include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
 namespace {
@@ -31,8 +32,30 @@ TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {
   d.source.winding_ohm = 0;
   const std::string n = Netlist(d, State{15.5}, "t");
   EXPECT_NE(n.find("RESR out cap 1e-09\n"), std::string::npos) << n;
-  EXPECT_NE(n.find("RW emf a 1e-09\n"), std::string::npos) << n;
+  EXPECT_NE(n.find("RW emf a 0.001\n"), std::string::npos) << "the source's smallest resistance\n" << n;
   EXPECT_EQ(n.find(','), std::string::npos);
+}
+
+// Every rectifier's every source has at least kSmallestSourceOhm in series,
+// and the simulation reckons with the same: a winding of no resistance
+// gives the figures of one of exactly that much.
+TEST(Netlist, EverySourceHasTheSmallestResistanceAsTheSimulationDoes) {
+  for (const Rectifier rectifier : kRectifiers) {
+    DesignOverrides overrides;
+    overrides.rectifier = rectifier;
+    overrides.winding_resistance_ohm = 0;
+    Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit;
+    const std::string n = Netlist(d, State{15.5}, "t");
+    std::size_t sources = 0;
+    for (std::size_t at = n.find("\nRW"); at != std::string::npos; at = n.find("\nRW", at + 1)) {
+      ++sources;
+      EXPECT_EQ(n.substr(n.find('\n', at + 1) - 6, 6), " 0.001") << CaseOf(rectifier).key << "\n" << n;
+    }
+    EXPECT_EQ(sources, CaseOf(rectifier).windings) << CaseOf(rectifier).key;
+    const SimulationResult none = Simulate(d);
+    d.source.winding_ohm = kSmallestSourceOhm;
+    EXPECT_EQ(none.mean_output_V, Simulate(d).mean_output_V) << CaseOf(rectifier).key;
+  }
 }
 
 // A capacitance that underflows to zero makes the estimated ESR infinite:

@@ -95,18 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiceCase{"mid range", 48, 2000, 100}));
 
 // The other rectifiers' netlists, each from the design scaled for it:
-// defaults at 50 and 60 Hz, a winding of no resistance (the netlist gives
-// it the smallest one), a small and a huge capacitor, both ends of the range.
+// defaults at 50 and 60 Hz, a winding of no resistance (the source gets
+// kSmallestSourceOhm, which keeps ngspice stepping), a small and a huge
+// capacitor, both ends of the range; the bridge with no winding resistance
+// too, which without that milliohm stops ngspice at its first time point.
 struct SpiceRectifierCase {
   Rectifier rectifier;
   SpiceCase design;
   std::optional<double> winding_ohm = std::nullopt;
+  std::optional<double> capacitance_uF = std::nullopt;
 };
 
 void PrintTo(const SpiceRectifierCase& c, std::ostream* os) {
-  *os << (c.rectifier == Rectifier::HalfWave ? "half wave, " : "centre tap, ");
+  *os << CaseOf(c.rectifier).key << ", ";
   PrintTo(c.design, os);
   if (c.winding_ohm) *os << ", winding " << *c.winding_ohm << " Ohm";
+  if (c.capacitance_uF) *os << ", " << *c.capacitance_uF << " uF";
+}
+
+// The negative rail of the ± rails: ngspice runs both rails, the
+// simulation mirrors the positive one.
+void ExpectNegativeRailAgrees(const SimulationResult& r, const std::map<std::string, double>& spice) {
+  ASSERT_TRUE(r.negative_mean_output_V && r.negative_ripple_pp_V);
+  EXPECT_NEAR(*r.negative_mean_output_V, spice.at("negative_mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("negative_max_output_v") - spice.at("negative_min_output_v");
+  EXPECT_NEAR(*r.negative_ripple_pp_V, ripple, 0.02 * ripple);
 }
 
 class NgspiceRectifierTest : public ::testing::TestWithParam<SpiceRectifierCase> {};
@@ -117,6 +130,7 @@ TEST_P(NgspiceRectifierTest, AgreesWithinTwoPercent) {
   overrides.rectifier = c.rectifier;
   overrides.mains_hz = c.design.mains_hz;
   overrides.winding_resistance_ohm = c.winding_ohm;
+  overrides.capacitance_uF = c.capacitance_uF;
   const Circuit d =
       SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
   const SimulationResult r = Simulate(d);
@@ -128,11 +142,12 @@ TEST_P(NgspiceRectifierTest, AgreesWithinTwoPercent) {
   const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
   EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
   EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
 }
 
 std::vector<SpiceRectifierCase> RectifierCases() {
   std::vector<SpiceRectifierCase> cases;
-  for (const Rectifier rectifier : {Rectifier::HalfWave, Rectifier::CentreTap}) {
+  for (const Rectifier rectifier : {Rectifier::HalfWave, Rectifier::CentreTap, Rectifier::Dual}) {
     for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10},
                                     SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
                                     SpiceCase{"smallest everything, 4.7 uF", 1, 100, 1000},
@@ -143,6 +158,22 @@ std::vector<SpiceRectifierCase> RectifierCases() {
     }
     cases.push_back({rectifier, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
   }
+  // The doubler needs a capacitor that the load does not empty within the
+  // period (else it is refused, Refusal::StackEmptied): its small
+  // capacitor is given.
+  for (const SpiceCase& design : {SpiceCase{"the defaults", 16, 4000, 10},
+                                  SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60},
+                                  SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1},
+                                  SpiceCase{"22000 uF from the series' end, 60 Hz", 24, 4400, 1, 60},
+                                  SpiceCase{"a light load", 30, 500, 20}}) {
+    cases.push_back({Rectifier::Doubler, design});
+  }
+  cases.push_back({Rectifier::Doubler, SpiceCase{"100 V at 100 mA, a small capacitor", 100, 100, 1000}, std::nullopt,
+                   22.0});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
+  cases.push_back({Rectifier::Bridge, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.0});
+  cases.push_back({Rectifier::Bridge, SpiceCase{"no winding resistance, 60 Hz, the largest capacitor", 100, 10000, 1, 60},
+                   0.0});
   return cases;
 }
 
@@ -161,7 +192,7 @@ struct SpiceFilterCase {
 };
 
 void PrintTo(const SpiceFilterCase& c, std::ostream* os) {
-  *os << "crc, " << (c.rectifier == Rectifier::Bridge ? "bridge, " : "centre tap, ");
+  *os << "crc, " << CaseOf(c.rectifier).key << ", ";
   PrintTo(c.design, os);
   if (c.filter_ohm) *os << ", Rf " << *c.filter_ohm << " Ohm";
   if (c.second_uF) *os << ", C2 " << *c.second_uF << " uF";
@@ -190,20 +221,28 @@ TEST_P(NgspiceFilterTest, AgreesWithinTwoPercent) {
   const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
   EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
   EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
 }
 
 std::vector<SpiceFilterCase> FilterCases() {
   std::vector<SpiceFilterCase> cases;
-  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap}) {
+  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap, Rectifier::Dual}) {
     cases.push_back({rectifier, SpiceCase{"the defaults", 16, 4000, 10}});
     cases.push_back({rectifier, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60}});
     cases.push_back({rectifier, SpiceCase{"a small supply", 5, 300, 50}});
     cases.push_back({rectifier, SpiceCase{"100 V at 100 mA, a small C2", 100, 100, 1000}, 47.0, 10.0});
   }
-  // The bridge's deck with no winding resistance stops ngspice at its first
-  // time point whatever the filter (the floating secondary): the centre tap
-  // stands for the case here.
-  cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  for (const Rectifier rectifier : {Rectifier::Bridge, Rectifier::CentreTap}) {
+    cases.push_back({rectifier, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  }
+  cases.push_back({Rectifier::Dual, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
+  cases.push_back({Rectifier::Dual, SpiceCase{"largest corner: the largest capacitor", 100, 10000, 1}});
+  // The doubler's stack, then Rf and C2.
+  cases.push_back({Rectifier::Doubler, SpiceCase{"the defaults", 16, 4000, 10}});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"the defaults at 60 Hz", 16, 4000, 10, 60}});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"22000 uF from the series' end", 24, 4400, 1}});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"a light load, given parts", 30, 500, 20}, 10.0, 100.0});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"no winding resistance", 16, 4000, 10}, 0.5, 4700.0, 0.0});
   return cases;
 }
 
@@ -251,6 +290,7 @@ TEST_P(NgspiceClcTest, AgreesWithinTwoPercent) {
   const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
   EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
   EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
 }
 
 std::vector<SpiceClcCase> ClcCases() {
@@ -263,6 +303,15 @@ std::vector<SpiceClcCase> ClcCases() {
   cases.push_back({Rectifier::CentreTap, SpiceCase{"a small supply", 5, 300, 50}});
   cases.push_back({Rectifier::Bridge, SpiceCase{"a light load, 1 H", 16, 200, 100}, 1000.0, 20.0});
   cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, std::nullopt, std::nullopt, 0.0});
+  // Both rails, each with its own C-L-C filter.
+  cases.push_back({Rectifier::Dual, SpiceCase{"the defaults", 16, 4000, 10}});
+  cases.push_back({Rectifier::Dual, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}});
+  // The doubler's stack, then the choke and C2. The default choke (6.8 mH
+  // against 4400 uF) leaves the low-mains corner's stack emptied: refused,
+  // so given chokes here.
+  cases.push_back({Rectifier::Doubler, SpiceCase{"the defaults, 10 mH", 16, 4000, 10}, 10.0});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"60 Hz, 100 mH", 16, 4000, 10, 60}, 100.0});
+  cases.push_back({Rectifier::Doubler, SpiceCase{"a light load, 1 H", 30, 500, 20}, 1000.0, 20.0});
   return cases;
 }
 
@@ -333,6 +382,7 @@ TEST_P(NgspiceChokeTest, AgreesWithinTwoPercent) {
   const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
   EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
   EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
 }
 
 std::vector<SpiceChokeCase> ChokeCases() {
@@ -347,6 +397,9 @@ std::vector<SpiceChokeCase> ChokeCases() {
   cases.push_back({Rectifier::Bridge, SpiceCase{"below the critical", 16, 4000, 10}, 2.2});
   cases.push_back({Rectifier::CentreTap, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}});
   cases.push_back({Rectifier::CentreTap, SpiceCase{"no winding resistance", 16, 4000, 10}, std::nullopt, 0.0});
+  // Both rails, each with its own choke.
+  cases.push_back({Rectifier::Dual, SpiceCase{"the defaults", 16, 4000, 10}});
+  cases.push_back({Rectifier::Dual, SpiceCase{"100 V at 100 mA at 60 Hz", 100, 100, 1000, 60}});
   return cases;
 }
 
@@ -481,7 +534,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpiceRectifierCase{Rectifier::HalfWave, SpiceCase{"the defaults", 16, 4000, 10}},
                       SpiceRectifierCase{Rectifier::HalfWave, SpiceCase{"a small supply", 5, 300, 50}},
                       SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"the defaults", 16, 4000, 10}},
-                      SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"mid range at 60 Hz", 48, 2000, 100, 60}}));
+                      SpiceRectifierCase{Rectifier::CentreTap, SpiceCase{"mid range at 60 Hz", 48, 2000, 100, 60}},
+                      SpiceRectifierCase{Rectifier::Dual, SpiceCase{"the defaults", 16, 4000, 10}},
+                      SpiceRectifierCase{Rectifier::Dual, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}},
+                      SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"the defaults", 16, 4000, 10}},
+                      SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"a light load at 60 Hz", 30, 500, 20, 60}},
+                      SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"22000 uF from the series' end", 24, 4400, 1}}));
 
 }  // namespace
 }  // namespace dorvantel::simulation

@@ -137,6 +137,23 @@ TEST(GuessAtRest, FindsTheRestStateWhoseFirstEntryRepeats) {
   EXPECT_FALSE(GuessAtRest(reversed, at_rest, 10, 1e-9));
 }
 
+// A stack whose two capacitors change places each interval: its first
+// entry comes back as the other capacitor's, which the interval only
+// discharges (here by 1 V more than the stack's share), so the watched
+// entry is the stack's, the second: it repeats at 8 V, where the first
+// entry would give 6 V.
+TEST(GuessAtRest, WatchesTheEntryItIsGiven) {
+  const auto at_rest = [](double v) { return Of({v / 2, v}); };
+  const IntervalMap swapping = [](const State& x) {
+    const double stack = x[1] + (16 - x[1]) / 4 - x[1] / 4;
+    return Of({stack - x[0] - 1, stack});
+  };
+  const std::optional<State> guess = GuessAtRest(swapping, at_rest, 20, 1e-9, 1);
+  ASSERT_TRUE(guess);
+  EXPECT_NEAR((*guess)[1], 8, 1e-8);
+  EXPECT_NEAR((*guess)[0], 4, 1e-8);
+}
+
 // A guess that the interval already brings back (the peak with no load:
 // nothing discharges) is the answer; its Jacobian, P' - I = 0, is singular.
 TEST(PeriodicState, NewtonTakesAGuessThatAlreadyRepeats) {

@@ -127,6 +127,104 @@ TEST(Schematic, TheCentreTapIsWiredAsItsNetlist) {
   EXPECT_EQ(static_cast<int>(DiodeNets(s, nets).size()), CaseOf(Rectifier::CentreTap).factors.diode_count);
 }
 
+// The netlist: the halves a-tap and tap-b, the tap grounded; D1 a->out,
+// D2 b->out, D3 outn->a, D4 outn->b; each rail its own ESR, capacitor and
+// load, the negative rail's capacitor with its + to ground.
+TEST(Schematic, TheDualRailsAreWiredAsTheirNetlist) {
+  for (const Filter filter : kFilters) {
+    DesignOverrides overrides;
+    overrides.rectifier = Rectifier::Dual;
+    overrides.filter = filter;
+    const Schematic s = SchematicOf(SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit, "DA1");
+    Nets nets(s);
+    std::vector<const SchematicPart*> halves, esrs, chokes, loads;
+    for (const SchematicPart& part : s.parts) {
+      if (part.role == PartRole::Secondary) halves.push_back(&part);
+      if (part.role == PartRole::Esr) esrs.push_back(&part);
+      if (part.role == PartRole::Choke) chokes.push_back(&part);
+      if (part.role == PartRole::Load) loads.push_back(&part);
+    }
+    ASSERT_EQ(halves.size(), 2u);
+    ASSERT_EQ(esrs.size(), 2u) << "an ESR on each rail";
+    ASSERT_EQ(loads.size(), 2u) << "a load on each rail";
+    // Each rail's filter begins at its rectifier's output: with the ESR of
+    // its first capacitor, or with the choke of a choke input.
+    const std::vector<const SchematicPart*>& first = filter == Filter::ChokeInput ? chokes : esrs;
+    ASSERT_EQ(first.size(), 2u) << CaseOf(filter).key;
+    const int a = nets.of(halves[0]->from), b = nets.of(halves[1]->to), zero = nets.ground();
+    const int out = nets.of(first[0]->from), outn = nets.of(first[1]->from);
+    EXPECT_EQ(nets.of(halves[0]->to), zero) << "the tap is ground";
+    EXPECT_EQ(nets.of(halves[1]->from), zero);
+    EXPECT_EQ(std::set<int>({a, b, out, outn, zero}).size(), 5u) << "five nets, none shorted";
+    EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{a, out}, {b, out}, {outn, a}, {outn, b}}));
+    EXPECT_EQ(static_cast<int>(DiodeNets(s, nets).size()), CaseOf(Rectifier::Dual).factors.diode_count);
+    // Each rail's last node carries its load; the capacitor right behind the
+    // ESR faces it with + on the positive rail and with - on the negative.
+    for (const SchematicPart* load : loads) EXPECT_EQ(nets.of(load->to), zero);
+    EXPECT_NE(nets.of(loads[0]->from), nets.of(loads[1]->from));
+    int positiveFacing = 0, negativeFacing = 0;
+    for (const SchematicPart& part : s.parts) {
+      if (part.symbol != Symbol::Capacitor) continue;
+      if (nets.of(part.to) == zero) ++positiveFacing;
+      if (nets.of(part.from) == zero) ++negativeFacing;
+    }
+    EXPECT_EQ(positiveFacing, negativeFacing) << CaseOf(filter).key;
+    EXPECT_GT(positiveFacing, 0);
+  }
+}
+
+// The netlist: the winding from m to j; D1 j->out, D2 0->j; the stack from
+// out: the upper ESR and capacitor to m, the lower capacitor and ESR to
+// ground, each capacitor's + facing out; the load from out to ground.
+TEST(Schematic, TheDoublerIsWiredAsItsNetlist) {
+  const Schematic s = SchematicOf(WithRectifier(Rectifier::Doubler), "DA1");
+  Nets nets(s);
+  std::vector<const SchematicPart*> esrs, capacitors;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role == PartRole::Esr) esrs.push_back(&part);
+    if (part.role == PartRole::Capacitor) capacitors.push_back(&part);
+  }
+  ASSERT_EQ(esrs.size(), 2u);
+  ASSERT_EQ(capacitors.size(), 2u);
+  const SchematicPart& winding = Only(s, PartRole::Secondary);
+  const int j = nets.of(winding.from), m = nets.of(winding.to), zero = nets.ground();
+  const int out = nets.of(esrs[0]->from);
+  EXPECT_EQ(std::set<int>({j, m, out, zero}).size(), 4u) << "four nets, none shorted";
+  EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{j, out}, {zero, j}}));
+  EXPECT_EQ(nets.of(capacitors[0]->from), nets.of(esrs[0]->to)) << "the upper capacitor behind its ESR, + up";
+  EXPECT_EQ(nets.of(capacitors[0]->to), m);
+  EXPECT_EQ(nets.of(capacitors[1]->from), m) << "the lower capacitor, + at the midpoint";
+  EXPECT_EQ(nets.of(capacitors[1]->to), nets.of(esrs[1]->from));
+  EXPECT_EQ(nets.of(esrs[1]->to), zero);
+  const SchematicPart& load = Only(s, PartRole::Load);
+  EXPECT_EQ(nets.of(load.from), out);
+  EXPECT_EQ(nets.of(load.to), zero);
+}
+
+// The CRC filter after the doubler: the stack on `rect`, Rf from it to
+// `out`, C2 and the load across `out`; nothing loose.
+TEST(Schematic, TheDoublerWithTheCrcFilterIsWiredAsItsNetlist) {
+  DesignOverrides overrides;
+  overrides.rectifier = Rectifier::Doubler;
+  overrides.filter = Filter::Crc;
+  const Schematic s = SchematicOf(SupplyFromDesign(testing::Designed(16, 4000, 10), overrides).circuit, "DA1");
+  Nets nets(s);
+  const SchematicPart& rf = Only(s, PartRole::FilterResistor);
+  const SchematicPart& load = Only(s, PartRole::Load);
+  const int rect = nets.of(rf.from), out = nets.of(rf.to), zero = nets.ground();
+  EXPECT_EQ(std::set<int>({rect, out, zero}).size(), 3u);
+  std::multiset<std::pair<int, int>> capacitors;
+  for (const SchematicPart& part : s.parts) {
+    if (part.role == PartRole::Capacitor) capacitors.insert({nets.of(part.from), nets.of(part.to)});
+  }
+  EXPECT_EQ(capacitors.size(), 3u) << "the stack's two and C2";
+  EXPECT_EQ(capacitors.count({out, zero}), 1u) << "C2 across the load";
+  EXPECT_EQ(nets.of(load.from), out);
+  const SchematicPart& winding = Only(s, PartRole::Secondary);
+  EXPECT_EQ(DiodeNets(s, nets), (std::multiset<std::pair<int, int>>{{nets.of(winding.from), rect},
+                                                                    {zero, nets.of(winding.from)}}));
+}
+
 TEST(Schematic, CaptionsCarryTheModelsValues) {
   const Circuit c = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
   const Schematic s = SchematicOf(c, "КД213А");

@@ -1,7 +1,11 @@
 // The simulation window of the running program: F5 loads its module, the
 // window follows the main window's inputs and diode choice and fits the
 // smallest screen.
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -12,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -249,7 +254,7 @@ class SimulationWindowTest : public QObject {
     QVERIFY(shown.wait(10000));
     auto* choice = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
     QVERIFY(choice != nullptr && choice->isVisible());
-    QCOMPARE(choice->count(), 3);
+    QCOMPARE(choice->count(), 5);
     QCOMPARE(choice->currentText(), QStringLiteral("Мост"));
     QCOMPARE(choice->itemText(1), QStringLiteral("Однополупериодный"));
     QCOMPARE(choice->itemText(2), QStringLiteral("Со средней точкой"));
@@ -330,10 +335,86 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(half.designedMean, QStringLiteral("16"));
     QVERIFY(half.drawing != bridge.drawing && half.drawing != tap.drawing);
 
+    // The doubler: half the secondary's voltage, yet about the bridge's
+    // output from its stack, each diode blocking about the output.
+    choose(QStringLiteral("Удвоитель"));
+    const Seen doubler = seen();
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Среднее выходное напряжение, В"));
+    QVERIFY2(doubler.mean > 0.5 * bridge.mean && doubler.mean < 1.5 * bridge.mean,
+             qPrintable(QStringLiteral("%1 %2").arg(doubler.mean).arg(bridge.mean)));
+    QCOMPARE(doubler.designedMean, QStringLiteral("16"));
+    QVERIFY(doubler.drawing != bridge.drawing && doubler.drawing != tap.drawing && doubler.drawing != half.drawing);
+
     // Back to the bridge: its own figures again.
     choose(QStringLiteral("Мост"));
     QCOMPARE(number(table->item(0, 1)), bridge.mean);
     QCOMPARE(number(table->item(7, 1)), bridge.reversePeak);
+    window->close();
+  }
+
+  // The ± rails: the plot gets the negative rail's curve, the positive one
+  // turned round at the same instant, and loses it again with another
+  // rectifier; the table two lines for it after the positive rail's.
+  void dualRailsArePlottedAndTabled() {
+    test::StartedWindow started;
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    QVERIFY(choice != nullptr && table != nullptr);
+    QChart* chart = nullptr;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+      for (QAbstractSeries* series : view->chart()->series()) {
+        if (series->name() == QStringLiteral("Выходное напряжение, В")) chart = view->chart();
+      }
+    }
+    QVERIFY(chart != nullptr);
+    auto named = [&](const QString& name) {
+      for (QAbstractSeries* series : chart->series()) {
+        if (series->name() == name) return qobject_cast<QLineSeries*>(series);
+      }
+      return static_cast<QLineSeries*>(nullptr);
+    };
+    QLineSeries* positive = named(QStringLiteral("Выходное напряжение, В"));
+    QLineSeries* negative = named(QStringLiteral("Отрицательное плечо, В"));
+    QVERIFY(positive != nullptr && negative != nullptr);
+    auto legendShows = [&](QLineSeries* series) {
+      const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+      return !markers.isEmpty() && markers.front()->isVisible();
+    };
+    QVERIFY(!negative->isVisible() && !legendShows(negative));
+    const int bridgeRows = table->rowCount();
+
+    shown.clear();
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Двуполярный ±")));
+    QVERIFY(shown.wait(10000));
+    while (shown.wait(500)) {
+    }
+    QVERIFY(negative->isVisible() && legendShows(negative));
+    QCOMPARE(negative->count(), positive->count());
+    QVERIFY(positive->count() > 100);
+    for (int k = 0; k < positive->count(); k += 97) {
+      QCOMPARE(negative->at(k).x(), positive->at(k).x());
+      QCOMPARE(negative->at(k).y(), -positive->at(k).y());
+    }
+    QCOMPARE(table->rowCount(), bridgeRows + 2);
+    QCOMPARE(table->item(4, 0)->text(), QStringLiteral("Среднее напряжение отрицательного плеча, В"));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Размах пульсаций отрицательного плеча, В"));
+    QCOMPARE(table->item(4, 1)->text().toDouble(), -table->item(0, 1)->text().toDouble());
+    QCOMPARE(table->item(5, 1)->text(), table->item(1, 1)->text());
+    QCOMPARE(table->item(4, 2)->text(), QStringLiteral("-16"));
+
+    shown.clear();
+    choice->setCurrentIndex(choice->findText(QStringLiteral("Мост")));
+    QVERIFY(shown.wait(10000));
+    while (shown.wait(500)) {
+    }
+    QVERIFY(!negative->isVisible() && !legendShows(negative));
+    QCOMPARE(table->rowCount(), bridgeRows);
     window->close();
   }
 
@@ -391,6 +472,28 @@ class SimulationWindowTest : public QObject {
     const QString netlist = QString::fromUtf8(file.readAll());
     QVERIFY2(netlist.contains(QStringLiteral("\nRF rect out ")) && netlist.contains(QStringLiteral("\nD1 d1 rect DBRIDGE\n")),
              qPrintable(netlist));
+
+    // A choke input cannot follow the doubler's pair of capacitors: with the
+    // doubler it is greyed out, and where it was chosen the capacitor takes
+    // its place; with the bridge again it can be chosen.
+    auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    auto* items = qobject_cast<QStandardItemModel*>(choice->model());
+    QVERIFY(items != nullptr);
+    const int chokeInput = choice->findText(QStringLiteral("Фильтр LC"));
+    QVERIFY(chokeInput > 0);
+    choice->setCurrentIndex(chokeInput);
+    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Удвоитель")));
+    QCOMPARE(choice->currentText(), QStringLiteral("Фильтр C"));
+    QVERIFY(!items->item(chokeInput)->isEnabled());
+    QVERIFY(items->item(choice->findText(QStringLiteral("Фильтр CLC")))->isEnabled());
+    shown.clear();
+    QVERIFY(shown.wait(10000));
+    while (shown.wait(500)) {
+    }
+    auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
+    QVERIFY2(!warning->text().contains(QStringLiteral("cannot")), qPrintable(warning->text()));
+    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Мост")));
+    QVERIFY(items->item(chokeInput)->isEnabled());
     window->close();
   }
 
@@ -418,7 +521,8 @@ class SimulationWindowTest : public QObject {
   // the users have, whole and readable: no column of the table scrolled away,
   // no warning line cut off.
   // The regulator's figures shown too, the longest name chosen, and the
-  // centre tap with the C-L-C filter, whose drawing is the largest.
+  // ± rails with the C-L-C filter, whose drawing is the largest and whose
+  // table the longest.
   void fitsTheSmallestScreen() {
     const QSize smallest(1024, 768);
     test::StartedWindow started;
@@ -433,14 +537,15 @@ class SimulationWindowTest : public QObject {
     auto* choice = window->findChild<QComboBox*>(QStringLiteral("regulator"));
     choice->setCurrentIndex(choice->findText(QStringLiteral("Стабилизатор: LM1085IT-ADJ")));
     auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
-    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Со средней точкой")));
+    rectifier->setCurrentIndex(rectifier->findText(QStringLiteral("Двуполярный ±")));
     // The C-L-C filter's drawing is the widest.
     auto* filter = window->findChild<QComboBox*>(QStringLiteral("filter"));
     filter->setCurrentIndex(filter->findText(QStringLiteral("Фильтр CLC")));
     QVERIFY(filter->currentIndex() > 0);
     auto* figures = window->findChild<QTableWidget*>(QStringLiteral("figures"));
-    // The centre tap's diodes each block both halves: twice the bridge's 23 V.
-    QTRY_VERIFY_WITH_TIMEOUT(figures->item(7, 1)->text().toDouble() > 40, 10000);
+    // The ± rails' diodes each block both halves: twice the bridge's 23 V,
+    // two rows further down for the negative rail's.
+    QTRY_VERIFY_WITH_TIMEOUT(figures->rowCount() == 16 && figures->item(9, 1)->text().toDouble() > 40, 10000);
     auto* regulatorFigures = window->findChild<QTableWidget*>(QStringLiteral("regulatorFigures"));
     QTRY_VERIFY_WITH_TIMEOUT(regulatorFigures->isVisible(), 10000);
     QVERIFY(QTest::qWaitForWindowExposed(window));

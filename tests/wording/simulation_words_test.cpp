@@ -60,7 +60,7 @@ TEST(SimulationWords, NumbersShowInTheirFigureForm) {
 
 TEST(SimulationWords, EveryFigureHasItsOwnNameWithAUnit) {
   std::set<std::string> names;
-  for (int i = 0; i <= static_cast<int>(Figure::NeededStandardCapacitance); ++i) {
+  for (int i = 0; i <= static_cast<int>(Figure::NegativeRipplePeakToPeak); ++i) {
     const std::string name = FigureName(static_cast<Figure>(i));
     EXPECT_TRUE(names.insert(name).second) << name;
     EXPECT_NE(name.find(", "), std::string::npos) << name;

@@ -9,10 +9,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QSvgGenerator>
 #include <QTableWidget>
@@ -105,6 +109,10 @@ QString RectifierChoiceText(simulation::Rectifier rectifier) {
       return SimulationWindow::tr("Однополупериодный");
     case simulation::Rectifier::CentreTap:
       return SimulationWindow::tr("Со средней точкой");
+    case simulation::Rectifier::Dual:
+      return SimulationWindow::tr("Двуполярный ±");
+    case simulation::Rectifier::Doubler:
+      return SimulationWindow::tr("Удвоитель");
   }
   return {};
 }
@@ -179,9 +187,11 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
 
   voltage_ = new QLineSeries;
   voltage_->setName(tr("Выходное напряжение, В"));
+  negativeVoltage_ = new QLineSeries;
+  negativeVoltage_->setName(tr("Отрицательное плечо, В"));
   current_ = new QLineSeries;
   current_->setName(tr("Ток диода, А"));
-  const TimeChart chart = MakeTimeChart(tr("Время, мс"), {voltage_}, {current_}, {520, 360});
+  const TimeChart chart = MakeTimeChart(tr("Время, мс"), {voltage_, negativeVoltage_}, {current_}, {520, 360});
   chart_ = chart.chart;
   chartView_ = chart.view;
   timeAxis_ = chart.timeAxis;
@@ -247,7 +257,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
                             Qt::ToolTipRole);
   }
   rectifier_->setToolTip(tr("Выпрямитель моделируемой схемы"));
-  connect(rectifier_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
+  connect(rectifier_, &QComboBox::currentIndexChanged, this, &SimulationWindow::rectifierChosen);
 
   filter_ = new QComboBox;
   filter_->setObjectName(QStringLiteral("filter"));
@@ -349,6 +359,29 @@ void SimulationWindow::designChanged() {
   start();
 }
 
+void SimulationWindow::rectifierChosen() {
+  // A filter that cannot follow the rectifier (a choke input after the
+  // doubler's pair of capacitors) is greyed out, and the capacitor taken
+  // instead where it was chosen.
+  const simulation::Rectifier rectifier = static_cast<simulation::Rectifier>(rectifier_->currentData().toInt());
+  auto* items = qobject_cast<QStandardItemModel*>(filter_->model());
+  const QSignalBlocker quiet(filter_);
+  for (int row = 0; row < filter_->count(); ++row) {
+    simulation::Circuit circuit;
+    circuit.rectifier = rectifier;
+    circuit.filter.kind = static_cast<simulation::Filter>(filter_->itemData(row).toInt());
+    bool fits = true;
+    try {
+      simulation::FilterCaseOf(circuit);
+    } catch (const std::invalid_argument&) {
+      fits = false;
+    }
+    items->item(row)->setEnabled(fits);
+    if (!fits && filter_->currentIndex() == row) filter_->setCurrentIndex(0);
+  }
+  designChanged();
+}
+
 void SimulationWindow::regulatorChosen() {
   const int index = regulator_->currentIndex() - 1;
   const bool adjustable = index >= 0 && regulators_[index].kind != simulation::RegulatorKind::Fixed;
@@ -383,16 +416,24 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
     return;
   }
   const simulation::Waveform wave = simulation::MainsPeriods(outcome->result, kPlottedPeriods);
-  QList<QPointF> volts, amps;
+  const simulation::SimulationResult& r = outcome->result;
+  // The negative rail is the positive one turned round at the same instant
+  // (the simulation's ± rails), and plotted so.
+  const bool negativeRail = r.negative_mean_output_V.has_value();
+  QList<QPointF> volts, negativeVolts, amps;
   for (std::size_t k = 0; k < wave.time_s.size(); k += kPlotStride) {
     volts.append({wave.time_s[k] * 1e3, wave.output_V[k]});
+    if (negativeRail) negativeVolts.append({wave.time_s[k] * 1e3, -wave.output_V[k]});
     amps.append({wave.time_s[k] * 1e3, wave.diode_A[k]});
   }
   voltage_->replace(volts);
+  negativeVoltage_->replace(negativeVolts);
+  negativeVoltage_->setVisible(negativeRail);
+  for (QLegendMarker* marker : chart_->legend()->markers(negativeVoltage_)) marker->setVisible(negativeRail);
   current_->replace(amps);
   timeAxis_->setRange(0, wave.time_s.back() * 1e3);
-  const simulation::SimulationResult& r = outcome->result;
-  voltageAxis_->setRange(0, std::max(1.0, r.max_output_V * 1.1));
+  const double highest_V = std::max(1.0, r.max_output_V * 1.1);
+  voltageAxis_->setRange(negativeRail ? -highest_V : 0, highest_V);
   voltageAxis_->applyNiceNumbers();
   currentAxis_->setRange(0, std::max(0.1, r.diode_peak_A * 1.1));
   currentAxis_->applyNiceNumbers();

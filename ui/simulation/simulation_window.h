@@ -83,12 +83,14 @@ class SimulationWindow : public QWidget {
   void savePlot();
   void saveWaveform();
   void saveNetlist();
+  void rectifierChosen();
   void regulatorChosen();
 
   const FieldRecord& fields_;
   QChart* chart_;
   QChartView* chartView_;
   QLineSeries* voltage_;
+  QLineSeries* negativeVoltage_;  // the negative rail of the ± rails, hidden for the others
   QLineSeries* current_;
   QValueAxis* timeAxis_;
   QValueAxis* voltageAxis_;
