@@ -104,12 +104,19 @@ int Run(const std::vector<std::string>& args) {
 
   const bool toTerminal = IsStandardOutput(arguments.output) && isatty(STDOUT_FILENO) == 1;
   const std::unique_ptr<OutputStream> out = OpenOutput(arguments.output);
-  if (arguments.sweep()) {
-    StreamSweep(arguments, *base, *out, STDERR_FILENO, toTerminal);
-  } else {
-    const Encoding encoding = arguments.encoding.value_or(toTerminal ? Encoding::Utf8 : Encoding::Cp1251);
-    out->write(RenderSingle(arguments, *base, encoding));
-    out->commit();
+  try {
+    if (arguments.sweep()) {
+      StreamSweep(arguments, *base, *out, STDERR_FILENO, toTerminal);
+    } else {
+      const Encoding encoding = arguments.encoding.value_or(toTerminal ? Encoding::Utf8 : Encoding::Cp1251);
+      out->write(RenderSingle(arguments, *base, encoding));
+      out->commit();
+    }
+  } catch (const simulation::SimulationRefused& refused) {
+    // The values were within their limits, but the solver gives no figures
+    // for this circuit (or one of its corners): said why, in Russian.
+    Complain(words::SimulationFailure(words::RefusalText(refused, arguments.separator)));
+    return kNotDelivered;
   }
   return kDone;
 }
@@ -133,11 +140,6 @@ int main(int argc, char** argv) {
     return kBadArguments;
   } catch (const RunError& error) {
     Complain(error.what());
-    return kNotDelivered;
-  } catch (const simulation::SimulationRefused& refused) {
-    // The values were within their limits, but the solver gives no figures
-    // for this circuit: said why, in Russian.
-    Complain(words::SimulationFailure(words::RefusalText(refused.reason)));
     return kNotDelivered;
   } catch (const std::bad_alloc&) {
     Complain("не хватило памяти, расчёт прерван");

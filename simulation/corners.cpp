@@ -27,9 +27,14 @@ CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& t)
   // The figures of a corner are a few numbers: a coarser sampling than the
   // nominal case's plotted interval keeps the four runs quick.
   constexpr int kCornerSamples = 500;
-  return {Simulate(CornerCircuit(nominal, Corner::LowMains, t), kCornerSamples),
-          Simulate(CornerCircuit(nominal, Corner::HighMainsNoLoad, t), kCornerSamples),
-          Simulate(CornerCircuit(nominal, Corner::HighMainsFullLoad, t), kCornerSamples)};
+  const auto simulate = [&](Corner corner) {
+    try {
+      return Simulate(CornerCircuit(nominal, corner, t), kCornerSamples);
+    } catch (const SimulationRefused& refused) {
+      throw CornerRefused(refused, corner, t);
+    }
+  };
+  return {simulate(Corner::LowMains), simulate(Corner::HighMainsNoLoad), simulate(Corner::HighMainsFullLoad)};
 }
 
 }  // namespace dorvantel::simulation

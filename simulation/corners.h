@@ -38,6 +38,18 @@ struct CornerResults {
 };
 
 // Throws as Simulate does.
+// Throws as Simulate does; a corner's refusal as CornerRefused, which names
+// the corner.
 CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& tolerances);
+
+// The solver refused a corner's circuit though it took the nominal one: the
+// reason and which corner, so that the message can say where.
+class CornerRefused : public SimulationRefused {
+ public:
+  CornerRefused(const SimulationRefused& refused, Corner corner, const CornerTolerances& tolerances)
+      : SimulationRefused(refused), corner(corner), tolerances(tolerances) {}
+  Corner corner;
+  CornerTolerances tolerances;
+};
 
 }  // namespace dorvantel::simulation

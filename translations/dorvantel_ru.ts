@@ -707,6 +707,10 @@
         <source>С однополупериодным выпрямителем ток дросселя %1 мГн прерывается в каждом периоде при любой индуктивности: выходное напряжение зависит от нагрузки, как без дросселя.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>в крайнем случае «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

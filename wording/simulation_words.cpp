@@ -194,6 +194,13 @@ std::string RefusalText(simulation::Refusal refusal) {
   return {};
 }
 
+std::string RefusalText(const simulation::SimulationRefused& refused, char separator) {
+  const auto* corner = dynamic_cast<const simulation::CornerRefused*>(&refused);
+  if (corner == nullptr) return RefusalText(refused.reason);
+  return Fill(translate("SimulationWords", "в крайнем случае «%1»: %2"),
+              {CornerHeading(corner->corner, corner->tolerances, separator), RefusalText(refused.reason)});
+}
+
 std::string SimulationFailure(std::string_view reason) {
   return Fill(translate("SimulationWords", "Схему не удалось промоделировать: %1"), {reason});
 }

@@ -42,6 +42,9 @@ std::string WarningText(const simulation::Warning& warning, char separator);
 
 // Why the solver refused a circuit, as the reason in SimulationFailure.
 std::string RefusalText(simulation::Refusal refusal);
+// The same, and for a corner's circuit which corner:
+//   "в крайнем случае «Сеть −10 %, C −20 %»: нагрузка разряжает ..."
+std::string RefusalText(const simulation::SimulationRefused& refused, char separator);
 
 // Why there are no figures: `reason` is the failure's own message.
 std::string SimulationFailure(std::string_view reason);

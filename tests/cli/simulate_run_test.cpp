@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <utility>
@@ -379,6 +380,20 @@ TEST(SimulateRunTest, DoublerHalvesTheSecondary) {
       RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--topology", "doubler", "--capacitance-uf", "22"});
   EXPECT_EQ(emptied.exitCode, 1);
   EXPECT_NE(emptied.err.find("второй диод открывается в том же полупериоде"), std::string::npos) << emptied.err;
+  EXPECT_EQ(emptied.err.find("крайнем случае"), std::string::npos) << "the nominal circuit itself: " << emptied.err;
+
+  // Where the nominal circuit simulates and a corner does not (a 4.7 mH
+  // choke of a C-L-C filter after the doubler rings the pair empty at low
+  // mains with C -20 %), the message names the corner; nothing is written.
+  const QTemporaryDir folder;
+  const QString written = folder.filePath(QStringLiteral("corner.json"));
+  const ReportRun corner = RunReport({"16", "4000", "10", "-c", kCatalog, "--simulate", "--json", "--topology",
+                                      "doubler", "--filter", "clc", "--choke-mh", "4.7", "-s", ",", "-o", written});
+  EXPECT_EQ(corner.exitCode, 1);
+  EXPECT_NE(corner.err.find("в крайнем случае «Сеть −10 %, C −20 %»: нагрузка разряжает конденсатор удвоителя"),
+            std::string::npos)
+      << corner.err;
+  EXPECT_FALSE(QFile::exists(written));
 }
 
 // --filter crc: the JSON names the filter and adds its parts (the defaults

@@ -306,9 +306,8 @@ std::vector<SpiceClcCase> ClcCases() {
   // Both rails, each with its own C-L-C filter.
   cases.push_back({Rectifier::Dual, SpiceCase{"the defaults", 16, 4000, 10}});
   cases.push_back({Rectifier::Dual, SpiceCase{"a small supply at 60 Hz", 5, 300, 50, 60}});
-  // The doubler's stack, then the choke and C2. The default choke (6.8 mH
-  // against 4400 uF) leaves the low-mains corner's stack emptied: refused,
-  // so given chokes here.
+  // The doubler's stack, then the choke and C2: given chokes, clear of the
+  // few millihenries that ring the 4400 uF pair empty at low mains.
   cases.push_back({Rectifier::Doubler, SpiceCase{"the defaults, 10 mH", 16, 4000, 10}, 10.0});
   cases.push_back({Rectifier::Doubler, SpiceCase{"60 Hz, 100 mH", 16, 4000, 10, 60}, 100.0});
   cases.push_back({Rectifier::Doubler, SpiceCase{"a light load, 1 H", 30, 500, 20}, 1000.0, 20.0});

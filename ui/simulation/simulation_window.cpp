@@ -160,7 +160,8 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name);
     outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A);
   } catch (const simulation::SimulationRefused& refused) {
-    outcome->failure = QString::fromStdString(words::SimulationFailure(words::RefusalText(refused.reason)));
+    outcome->failure =
+        QString::fromStdString(words::SimulationFailure(words::RefusalText(refused, outcome->separator)));
   } catch (const std::exception& error) {
     outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
   }
