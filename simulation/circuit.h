@@ -3,7 +3,7 @@
 // its parts, the source, the diodes and the load, in SI units. The equations
 // (steady_state.cpp), the SPICE netlist (netlist.cpp) and the schematic
 // (schematic.cpp) are all made from it; what each rectifier and each filter
-// means for them is written once, in topologies.cpp.
+// means for them is written once, as its case (topologies.h).
 #include <algorithm>
 
 namespace dorvantel::simulation {

@@ -3,7 +3,7 @@
 // (and, but for its .meas lines, in most SPICE programs).
 //
 // The rectifier's and the filter's lines come from their cases
-// (topologies.cpp). For the bridge with the capacitor filter, the nodes: the
+// (topologies.h). For the bridge with the capacitor filter, the nodes: the
 // EMF between `emf` and `b`, the winding resistance from `emf` to `a`; 1 GOhm
 // from each of `a` and `b` to ground, which give the floating secondary a
 // potential for the solver and carry at most 0.2 uA; diodes D1 a->out, D2

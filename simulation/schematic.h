@@ -3,7 +3,7 @@
 // two-terminal symbols between points, wires, junction dots and ground
 // marks, each part with the numbers that its caption shows. Coordinates are
 // grid units, x to the right and y down. Made from the circuit; the parts of
-// each rectifier and filter come from its case in topologies.cpp. The words
+// each rectifier and filter come from its case (topologies.h). The words
 // and the number texts are the window's.
 #include <string>
 #include <vector>

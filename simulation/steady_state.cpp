@@ -222,7 +222,7 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   r.conduction_angle_deg = std::min(interval_deg, interval_deg * static_cast<double>(conducting) / (samples - 1));
 
   if (rectifier.negative_rail) {
-    // The negative rail is the positive one turned round (topologies.cpp,
+    // The negative rail is the positive one turned round (rectifier_cases.cpp,
     // the ± rails): equal parts, equal loads, the same EMF reversed.
     r.negative_mean_output_V = -r.mean_output_V;
     r.negative_ripple_pp_V = r.ripple_pp_V;

@@ -13,7 +13,7 @@
 // with step control integrates it (ode_solver.h). A choke at the filter's
 // input makes the path's current a state of its own, integrated with the
 // rest (circuit_equations.h). What each rectifier and
-// filter adds to them is its case in topologies.cpp.
+// filter adds to them is its case (topologies.h).
 //
 // The circuit repeats every 1 / (pulses x f), half a mains period for the
 // bridge. The steady state is the state that one such interval brings back

@@ -2,7 +2,7 @@
 // The switch-on: the mains switched on at the peak of the EMF with the
 // filter empty (the capacitor at 0 V), followed until the output first
 // reaches 90 % of the steady state's mean. The same circuit and equations
-// as the steady state (steady_state.h, the cases of topologies.cpp), only
+// as the steady state (steady_state.h, the cases of topologies.h), only
 // started from a zero state and with the source's phase shifted by the
 // rectifier's `switch_on_phase_deg`.
 //

@@ -1,7 +1,8 @@
 #pragma once
 // Every rectifier and every filter that the simulation knows, each described
-// once, as one case in topologies.cpp: its factors, its pieces of the
-// circuit's equations, its netlist lines and its schematic parts. The solver
+// once, as one case (rectifier_cases.cpp, filter_cases.cpp,
+// stacked_filter_cases.cpp): its factors, its pieces of the circuit's
+// equations, its netlist lines and its schematic parts. The solver
 // (steady_state.cpp), the netlist (netlist.cpp), the needed capacitance
 // (capacitor_need.cpp) and the schematic (schematic.cpp) ask the cases and
 // know no topology of their own.

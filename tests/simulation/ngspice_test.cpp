@@ -65,15 +65,21 @@ std::map<std::string, double> RunNgspice(const std::string& netlist, const char*
   return measured;
 }
 
-class NgspiceTest : public ::testing::TestWithParam<SpiceCase> {};
+// The negative rail of the ± rails: ngspice runs both rails, the
+// simulation mirrors the positive one.
+void ExpectNegativeRailAgrees(const SimulationResult& r, const std::map<std::string, double>& spice) {
+  ASSERT_TRUE(r.negative_mean_output_V && r.negative_ripple_pp_V);
+  EXPECT_NEAR(*r.negative_mean_output_V, spice.at("negative_mean_output_v"), 0.02 * r.mean_output_V);
+  const double ripple = spice.at("negative_max_output_v") - spice.at("negative_min_output_v");
+  EXPECT_NEAR(*r.negative_ripple_pp_V, ripple, 0.02 * ripple);
+}
 
-TEST_P(NgspiceTest, AgreesWithinTwoPercent) {
-  const SpiceCase c = GetParam();
-  DesignOverrides overrides;
-  overrides.mains_hz = c.mains_hz;
-  const Circuit d = SupplyFromDesign(testing::Designed(c.volts, c.milliamps, c.millivolts), overrides).circuit;
+// The circuit's steady state against ngspice on the program's own netlist,
+// started from it: ngspice stays there (no drift), and the mean output, the
+// ripple and the diode's peak agree within 2 %, both rails of the ± rails.
+void ExpectAgreesWithNgspice(const Circuit& d, const std::string& why) {
   const SimulationResult r = Simulate(d);
-  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.why));
+  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), why));
 
   EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
       << "ngspice drifts: the steady state it started from is not its own";
@@ -81,6 +87,17 @@ TEST_P(NgspiceTest, AgreesWithinTwoPercent) {
   const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
   EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
   EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
+  if (CaseOf(d.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
+}
+
+class NgspiceTest : public ::testing::TestWithParam<SpiceCase> {};
+
+TEST_P(NgspiceTest, AgreesWithinTwoPercent) {
+  const SpiceCase c = GetParam();
+  DesignOverrides overrides;
+  overrides.mains_hz = c.mains_hz;
+  ExpectAgreesWithNgspice(
+      SupplyFromDesign(testing::Designed(c.volts, c.milliamps, c.millivolts), overrides).circuit, c.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,14 +130,7 @@ void PrintTo(const SpiceRectifierCase& c, std::ostream* os) {
   if (c.capacitance_uF) *os << ", " << *c.capacitance_uF << " uF";
 }
 
-// The negative rail of the ± rails: ngspice runs both rails, the
-// simulation mirrors the positive one.
-void ExpectNegativeRailAgrees(const SimulationResult& r, const std::map<std::string, double>& spice) {
-  ASSERT_TRUE(r.negative_mean_output_V && r.negative_ripple_pp_V);
-  EXPECT_NEAR(*r.negative_mean_output_V, spice.at("negative_mean_output_v"), 0.02 * r.mean_output_V);
-  const double ripple = spice.at("negative_max_output_v") - spice.at("negative_min_output_v");
-  EXPECT_NEAR(*r.negative_ripple_pp_V, ripple, 0.02 * ripple);
-}
+
 
 class NgspiceRectifierTest : public ::testing::TestWithParam<SpiceRectifierCase> {};
 
@@ -133,16 +143,7 @@ TEST_P(NgspiceRectifierTest, AgreesWithinTwoPercent) {
   overrides.capacitance_uF = c.capacitance_uF;
   const Circuit d =
       SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
-  const SimulationResult r = Simulate(d);
-  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
-
-  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
-      << "ngspice drifts: the steady state it started from is not its own";
-  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
-  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
-  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
-  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
-  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
+  ExpectAgreesWithNgspice(d, c.design.why);
 }
 
 std::vector<SpiceRectifierCase> RectifierCases() {
@@ -212,16 +213,7 @@ TEST_P(NgspiceFilterTest, AgreesWithinTwoPercent) {
   overrides.winding_resistance_ohm = c.winding_ohm;
   const Circuit d =
       SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
-  const SimulationResult r = Simulate(d);
-  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
-
-  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
-      << "ngspice drifts: the steady state it started from is not its own";
-  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
-  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
-  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
-  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
-  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
+  ExpectAgreesWithNgspice(d, c.design.why);
 }
 
 std::vector<SpiceFilterCase> FilterCases() {
@@ -281,16 +273,7 @@ TEST_P(NgspiceClcTest, AgreesWithinTwoPercent) {
   overrides.winding_resistance_ohm = c.winding_ohm;
   const Circuit d =
       SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
-  const SimulationResult r = Simulate(d);
-  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
-
-  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
-      << "ngspice drifts: the steady state it started from is not its own";
-  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
-  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
-  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
-  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
-  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
+  ExpectAgreesWithNgspice(d, c.design.why);
 }
 
 std::vector<SpiceClcCase> ClcCases() {
@@ -372,16 +355,7 @@ TEST_P(NgspiceChokeTest, AgreesWithinTwoPercent) {
   overrides.winding_resistance_ohm = c.winding_ohm;
   const Circuit d =
       SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
-  const SimulationResult r = Simulate(d);
-  const auto spice = RunNgspice(Netlist(d, SteadyFilterState(d, r), c.design.why));
-
-  EXPECT_NEAR(spice.at("mean_output_earlier_v"), spice.at("mean_output_v"), 1e-3 * r.mean_output_V)
-      << "ngspice drifts: the steady state it started from is not its own";
-  EXPECT_NEAR(r.mean_output_V, spice.at("mean_output_v"), 0.02 * r.mean_output_V);
-  const double ripple = spice.at("max_output_v") - spice.at("min_output_v");
-  EXPECT_NEAR(r.ripple_pp_V, ripple, 0.02 * ripple);
-  EXPECT_NEAR(r.diode_peak_A, spice.at("diode_peak_a"), 0.02 * spice.at("diode_peak_a"));
-  if (CaseOf(c.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
+  ExpectAgreesWithNgspice(d, c.design.why);
 }
 
 std::vector<SpiceChokeCase> ChokeCases() {

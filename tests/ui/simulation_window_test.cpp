@@ -46,6 +46,32 @@ double MeanOutput(QWidget* window) {
 
 }  // namespace
 
+namespace {
+
+// The netlist that the window's «Схема для SPICE…» saves as `path`, typed
+// into the save dialog as a user would; empty when nothing was saved.
+QString SavedNetlist(QWidget* window, const QString& path) {
+  QTimer::singleShot(300, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  QPushButton* saveNetlist = nullptr;
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("Схема для SPICE…")) saveNetlist = button;
+  }
+  if (saveNetlist == nullptr) return {};
+  saveNetlist->click();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
 class SimulationWindowTest : public QObject {
   Q_OBJECT
 
@@ -304,24 +330,7 @@ class SimulationWindowTest : public QObject {
     QVERIFY2(tap.drawing != bridge.drawing, "the schematic still shows the bridge");
 
     // The netlist saved through the real dialog is the centre tap's.
-    const QString path = started.directory.path() + QStringLiteral("/tap.cir");
-    QTimer::singleShot(300, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      QVERIFY(name != nullptr);
-      name->setText(path);
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    QPushButton* saveNetlist = nullptr;
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-      if (button->text() == QStringLiteral("Схема для SPICE…")) saveNetlist = button;
-    }
-    QVERIFY(saveNetlist != nullptr);
-    saveNetlist->click();
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString netlist = QString::fromUtf8(file.readAll());
+    const QString netlist = SavedNetlist(window, started.directory.path() + QStringLiteral("/tap.cir"));
     QVERIFY2(netlist.contains(QStringLiteral("\nD2 b out DTAP\n")) && netlist.contains(QStringLiteral("\nRW2 ")),
              qPrintable(netlist));
     QVERIFY2(!netlist.contains(QStringLiteral("DBRIDGE")) && !netlist.contains(QStringLiteral("\nD3 ")),
@@ -455,21 +464,7 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("16"));
     QVERIFY2(schematic->grab().toImage() != drawing, "the schematic still shows the capacitor alone");
 
-    const QString path = started.directory.path() + QStringLiteral("/crc.cir");
-    QTimer::singleShot(300, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      QVERIFY(name != nullptr);
-      name->setText(path);
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-      if (button->text() == QStringLiteral("Схема для SPICE…")) button->click();
-    }
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString netlist = QString::fromUtf8(file.readAll());
+    const QString netlist = SavedNetlist(window, started.directory.path() + QStringLiteral("/crc.cir"));
     QVERIFY2(netlist.contains(QStringLiteral("\nRF rect out ")) && netlist.contains(QStringLiteral("\nD1 d1 rect DBRIDGE\n")),
              qPrintable(netlist));
 
