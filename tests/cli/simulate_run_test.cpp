@@ -261,9 +261,9 @@ TEST(SimulateRunTest, BrokenTransformerTableIsNamed) {
 // A centre-tapped rectifier (and the ± rails' bridge on a centre-tapped
 // secondary) needs a pair of secondaries: a part of one is refused by name,
 // a pair is wired with its joint as the tap.
-class CentreTappedSecondaryTest : public ::testing::TestWithParam<const char*> {};
+class CentreTappedSecondaryRunTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(CentreTappedSecondaryTest, TakesAPairOfWindings) {
+TEST_P(CentreTappedSecondaryRunTest, TakesAPairOfWindings) {
   QTemporaryDir folder;
   WriteBytes(folder.filePath("transformers.csv"),
              "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
@@ -283,7 +283,7 @@ TEST_P(CentreTappedSecondaryTest, TakesAPairOfWindings) {
   EXPECT_NEAR(t["used_VA"].get<double>(), 2 * 14 * t["secondary_rms_A"].get<double>(), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rectifiers, CentreTappedSecondaryTest, ::testing::Values("centre-tap", "dual"),
+INSTANTIATE_TEST_SUITE_P(Rectifiers, CentreTappedSecondaryRunTest, ::testing::Values("centre-tap", "dual"),
                          [](const auto& info) { return std::string(info.param == std::string("dual") ? "dual" : "centreTap"); });
 
 TEST(SimulateRunTest, SwitchOnNetlistStartsAtThePeakWithTheCapacitorEmpty) {
