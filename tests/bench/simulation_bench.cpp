@@ -63,8 +63,9 @@ BENCHMARK(BM_SimulateRectifier)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2, 3}})->Unit
 
 // The doubler on the same designs scaled as SupplyFromDesign scales them
 // (half the EMF, each capacitor twice), with the capacitor filter (second
-// argument 0) and the CRC filter (1: Rf 5 % of the load, C2 = C1), within
-// 5 ms each. The smallest designs' capacitors (4.7 uF on 10 and 1000 Ohm)
+// argument 0), the CRC filter (1: Rf 5 % of the load, C2 = C1) and the CLC
+// filter (2: C2 = C1, the default choke for a ripple at twice the mains),
+// within 5 ms each. The smallest designs' capacitors (4.7 uF on 10 and 1000 Ohm)
 // are emptied by the load and refused at once; they are left out.
 void BM_SimulateDoubler(benchmark::State& state) {
   Circuit d = kDesigns[state.range(0)];
@@ -77,9 +78,15 @@ void BM_SimulateDoubler(benchmark::State& state) {
     d.filter.filter_ohm = kFilterDropShare * d.load_ohm;
     d.filter.second_capacitance_F = d.filter.capacitance_F;
   }
+  if (state.range(1) == 2) {
+    d.filter.kind = Filter::Clc;
+    d.filter.second_capacitance_F = d.filter.capacitance_F;
+    d.filter.choke_H = DefaultPiChoke_H(d.filter.second_capacitance_F, 2 * std::numbers::pi * 2 * d.source.mains_hz);
+    d.filter.choke_ohm = kChokeDropShare * d.load_ohm;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
-BENCHMARK(BM_SimulateDoubler)->ArgsProduct({{0, 1, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateDoubler)->ArgsProduct({{0, 1, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // The same designs with the CRC filter (Rf 5 % of the load, C2 = C1, as
 // the defaults), on each rectifier: within 5 ms each.
@@ -104,7 +111,7 @@ void BM_SimulateChokeInput(benchmark::State& state) {
   d.filter.choke_ohm = kChokeDropShare * d.load_ohm;
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
-BENCHMARK(BM_SimulateChokeInput)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateChokeInput)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 // The same designs with the CLC filter (C2 = C1, the choke that divides the
 // ripple by ten, its winding 3 % of the load), on each rectifier: within
@@ -122,7 +129,7 @@ void BM_SimulateClc(benchmark::State& state) {
   d.filter.choke_ohm = kChokeDropShare * d.load_ohm;
   for (auto _ : state) benchmark::DoNotOptimize(Simulate(d));
 }
-BENCHMARK(BM_SimulateClc)->ArgsProduct({{0, 1, 2, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateClc)->ArgsProduct({{0, 1, 2, 4}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 // The same with a regulator after the capacitor, a 7812 from the shipped
 // table checked at the corners, as --simulate --regulator runs it.
