@@ -171,12 +171,12 @@ const FilterCase kClc{
         },
     .state_probe = "v(out)",
     .start_note = "both capacitors and the choke's current start at their steady-state values.",
-    // The capacitor filter's drawing; along the top the choke, a unit
+    // The capacitor filter's drawing; along the top the choke, 1.5 units
     // longer than the CRC filter's resistor: C1's captions end clear of C2's
-    // plus mark; down again C2.
+    // plus mark even where the window closes the grid up; down again C2.
     .draw =
         [](Schematic& s, const FilterParts& parts, Point in) {
-          return DrawSecondStage(s, parts, kCapacitor.draw(s, parts, in), 3.5, Symbol::Inductor, PartRole::Choke,
+          return DrawSecondStage(s, parts, kCapacitor.draw(s, parts, in), 4, Symbol::Inductor, PartRole::Choke,
                                  {{Quantity::Millihenries, parts.choke_H * 1e3}, {Quantity::Ohms, parts.choke_ohm}});
         },
     .choke_lines =
