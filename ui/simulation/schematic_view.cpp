@@ -68,6 +68,18 @@ void DrawSymbol(QPainter& p, Symbol symbol, double length) {
     p.drawLine(QPointF(0, 0), QPointF(middle - half, 0));
     p.drawLine(QPointF(middle + half, 0), QPointF(length, 0));
   };
+  // Four turns bulging to the axis' left, with their leads; returns the
+  // turns' length.
+  auto turns = [&] {
+    const double body = std::min(length - 8, 48.0);
+    const double turn = body / 4;
+    const double start = middle - body / 2;
+    leads(body / 2);
+    QPainterPath path(QPointF(start, 0));
+    for (int i = 0; i < 4; ++i) path.arcTo(QRectF(start + i * turn, -turn / 2, turn, turn), 180, -180);
+    p.drawPath(path);
+    return body;
+  };
   switch (symbol) {
     case Symbol::Resistor:
       leads(13);
@@ -89,29 +101,17 @@ void DrawSymbol(QPainter& p, Symbol symbol, double length) {
       p.drawLine(QPointF(middle - 11, 12), QPointF(middle - 11, 6));
       p.drawLine(QPointF(middle - 14, 9), QPointF(middle - 8, 9));
       break;
-    case Symbol::Inductor: {
-      // Four turns bulging to the axis' left, no core: a choke drawn along
-      // the top has them upwards, away from the wire below.
-      const double body = std::min(length - 8, 48.0);
-      const double turn = body / 4;
-      const double start = middle - body / 2;
-      leads(body / 2);
-      QPainterPath turns(QPointF(start, 0));
-      for (int i = 0; i < 4; ++i) turns.arcTo(QRectF(start + i * turn, -turn / 2, turn, turn), 180, -180);
-      p.drawPath(turns);
+    case Symbol::Inductor:
+      // No core: a choke drawn along the top has its turns upwards, away
+      // from the wire below.
+      turns();
       break;
-    }
     case Symbol::Winding: {
-      // Four turns bulging to the axis' left, the core along its right.
-      const double body = std::min(length - 8, 48.0);
-      const double turn = body / 4;
-      const double start = middle - body / 2;
-      leads(body / 2);
-      QPainterPath turns(QPointF(start, 0));
-      for (int i = 0; i < 4; ++i) turns.arcTo(QRectF(start + i * turn, -turn / 2, turn, turn), 180, -180);
-      p.drawPath(turns);
-      p.drawLine(QPointF(start, turn / 2 + 4), QPointF(start + body, turn / 2 + 4));
-      p.drawLine(QPointF(start, turn / 2 + 7), QPointF(start + body, turn / 2 + 7));
+      // The core along the axis' right.
+      const double body = turns();
+      const double start = middle - body / 2, core = body / 8;
+      p.drawLine(QPointF(start, core + 4), QPointF(start + body, core + 4));
+      p.drawLine(QPointF(start, core + 7), QPointF(start + body, core + 7));
       break;
     }
   }
