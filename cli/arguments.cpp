@@ -543,8 +543,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   }
   // The doubler's stack is a capacitor input by nature: a filter without a
   // variant after it is refused here, with its name.
-  if (simulation::CaseOf(result.overrides.rectifier).stacked &&
-      simulation::CaseOf(result.overrides.filter).stacked == nullptr) {
+  if (!simulation::FilterFollows(result.overrides.rectifier, result.overrides.filter)) {
     throw UsageError(std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
                      " не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — "
                      "его пара конденсаторов (--filter c, crc или clc)");

@@ -279,11 +279,16 @@ const FilterCase& CaseOf(Filter filter) {
   return kCapacitor;
 }
 
+bool FilterFollows(Rectifier rectifier, Filter filter) {
+  return !CaseOf(rectifier).stacked || CaseOf(filter).stacked != nullptr;
+}
+
 const FilterCase& FilterCaseOf(const Circuit& circuit) {
   const FilterCase& filter = CaseOf(circuit.filter.kind);
-  if (!CaseOf(circuit.rectifier).stacked) return filter;
-  if (filter.stacked == nullptr) throw std::invalid_argument("the filter cannot follow a voltage doubler");
-  return *filter.stacked;
+  if (!FilterFollows(circuit.rectifier, circuit.filter.kind)) {
+    throw std::invalid_argument("the filter cannot follow a voltage doubler");
+  }
+  return CaseOf(circuit.rectifier).stacked ? *filter.stacked : filter;
 }
 
 }  // namespace dorvantel::simulation

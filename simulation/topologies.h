@@ -180,6 +180,9 @@ const FilterCase& CaseOf(Filter filter);
 // after a stacked rectifier. Throws std::invalid_argument for a filter that
 // cannot follow that rectifier.
 const FilterCase& FilterCaseOf(const Circuit& circuit);
+// Whether the filter can follow the rectifier: any can, but after a stacked
+// rectifier only a filter with a stacked variant.
+bool FilterFollows(Rectifier rectifier, Filter filter);
 
 // Every rectifier, in the order the command line lists them.
 inline constexpr Rectifier kRectifiers[] = {Rectifier::Bridge, Rectifier::HalfWave, Rectifier::CentreTap,

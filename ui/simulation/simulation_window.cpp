@@ -368,15 +368,8 @@ void SimulationWindow::rectifierChosen() {
   auto* items = qobject_cast<QStandardItemModel*>(filter_->model());
   const QSignalBlocker quiet(filter_);
   for (int row = 0; row < filter_->count(); ++row) {
-    simulation::Circuit circuit;
-    circuit.rectifier = rectifier;
-    circuit.filter.kind = static_cast<simulation::Filter>(filter_->itemData(row).toInt());
-    bool fits = true;
-    try {
-      simulation::FilterCaseOf(circuit);
-    } catch (const std::invalid_argument&) {
-      fits = false;
-    }
+    const bool fits =
+        simulation::FilterFollows(rectifier, static_cast<simulation::Filter>(filter_->itemData(row).toInt()));
     items->item(row)->setEnabled(fits);
     if (!fits && filter_->currentIndex() == row) filter_->setCurrentIndex(0);
   }
