@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, builds Dorvantel five times and
+# Installs what building and testing need, builds Dorvantel four times and
 # runs the tests of each; warnings fail:
-#   1. optimised with debugging information: every test;
-#   2. Release with Debian's build flags (hardening): every test, then the .deb
-#      is made and checked (lintian, its programs started from another folder);
-#   3. the software number type on x86-64, without the window: the headless
+#   1. Release with Debian's build flags (optimised, hardened): every test,
+#      then the .deb is made and checked (lintian, its programs started from
+#      another folder);
+#   2. the software number type on x86-64, without the window: the headless
 #      tests, and its outputs byte-identical to build 1's;
-#   4. arm64, cross built with the window: the tests under qemu but those that
+#   3. arm64, cross built with the window: the tests under qemu but those that
 #      start a program, outputs byte-identical to build 1's, the arm64 .deb;
-#   5. AddressSanitizer + UndefinedBehaviorSanitizer: every test.
+#   4. AddressSanitizer + UndefinedBehaviorSanitizer: every test.
 # At the end it prints each stage's time. Outside CI (CI=true) nothing is
 # installed on the machine but the packages the build needs: the .deb is
 # checked unpacked in a temporary folder.
@@ -53,9 +53,6 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
-stage "optimised build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
 stage "Release build with Debian's flags"
 # What a Debian package build passes: fortified functions, stack protector,
 # format checks, relro and immediate binding.
@@ -68,21 +65,24 @@ stage "the .deb: lintian, the programs started from another folder"
 bash scripts/check-package.sh build-release
 
 stage "the software number type: headless tests, outputs byte-identical to the x87 build"
-run_suite build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVANTEL_SOFT_EXTENDED=ON -DDORVANTEL_BUILD_GUI=OFF \
+run_suite build-soft -DCMAKE_BUILD_TYPE=Release -DDORVANTEL_SOFT_EXTENDED=ON -DDORVANTEL_BUILD_GUI=OFF \
   -DDORVANTEL_BUILD_BENCHMARKS=OFF
-bash scripts/compare-outputs.sh -s 7 build/dorvantel-report build-soft/dorvantel-report
+bash scripts/compare-outputs.sh -s 7 build-release/dorvantel-report build-soft/dorvantel-report
 
 stage "arm64: cross build with the window, tests under qemu, outputs byte-identical to x86-64, the .deb"
 bash scripts/install-deps.sh --cross arm64
-cmake -S . -B build-arm64 -G Ninja -DDORVANTEL_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake -DDORVANTEL_BUILD_BENCHMARKS=OFF
+cmake -S . -B build-arm64 -G Ninja -DDORVANTEL_WERROR=ON -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake -DDORVANTEL_BUILD_BENCHMARKS=OFF \
+  -DDORVANTEL_BUILD_PROGRAM_TESTS=OFF
 cmake --build build-arm64 -j "$jobs"
 # Left out under qemu, each run by the native builds:
 #  - tests that start a built program from a script or from inside a test
 #    (the bash completion's too, which asks the program for the regulators'
 #    names, and the X11 ones, which xvfb-run starts): they need qemu registered with
 #    binfmt_misc, which a CI container lacks; the programs themselves run
-#    under qemu just below (outputs, the .deb's programs and window);
+#    under qemu just below (outputs, the .deb's programs and window). The
+#    command line's program tests are not even built here
+#    (DORVANTEL_BUILD_PROGRAM_TESTS=OFF);
 #  - ui.help_test: a program under qemu-user cannot start another (qemu
 #    refuses the clone(CLONE_VM|CLONE_VFORK) that Qt starts xdg-open with);
 #  - ui.save_test: it drives the real file dialog by timers set for a real
@@ -90,8 +90,8 @@ cmake --build build-arm64 -j "$jobs"
 #  - the checks of the sources, of the translation file and of the parts tables,
 #    and the tests of those checks: they read the sources only.
 ctest --test-dir build-arm64 --output-on-failure -j "$jobs" --timeout 300 \
-  -E '(RunTest|Items/PickTest|SimulateRefusalTest|RegulatorRefusalTest|cli_bash_completion|SimulateEdgeTest|EndingSignalTest|ValueColumnsTest|ValuesSweepTest|CatalogLookupTest|UnwritableOutputTest|help_chm_holds_the_project|program_under_xvfb|window_command_line|x11|ui\.help_test|ui\.save_test|UnopenedCatalogTest|source_layers|marked_texts|translations_current|scripts\.|parts_tables)'
-bash scripts/compare-outputs.sh -s 97 build/dorvantel-report "qemu-aarch64 -L /opt/dorvantel/sysroot-arm64 build-arm64/dorvantel-report"
+  -E '(cli_bash_completion|help_chm_holds_the_project|program_under_xvfb|window_command_line|x11|ui\.help_test|ui\.save_test|source_layers|marked_texts|translations_current|scripts\.|parts_tables)'
+bash scripts/compare-outputs.sh -s 97 build-release/dorvantel-report "qemu-aarch64 -L /opt/dorvantel/sysroot-arm64 build-arm64/dorvantel-report"
 # The arm64 .deb: lintian, aarch64 programs, the dependencies of the amd64
 # one; its programs and window started under qemu. Never installed here.
 bash scripts/check-package.sh build-arm64 build-release
