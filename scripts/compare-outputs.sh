@@ -60,11 +60,23 @@ run() {
   fi
 }
 
+# Each side's output goes to a file of its own, so that a side that fails
+# (no catalog, a crash) stops the comparison instead of agreeing with the
+# other side's failure.
+outputs=$(mktemp -d)
+trap 'rm -rf "$outputs"' EXIT
 compared=0
 same() {
-  if ! cmp -s <(run command_a "$@") <(run command_b "$@"); then
+  local side
+  for side in command_a command_b; do
+    if ! run "$side" "$@" >"$outputs/$side"; then
+      echo "compare-outputs: ${side#command_} failed for: $*" >&2
+      exit 1
+    fi
+  done
+  if ! cmp -s "$outputs/command_a" "$outputs/command_b"; then
     echo "compare-outputs: the outputs differ for: $*" >&2
-    cmp <(run command_a "$@") <(run command_b "$@") >&2 || true
+    cmp "$outputs/command_a" "$outputs/command_b" >&2 || true
     exit 1
   fi
   compared=$((compared + 1))
