@@ -5,7 +5,8 @@
 #      then the .deb is made and checked (lintian, its programs started from
 #      another folder);
 #   2. the software number type on x86-64, without the window: the headless
-#      tests, and its outputs byte-identical to build 1's;
+#      tests but the command line's program tests, and its outputs
+#      byte-identical to build 1's;
 #   3. arm64, cross built with the window: the tests under qemu but those that
 #      start a program, outputs byte-identical to build 1's, the arm64 .deb;
 #   4. AddressSanitizer + UndefinedBehaviorSanitizer: every test.
@@ -65,8 +66,10 @@ stage "the .deb: lintian, the programs started from another folder"
 bash scripts/check-package.sh build-release
 
 stage "the software number type: headless tests, outputs byte-identical to the x87 build"
+# The command line's program tests run the x87 build's program; this build's
+# program is checked by what it writes, byte for byte.
 run_suite build-soft -DCMAKE_BUILD_TYPE=Release -DDORVANTEL_SOFT_EXTENDED=ON -DDORVANTEL_BUILD_GUI=OFF \
-  -DDORVANTEL_BUILD_BENCHMARKS=OFF
+  -DDORVANTEL_BUILD_BENCHMARKS=OFF -DDORVANTEL_BUILD_PROGRAM_TESTS=OFF
 bash scripts/compare-outputs.sh -s 7 build-release/dorvantel-report build-soft/dorvantel-report
 
 stage "arm64: cross build with the window, tests under qemu, outputs byte-identical to x86-64, the .deb"
