@@ -10,6 +10,7 @@
 #include "catalog/load_diode_base.h"
 #include "cli/field_numbers.h"
 #include "cli/usage_error.h"
+#include "core/ascii.h"
 #include "core/version.h"
 #include "simulation/topologies.h"
 
@@ -71,6 +72,10 @@ std::string Footer() {
          "  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),\n"
          "               земля 0, с .tran и .meas;\n"
          "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
+         "\n"
+         "Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,\n"
+         "выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв\n"
+         "(--topology BRIDGE — то же, что bridge). \"-0\" — то же, что 0.\n"
          "\n"
          "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
          "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
@@ -213,9 +218,9 @@ struct Parser {
     CLI::Option* option = nullptr;
   };
   ToleranceOption toleranceOptions[2] = {
-      {"--mains-tolerance", "отклонение напряжения сети в обе стороны, % (по умолчанию 10)",
+      {"--mains-tolerance", "с --simulate: отклонение напряжения сети в обе стороны, %\n(по умолчанию 10)",
        &simulation::CornerTolerances::mains_pct, 50},
-      {"--capacitor-tolerance", "отклонение ёмкости вниз, % (по умолчанию 20)",
+      {"--capacitor-tolerance", "с --simulate: отклонение ёмкости вниз, % (по умолчанию 20)",
        &simulation::CornerTolerances::capacitor_pct, 90},
   };
 
@@ -271,10 +276,10 @@ struct Parser {
                                            "стандартный вывод — терминал, иначе cp1251"))
                          ->type_name("ENC");
     flag(app.add_flag("--values", numbers,
-                      "добавить к таблице CSV диапазона числовые столбцы — те же\n"
-                      "числа, что в объекте \"values\" JSON (см. ниже)"));
+                      "добавить к таблице CSV диапазона (без --json) числовые столбцы —\n"
+                      "те же числа, что в объекте \"values\" JSON (см. ниже)"));
     jobsOption = single(app.add_option("-j,--jobs", jobs,
-                                       "считать диапазон в N потоков, от 1 до " + std::to_string(kMaxJobs) +
+                                       "считать диапазон FROM:TO в N потоков, от 1 до " + std::to_string(kMaxJobs) +
                                            " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит"))
                      ->type_name("N");
     flag(app.add_flag("--simulate", simulate,
@@ -283,7 +288,8 @@ struct Parser {
     flag(app.add_flag("--netlist", netlist, "вывести схему для SPICE (ngspice) вместо отчёта"));
     waveformOption = single(app.add_option("--waveform", waveform,
                                            "с --simulate или --netlist: записать в FILE форму\n"
-                                           "напряжений и токов за три периода сети (CSV)"))
+                                           "напряжений и токов за три периода сети (CSV), когда\n"
+                                           "расчёт удался: при ошибке файл не создаётся и не меняется"))
                          ->type_name("FILE");
     flag(app.add_flag("--switch-on", switchOn,
                       "с --netlist: схема включения — сеть включается на пике ЭДС,\n"
@@ -311,8 +317,8 @@ struct Parser {
                        ->type_name("NAME");
     regulatorOption = single(app.add_option("--regulator", regulator,
                                             "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
-                                            "regulators.csv (регистр букв не важен); \"--regulator list\" —\n"
-                                            "список стабилизаторов"))
+                                            "regulators.csv; \"--regulator list\" — список стабилизаторов\n"
+                                            "(из других параметров с ним задаётся только -s)"))
                           ->type_name("NAME");
     regulatedVOption = single(app.add_option("--regulated-V", regulatedV,
                                              "выходное напряжение регулируемого стабилизатора, В\n"
@@ -359,7 +365,9 @@ double ReadModelNumber(const Parser::ModelOption& model) {
   }
   if (value < model.limits.min) refuse("меньше наименьшего допустимого " + LimitText(model.limits.min) + unit);
   if (value > model.limits.max) refuse("больше наибольшего допустимого " + LimitText(model.limits.max) + unit);
-  return value;
+  // "-0" is zero: adding 0 turns the negative zero into the one the outputs
+  // print as 0.
+  return value + 0.0;
 }
 
 // --filter: one of the filters' names.
@@ -367,7 +375,7 @@ simulation::Filter ReadFilter(const std::string& text) {
   std::string names;
   for (const simulation::Filter filter : simulation::kFilters) {
     const char* key = simulation::CaseOf(filter).key;
-    if (text == key) return filter;
+    if (SameIgnoringAsciiCase(text, key)) return filter;
     names += std::string(names.empty() ? "" : ", ") + key;
   }
   throw UsageError("--filter: " + Quoted(text) + " — фильтр задаётся одним из слов: " + names);
@@ -378,7 +386,7 @@ simulation::Rectifier ReadTopology(const std::string& text) {
   std::string names;
   for (const simulation::Rectifier rectifier : simulation::kRectifiers) {
     const char* key = simulation::CaseOf(rectifier).key;
-    if (text == key) return rectifier;
+    if (SameIgnoringAsciiCase(text, key)) return rectifier;
     names += std::string(names.empty() ? "" : ", ") + key;
   }
   throw UsageError("--topology: " + Quoted(text) + " — выпрямитель задаётся одним из слов: " + names);
@@ -395,7 +403,7 @@ double ReadTolerance(const std::string& name, const std::string& text, double mo
     throw UsageError(name + ": " + Quoted(text) + " — задаётся числом процентов от 0 до " +
                      std::to_string(static_cast<int>(most)));
   }
-  return value;
+  return value + 0.0;  // "-0": zero, not a negative zero
 }
 
 // --pick takes a positive decimal integer; whether the list holds that many
@@ -420,8 +428,8 @@ int ReadJobs(const std::string& text) {
 int DefaultJobs() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxJobs); }
 
 Encoding ReadEncoding(const std::string& text) {
-  if (text == "cp1251") return Encoding::Cp1251;
-  if (text == "utf-8") return Encoding::Utf8;
+  if (SameIgnoringAsciiCase(text, "cp1251")) return Encoding::Cp1251;
+  if (SameIgnoringAsciiCase(text, "utf-8")) return Encoding::Utf8;
   throw UsageError("--encoding: " + Quoted(text) + " — кодировка отчёта задаётся как cp1251 или utf-8");
 }
 
@@ -432,26 +440,54 @@ char ReadSeparator(const std::string& text) {
   return text[0];
 }
 
-void CheckExtras(const std::vector<std::string>& extras) {
-  for (const std::string& extra : extras) {
+// "-c/--catalog", "--json", "VOLTS": an option as the messages name it.
+std::string OptionName(const CLI::Option& option) {
+  if (option.get_positional()) return option.get_name(true);
+  std::string name;
+  for (const std::string& shortName : option.get_snames()) name += "-" + shortName + "/";
+  for (const std::string& longName : option.get_lnames()) name += "--" + longName + "/";
+  name.pop_back();
+  return name;
+}
+
+// Every option the parser knows, in the order of --help, the help and the
+// version last: the list is the parser's own, so it names every option.
+std::string OptionNames(const CLI::App& app) {
+  const CLI::Option* last[] = {app.get_help_ptr(), app.get_version_ptr()};
+  std::string names;
+  const auto add = [&](const CLI::Option& option) { names += (names.empty() ? "" : ", ") + OptionName(option); };
+  for (const CLI::Option* option : app.get_options()) {
+    if (option->nonpositional() && std::find(std::begin(last), std::end(last), option) == std::end(last)) add(*option);
+  }
+  for (const CLI::Option* option : last) add(*option);
+  return names;
+}
+
+void CheckExtras(const CLI::App& app) {
+  for (const std::string& extra : app.remaining()) {
     if (extra == "--") continue;
     if (extra.size() > 1 && extra[0] == '-') {
-      throw UsageError(Quoted(extra) +
-                       ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
-                       "--pick, --check-catalog, --encoding, --values, -j/--jobs, --simulate, --netlist, --waveform, "
-                       "--switch-on, --mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, "
-                       "--mains-tolerance, --capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
-                       "--surge-limit-A, --transformer, --regulator, --regulated-V, --ambient-C, -h/--help, --version");
+      throw UsageError(Quoted(extra) + ": неизвестный параметр; допустимы " + OptionNames(app));
     }
     throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
   }
 }
 
 // "--regulator list", in any letter case: the names instead of a check.
-bool IsRegulatorList(const std::string& text) {
-  return text.size() == 4 && std::equal(text.begin(), text.end(), "list", [](char a, char b) {
-           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-         });
+bool IsRegulatorList(const std::string& text) { return SameIgnoringAsciiCase(text, "list"); }
+
+// "--regulator list" prints the table's names and nothing else: of the
+// other options only the decimal separator of its numbers has a say.
+void RefuseBesideRegulatorList(const Parser& parser) {
+  std::string given;
+  for (const CLI::Option* option : parser.app.get_options()) {
+    if (option == parser.regulatorOption || option == parser.separatorOption || option->count() == 0) continue;
+    given += (given.empty() ? "" : ", ") + OptionName(*option);
+  }
+  if (!given.empty()) {
+    throw UsageError("--regulator list: выводит только список стабилизаторов; " + given +
+                     " с ним не задаются (допустим только -s/--separator)");
+  }
 }
 
 // The regulator's options, which go with --simulate. Whether the name is in
@@ -506,13 +542,14 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     TranslateParseError(error);
   }
 
-  CheckExtras(parser.app.remaining());
+  CheckExtras(parser.app);
+  result.separator = parser.separatorOption->count() > 0 ? ReadSeparator(parser.separator) : regionalSeparator;
   if (parser.regulatorOption->count() > 0 && IsRegulatorList(parser.regulator)) {
+    RefuseBesideRegulatorList(parser);
     result.listRegulators = true;
     return result;
   }
   if (parser.catalogOption->count() > 0) result.catalog = parser.catalog;
-  result.separator = parser.separatorOption->count() > 0 ? ReadSeparator(parser.separator) : regionalSeparator;
   if (parser.outputOption->count() > 0) result.output = parser.output;
   result.json = parser.json;
   result.checkCatalog = parser.checkCatalog;
@@ -562,10 +599,15 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
       if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter lc или clc");
     }
   }
+  // The corners are simulated with --simulate alone; the netlist is the
+  // nominal circuit.
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {
     if (tolerance.option->count() == 0) continue;
+    if (!result.simulate) {
+      throw UsageError(std::string(tolerance.name) + " задаётся только с --simulate: отклонения сети и ёмкости "
+                       "моделируются в его углах, схема для SPICE — номинальная");
+    }
     result.tolerances.*tolerance.member = ReadTolerance(tolerance.name, tolerance.text, tolerance.most);
-    anyModelOption = true;
   }
   const bool simulation = result.simulate || result.netlist;
   result.switchOn = parser.switchOn;
@@ -583,7 +625,12 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   if (parser.transformerOption->count() > 0) {
     if (!result.simulate) throw UsageError("--transformer задаётся только с --simulate");
     if (parser.transformer.empty()) throw UsageError("--transformer: задаётся auto, none или тип из таблицы");
+    // The two words in any letter case, as a part's name (matched once the
+    // table is read) and every other name of the command line.
     result.transformer = parser.transformer;
+    for (const char* word : {"auto", "none"}) {
+      if (SameIgnoringAsciiCase(parser.transformer, word)) result.transformer = word;
+    }
   }
   ReadRegulatorOptions(parser, result);
   if (result.simulate && result.netlist) {
@@ -603,10 +650,11 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     if (anyInput) {
       throw UsageError("--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются");
     }
-    if (result.json || result.pick || result.output || result.encoding || result.numbers) {
+    if (result.json || result.pick || result.output || result.encoding || result.numbers ||
+        parser.jobsOption->count() > 0) {
       throw UsageError(
-          "--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding и --values с ним не "
-          "задаются");
+          "--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding, --values и --jobs с ним "
+          "не задаются");
     }
     return result;
   }
@@ -649,6 +697,14 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     throw UsageError(
         "--values: числовые столбцы добавляются к таблице CSV диапазона FROM:TO; отчёт одного расчёта их не "
         "содержит (числа одного расчёта — в \"values\" вывода --json)");
+  }
+  if (result.numbers && result.json) {
+    throw UsageError("--values: числовые столбцы добавляются только к таблице CSV; в JSON числа всегда есть — "
+                     "в объекте \"values\"" + std::string(simulation ? ", а у --simulate свои ключи" : ""));
+  }
+  if (parser.jobsOption->count() > 0 && !result.sweep()) {
+    throw UsageError("--jobs: в несколько потоков считается только диапазон FROM:TO; один расчёт идёт в одном "
+                     "потоке");
   }
   return result;
 }

@@ -109,7 +109,10 @@ int Run(const std::vector<std::string>& args) {
       StreamSweep(arguments, *base, *out, STDERR_FILENO, toTerminal);
     } else {
       const Encoding encoding = arguments.encoding.value_or(toTerminal ? Encoding::Utf8 : Encoding::Cp1251);
-      out->write(RenderSingle(arguments, *base, encoding));
+      // Everything computed and every table read: only now is a file written.
+      const Rendered rendered = RenderSingle(arguments, *base, encoding);
+      if (rendered.waveformCsv) WriteFileAtomically(*arguments.waveform, *rendered.waveformCsv);
+      out->write(rendered.text);
       out->commit();
     }
   } catch (const simulation::SimulationRefused& refused) {

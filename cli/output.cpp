@@ -80,7 +80,9 @@ class WriterStream final : public OutputStream {
 
  private:
   [[noreturn]] void fail(const WriteFailure& failure) const {
-    if (!path_ && failure.problem == WriteProblem::ReaderGone) throw OutputClosed{};
+    // A pipe whose reader left ends the run as it ends cat, whichever name
+    // reached the pipe: standard output, /dev/stdout, a named pipe.
+    if (failure.problem == WriteProblem::ReaderGone) throw OutputClosed{};
     const std::string target = path_ ? "записать " + Quoted(*path_) : std::string("вывести результат в стандартный вывод");
     throw RunError("не удалось " + target + ": " + Reason(failure) + ". " + WhatWasKept(failure));
   }

@@ -8,7 +8,8 @@
 
 namespace dorvantel::cli {
 
-// The reader of standard output has gone (a closed pipe: `| head`). Not a
+// The reader of what the program writes has gone (a closed pipe: `| head`,
+// whether standard output, -o /dev/stdout, --waveform or a named pipe). Not a
 // failure of the program: it ends quietly, as SIGPIPE ends cat.
 struct OutputClosed {};
 
@@ -18,7 +19,7 @@ class OutputStream {
  public:
   virtual ~OutputStream() = default;
   // Throws RunError when the bytes cannot be written, OutputClosed when
-  // nobody reads standard output any more.
+  // the pipe's reader has gone.
   virtual void write(std::string_view bytes) = 0;
   // Everything has been written: makes it final.
   virtual void commit() = 0;

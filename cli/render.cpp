@@ -38,16 +38,16 @@ FieldRecord CalculateRow(const Arguments& a, const DiodeBase& base, std::int64_t
 
 }  // namespace
 
-std::string RenderSingle(const Arguments& a, const DiodeBase& base, Encoding encoding) {
+Rendered RenderSingle(const Arguments& a, const DiodeBase& base, Encoding encoding) {
   FieldRecord fields = Calculate(base, a.separator, a.volts.from, a.milliamps.from, a.millivolts.from);
   if (a.pick) {
     if (*a.pick > fields.itemCount()) throw UsageError(PickOutOfRangeMessage(a.pickText, fields.itemCount()));
     PickDiode(fields, base, *a.pick - 1);
   }
   if (a.simulate || a.netlist) return RenderSimulation(a, fields);
-  if (a.json) return JsonText(ResultJson(fields));
-  if (encoding == Encoding::Utf8) return ReportText(fields, base) + "\n";
-  return ReportBytes(fields, base);
+  if (a.json) return {JsonText(ResultJson(fields)), {}};
+  if (encoding == Encoding::Utf8) return {ReportText(fields, base) + "\n", {}};
+  return {ReportBytes(fields, base), {}};
 }
 
 std::int64_t SweepRowCount(const Arguments& a) {

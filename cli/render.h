@@ -5,14 +5,16 @@
 #include "catalog/diode_base.h"
 #include "cli/arguments.h"
 #include "cli/output.h"
+#include "cli/simulation_output.h"
 
 namespace dorvantel::cli {
 
 // For single inputs: the report in `encoding` (Windows-1251 with CR LF: the
 // bytes the window saves; UTF-8: the same text with LF line breaks and one at
 // the end, for reading on a terminal) or, with --json, the fields as a JSON
-// object. Throws UsageError for a --pick beyond the list.
-std::string RenderSingle(const Arguments& arguments, const DiodeBase& base, Encoding encoding);
+// object; with --simulate or --netlist, RenderSimulation's. Throws
+// UsageError for a --pick beyond the list.
+Rendered RenderSingle(const Arguments& arguments, const DiodeBase& base, Encoding encoding);
 
 // For ranges: CSV, or with --json an array of objects, one per combination,
 // the volts changing slowest and the millivolts fastest. Written to `out` as

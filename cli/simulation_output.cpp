@@ -12,6 +12,7 @@
 #include "cli/output.h"
 #include "cli/regulator_output.h"
 #include "cli/usage_error.h"
+#include "core/ascii.h"
 #include "core/number_text.h"
 #include "platform/data_files.h"
 #include "simulation/design_check.h"
@@ -212,17 +213,22 @@ TransformerRequest RequestOf(const std::optional<std::string>& option,
   if (option == "none" || (!option && !table)) return {TransformerRequest::Kind::None, {}};
   if (!table) throw RunError(std::string("--transformer: таблица ") + kTransformerFileName + " не найдена");
   if (!option || *option == "auto") return {TransformerRequest::Kind::Auto, {}};
-  const auto named = [&](const TransformerRow& row) { return row.name == *option; };
-  if (std::none_of(table->begin(), table->end(), named)) {
+  // The name as the table spells it, whatever the case of its letters; a
+  // name spelt exactly so wins over one that differs in case only.
+  auto row = std::find_if(table->begin(), table->end(), [&](const TransformerRow& r) { return r.name == *option; });
+  if (row == table->end()) {
+    row = std::find_if(table->begin(), table->end(),
+                       [&](const TransformerRow& r) { return SameIgnoringAsciiCase(r.name, *option); });
+  }
+  if (row == table->end()) {
     throw UsageError("--transformer: \"" + *option + "\" — нет в таблице " + kTransformerFileName +
                      "; задаётся auto, none или тип из неё");
   }
-  const TransformerRow& row = *std::find_if(table->begin(), table->end(), named);
-  if (Connections(row, rectifier).empty()) {
-    throw UsageError("--transformer: у \"" + *option +
+  if (Connections(*row, rectifier).empty()) {
+    throw UsageError("--transformer: у \"" + row->name +
                      "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две");
   }
-  return {TransformerRequest::Kind::Named, *option};
+  return {TransformerRequest::Kind::Named, row->name};
 }
 
 const char* ConnectionKey(WindingConnection connection) {
@@ -293,9 +299,14 @@ std::string TransformerText(const TransformerCheck& t, char sep) {
   return text;
 }
 
+// --waveform's CSV of `samples`; nothing without the option.
+std::optional<std::string> WaveformOf(const Arguments& a, const Waveform& samples) {
+  return a.waveform ? std::optional(WaveformCsv(samples)) : std::nullopt;
+}
+
 }  // namespace
 
-std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
+Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const DesignValues design = ReadDesignValues(fields);
   const char sep = fields.decimalSeparator();
   SupplyModel m;
@@ -315,11 +326,11 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     const SimulationResult result = Simulate(m.circuit);
     if (a.switchOn) {
       const SwitchOnRun run = SimulateSwitchOn(m.circuit, result.mean_output_V);
-      if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(run.waveform));
-      return SwitchOnNetlist(m.circuit, run, NetlistTitle(design, m.circuit) + " switch-on");
+      return {SwitchOnNetlist(m.circuit, run, NetlistTitle(design, m.circuit) + " switch-on"),
+              WaveformOf(a, run.waveform)};
     }
-    if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
-    return Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit));
+    return {Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit)),
+            WaveformOf(a, MainsPeriods(result, kWaveformPeriods))};
   }
   DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
   std::optional<RegulatorCheck> regulator;
@@ -327,7 +338,6 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
     for (const Warning& w : RegulatorWarnings(*regulator)) c.warnings.push_back(w);
   }
-  if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(c.result, kWaveformPeriods)));
   const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
   const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
   const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A);
@@ -346,11 +356,13 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
       for (const std::string& note : words::TransformerNotes(transformer, sep)) o["warnings"].push_back(note);
     }
     if (regulator) o["regulator"] = RegulatorJson(*regulator);
-    return JsonText(o);
+    return {JsonText(o), WaveformOf(a, MainsPeriods(c.result, kWaveformPeriods))};
   }
-  return FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
-         SwitchOnText(switchOn, surge_A, sep) + (transformerShown ? TransformerText(transformer, sep) : std::string()) +
-         (regulator ? RegulatorText(*regulator, sep) : std::string());
+  return {FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
+              SwitchOnText(switchOn, surge_A, sep) +
+              (transformerShown ? TransformerText(transformer, sep) : std::string()) +
+              (regulator ? RegulatorText(*regulator, sep) : std::string()),
+          WaveformOf(a, MainsPeriods(c.result, kWaveformPeriods))};
 }
 
 }  // namespace dorvantel::cli

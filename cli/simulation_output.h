@@ -1,11 +1,21 @@
 #pragma once
 // What --simulate and --netlist deliver for one calculation.
+#include <optional>
 #include <string>
 
 #include "cli/arguments.h"
 #include "core/field_set.h"
 
 namespace dorvantel::cli {
+
+// What one calculation delivers: the text for the output and, with
+// --waveform, the samples as CSV for that file. Nothing is written while they
+// are made, so that a run that fails half way (a table that does not read, a
+// part not in it) leaves every file as it was.
+struct Rendered {
+  std::string text;
+  std::optional<std::string> waveformCsv;
+};
 
 // --simulate: the simulated figures beside the design's (UTF-8 text), or with
 // --json one object: the figures under the keys of simulation/figures.h at
@@ -29,8 +39,9 @@ namespace dorvantel::cli {
 // switch-on's section and the transformer's. The NTC is sized for --surge-limit-A, else for the diode type's
 // rating in diode_surge.csv. With --regulator, also "regulator"
 // (cli/regulator_output.h) and its section at the text's end. --netlist: the SPICE netlist, with --switch-on
-// the switch-on's. With --waveform, also writes the three mains periods'
-// samples as CSV (with --switch-on, the switch-on's).
-std::string RenderSimulation(const Arguments& arguments, const FieldRecord& fields);
+// the switch-on's. With --waveform, also the three mains periods' samples as
+// CSV (with --switch-on, the switch-on's). Every table the run needs is read
+// before it returns.
+Rendered RenderSimulation(const Arguments& arguments, const FieldRecord& fields);
 
 }  // namespace dorvantel::cli

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
+
 #include "cli/field_numbers.h"
 #include "cli/usage_error.h"
 
@@ -61,7 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--encoding", "utf-8", "--json", "16", "4000", "10"}, "--encoding"},
         BadCommandLine{{"--encoding", "cp1251", "1:2", "4000", "10"}, "--encoding"},
         BadCommandLine{{"--encoding", "cp1251", "--netlist", "16", "4000", "10"}, "--encoding"},
-        BadCommandLine{{"--values", "16", "4000", "10"}, "--values"}),
+        BadCommandLine{{"--values", "16", "4000", "10"}, "--values"},
+        // Options that would do nothing in the mode chosen.
+        BadCommandLine{{"--netlist", "--mains-tolerance", "30", "16", "4000", "10"}, "--mains-tolerance"},
+        BadCommandLine{{"--netlist", "--capacitor-tolerance", "80", "16", "4000", "10"}, "--capacitor-tolerance"},
+        BadCommandLine{{"--simulate", "--json", "--values", "16", "4000", "10"}, "--values"},
+        BadCommandLine{{"--json", "--values", "1:2", "4000", "10"}, "--values"},
+        BadCommandLine{{"-j", "2", "16", "4000", "10"}, "--jobs"},
+        BadCommandLine{{"--check-catalog", "--jobs", "2"}, "--jobs"},
+        BadCommandLine{{"--regulator", "list", "--mains-hz", "abc", "--json", "1", "2"}, "VOLTS, MILLIAMPS, --json, --mains-hz"},
+        BadCommandLine{{"--regulator", "LIST", "-c", "x.diod"}, "-c/--catalog"},
+        BadCommandLine{{"--regulator", "list", "-s", ";"}, "--separator"}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ArgumentsTest, DefaultsAreTheLookedUpCatalogAndTheRegionalSeparator) {
@@ -118,6 +131,76 @@ TEST(ArgumentsTest, ScriptOptions) {
   EXPECT_EQ(ParseArguments({"--encoding", "utf-8", "16", "4000", "10"}, '.').encoding, Encoding::Utf8);
   EXPECT_EQ(ParseArguments({"--encoding", "cp1251", "16", "4000", "10"}, '.').encoding, Encoding::Cp1251);
   EXPECT_EQ(ParseArguments({"--pick", "0002", "16", "4000", "10"}, '.').pick, 2);
+}
+
+TEST(ArgumentsTest, RegulatorListTakesOnlyTheSeparator) {
+  const Arguments a = ParseArguments({"--regulator", "List", "-s", ","}, '.');
+  EXPECT_TRUE(a.listRegulators);
+  EXPECT_EQ(a.separator, ',');
+}
+
+// An unknown option's message lists the parser's own options: every option
+// that --help describes, none left behind when one is added.
+TEST(ArgumentsTest, UnknownOptionListsEveryOption) {
+  std::string message;
+  try {
+    ParseArguments({"16", "4000", "10", "--simulate", "--filtr", "crc"}, '.');
+  } catch (const UsageError& error) {
+    message = error.what();
+  }
+  ASSERT_NE(message.find("\"--filtr\": неизвестный параметр"), std::string::npos) << message;
+  const std::string help = HelpText();
+  const std::regex longOption("--[a-zA-Z][a-zA-Z-]+");
+  int seen = 0;
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it) {
+    EXPECT_NE(message.find(it->str()), std::string::npos) << it->str();
+    ++seen;
+  }
+  EXPECT_GT(seen, 30);
+  for (const char* both : {"-c/--catalog", "-s/--separator", "-o/--output", "-j/--jobs", "-h/--help"}) {
+    EXPECT_NE(message.find(both), std::string::npos) << both;
+  }
+}
+
+// Every name an option takes is read whatever the case of its letters, as
+// --regulator's always was.
+TEST(ArgumentsTest, NamesIgnoreLetterCase) {
+  const auto parse = [](std::vector<std::string> options) {
+    options.insert(options.end(), {"16", "4000", "10"});
+    return ParseArguments(options, '.');
+  };
+  EXPECT_EQ(parse({"--simulate", "--topology", "BRIDGE"}).overrides.rectifier, simulation::Rectifier::Bridge);
+  EXPECT_EQ(parse({"--simulate", "--topology", "Centre-Tap"}).overrides.rectifier, simulation::Rectifier::CentreTap);
+  EXPECT_EQ(parse({"--netlist", "--filter", "C"}).overrides.filter, simulation::Filter::Capacitor);
+  EXPECT_EQ(parse({"--simulate", "--filter", "cRc"}).overrides.filter, simulation::Filter::Crc);
+  EXPECT_EQ(parse({"--simulate", "--transformer", "AUTO"}).transformer, "auto");
+  EXPECT_EQ(parse({"--simulate", "--transformer", "None"}).transformer, "none");
+  EXPECT_EQ(parse({"--simulate", "--transformer", "ptc7 9v×2"}).transformer, "ptc7 9v×2")
+      << "a part's name is matched against the table later";
+  EXPECT_EQ(parse({"--encoding", "UTF-8"}).encoding, Encoding::Utf8);
+  EXPECT_EQ(parse({"--encoding", "CP1251"}).encoding, Encoding::Cp1251);
+}
+
+// "-0" is zero: the JSON would otherwise echo -0.0.
+TEST(ArgumentsTest, NegativeZeroIsZero) {
+  using Member = std::optional<double> simulation::DesignOverrides::*;
+  const std::pair<const char*, Member> options[] = {
+      {"--winding-ohm", &simulation::DesignOverrides::winding_resistance_ohm},
+      {"--esr-ohm", &simulation::DesignOverrides::esr_ohm},
+      {"--diode-rs-ohm", &simulation::DesignOverrides::diode_series_ohm},
+  };
+  for (const auto& [name, member] : options) {
+    for (const char* zero : {"-0", "-0.0", "-0,000", "-0e5"}) {
+      const Arguments a = ParseArguments({"--simulate", name, zero, "16", "4000", "10"}, '.');
+      ASSERT_TRUE(a.overrides.*member) << name;
+      EXPECT_EQ(*(a.overrides.*member), 0.0) << name << " " << zero;
+      EXPECT_FALSE(std::signbit(*(a.overrides.*member))) << name << " " << zero;
+    }
+  }
+  const Arguments choke = ParseArguments({"--simulate", "--filter", "lc", "--choke-ohm", "-0", "16", "4000", "10"}, '.');
+  EXPECT_FALSE(std::signbit(*choke.overrides.choke_ohm));
+  const Arguments tolerance = ParseArguments({"--simulate", "--mains-tolerance", "-0", "16", "4000", "10"}, '.');
+  EXPECT_FALSE(std::signbit(tolerance.tolerances.mains_pct));
 }
 
 TEST(ArgumentsTest, HelpWinsOverEveryOtherMistake) {

@@ -242,6 +242,52 @@ TEST(SimulateRunTest, TransformerNamedNoneOrNotFitting) {
       << big["warnings"];
 }
 
+// A part's name whatever the case of its letters, as the regulator's; the
+// output names it as the table spells it.
+TEST(SimulateRunTest, TransformerNameIgnoresLetterCase) {
+  const Json named = RunSimulation({"12", "200", "10", "--transformer", "ptc7 9v×2"})["transformer"];
+  EXPECT_EQ(named["name"], "PTC7 9V×2");
+}
+
+// A run that fails after the simulation (a part not in the table, a table
+// that does not read) writes no waveform: a new file is not made, an old one
+// keeps its bytes.
+TEST(SimulateRunTest, FailedRunLeavesTheWaveformFileAsItWas) {
+  struct Case {
+    QStringList arguments;
+    const char* table;  // a broken table in the current folder, or nullptr
+    int exitCode;
+  };
+  const char* kBrokenSurge = "type,surge_A,surge_ms,i2t_A2s,source\nX1,abc,8.3,3.7,sheet\n";
+  const char* kBrokenTransformers =
+      "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
+      "off_load_V,source\nM,A1,EI,50,230,\"18,5\",1,2.78,,,sheet\n";
+  for (const Case& c : {Case{{"--transformer", "bogus"}, nullptr, 2},
+                        Case{{"--json"}, "diode_surge.csv", 1},
+                        Case{{}, "transformers.csv", 1},
+                        Case{{"--regulator", "NOSUCH1"}, nullptr, 2}}) {
+    for (const bool existing : {false, true}) {
+      QTemporaryDir folder;
+      if (c.table) {
+        WriteBytes(folder.filePath(c.table),
+                   std::string(c.table) == "diode_surge.csv" ? kBrokenSurge : kBrokenTransformers);
+      }
+      const QString waveform = folder.filePath("w.csv");
+      if (existing) WriteBytes(waveform, "old\n");
+      const ReportRun run = RunReport(QStringList{"16", "4000", "10", "--simulate", "--waveform", "w.csv"} << c.arguments,
+                                      folder.path());
+      EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString() << run.err;
+      if (existing) {
+        EXPECT_EQ(ReadBytes(waveform), "old\n") << c.arguments.join(' ').toStdString();
+      } else {
+        EXPECT_FALSE(QFile::exists(waveform)) << c.arguments.join(' ').toStdString();
+      }
+      EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), (c.table ? 1 : 0) + (existing ? 1 : 0))
+          << "a temporary file left";
+    }
+  }
+}
+
 // A table edited by hand and broken stops the run with the line named; the
 // one in the current folder wins over the shipped one, as a catalog does.
 TEST(SimulateRunTest, BrokenTransformerTableIsNamed) {
@@ -538,7 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "--mains-tolerance: \"60\" — задаётся числом процентов от 0 до 50"},
                       Refusal{{"--simulate", "--capacitor-tolerance", "-1", "16", "4000", "10"},
                               "--capacitor-tolerance: \"-1\" — задаётся числом процентов от 0 до 90"},
-                      Refusal{{"--mains-tolerance", "5", "16", "4000", "10"}, "только с --simulate или --netlist"},
+                      Refusal{{"--mains-tolerance", "5", "16", "4000", "10"}, "--mains-tolerance задаётся только с --simulate"},
                       Refusal{{"--topology", "half-wave", "16", "4000", "10"}, "только с --simulate или --netlist"},
                       Refusal{{"--simulate", "--topology", "halfwave", "16", "4000", "10"},
                               "--topology: \"halfwave\" — выпрямитель задаётся одним из слов: bridge, half-wave, "

@@ -129,6 +129,18 @@ TEST(StreamRunTest, ClosedPipeEndsTheRunQuietly) {
   }
 }
 
+// --waveform /dev/stdout writes into the same pipe: its reader going away
+// ends the run as it ends cat, silently, with or without the shell ignoring
+// SIGPIPE.
+TEST(StreamRunTest, WaveformIntoAClosedPipeEndsTheRunQuietly) {
+  for (const char* setup : {"", "trap '' PIPE; "}) {
+    const QString script = QString(setup) +
+                           "\"$PROGRAM\" -c \"$CATALOG\" 16 4000 10 --simulate --waveform /dev/stdout"
+                           " | head -n 2 | wc -l; echo \"${PIPESTATUS[0]}\"";
+    EXPECT_EQ(RunShell(script), "2\n141\n") << script.toStdString();
+  }
+}
+
 // A terminal, as `script` gives one: the report reads in UTF-8 there.
 TEST(StreamRunTest, TerminalGetsUtf8UnlessAskedOtherwise) {
   const std::string window = ReadBytes(FixturePath("report_16_4000_10_comma.txt"));
