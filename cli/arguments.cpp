@@ -285,7 +285,9 @@ struct Parser {
     flag(app.add_flag("--simulate", simulate,
                       "проверить расчёт моделированием во времени: установившиеся\n"
                       "напряжение, пульсации и токи (с --json — объектом JSON)"));
-    flag(app.add_flag("--netlist", netlist, "вывести схему для SPICE (ngspice) вместо отчёта"));
+    flag(app.add_flag("--netlist", netlist,
+                      "вывести схему для SPICE (ngspice) вместо отчёта;\n"
+                      "числа в ней — с точкой, -s с ним не задаётся"));
     waveformOption = single(app.add_option("--waveform", waveform,
                                            "с --simulate или --netlist: записать в FILE форму\n"
                                            "напряжений и токов за три периода сети (CSV), когда\n"
@@ -643,6 +645,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     throw UsageError("--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются");
   }
   if (result.netlist && result.json) throw UsageError("--netlist: схема выводится текстом, без --json");
+  if (result.netlist && parser.separatorOption->count() > 0) {
+    throw UsageError("--separator: схема для SPICE и её форма (--waveform) пишут числа с точкой; с --netlist "
+                     "разделитель не задаётся");
+  }
 
   const bool anyInput = std::any_of(std::begin(parser.inputOptions), std::end(parser.inputOptions),
                                     [](const CLI::Option* option) { return option->count() > 0; });

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--simulate", "--json", "--values", "16", "4000", "10"}, "--values"},
         BadCommandLine{{"--json", "--values", "1:2", "4000", "10"}, "--values"},
         BadCommandLine{{"-j", "2", "16", "4000", "10"}, "--jobs"},
+        BadCommandLine{{"--netlist", "-s", ",", "16", "4000", "10"}, "--separator"},
         BadCommandLine{{"--check-catalog", "--jobs", "2"}, "--jobs"},
         BadCommandLine{{"--regulator", "list", "--mains-hz", "abc", "--json", "1", "2"}, "VOLTS, MILLIAMPS, --json, --mains-hz"},
         BadCommandLine{{"--regulator", "LIST", "-c", "x.diod"}, "-c/--catalog"},
