@@ -332,19 +332,21 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     return {Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit)),
             WaveformOf(a, MainsPeriods(result, kWaveformPeriods))};
   }
+  // The tables first: a broken one or a part not in it is refused before
+  // the simulation's time is spent.
+  const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
+  const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
+  // Switched off, the table is not even read.
+  const std::optional<std::vector<TransformerRow>> table =
+      a.transformer == "none" ? std::nullopt : TransformerTable();
+  const TransformerRequest request = RequestOf(a.transformer, table, a.overrides.rectifier);
   DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
   std::optional<RegulatorCheck> regulator;
   if (a.regulator) {
     regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
     for (const Warning& w : RegulatorWarnings(*regulator)) c.warnings.push_back(w);
   }
-  const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
-  const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
   const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A);
-  // Switched off, the table is not even read.
-  const std::optional<std::vector<TransformerRow>> table =
-      a.transformer == "none" ? std::nullopt : TransformerTable();
-  const TransformerRequest request = RequestOf(a.transformer, table, a.overrides.rectifier);
   const TransformerCheck transformer =
       CheckTransformer(design, a.overrides, a.tolerances, c, table ? *table : std::vector<TransformerRow>{}, request);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
