@@ -78,14 +78,15 @@ class Fault(Exception):
 
 # ---------------------------------------------------------------------------------------------------------------
 # Series-level tables, read from the page images. Each entry:
-#   (kind, V range, µF range, D range, L range, frequency_Hz, temperature_C, value, PDF page)
+#   (kind, V range, µF range, D range, L range, frequency_Hz, temperature_C, value)
+# The page each is printed on is found by its heading (TABLE_HEADING).
 # A range is (min, max), None meaning unbounded; a frequency column printed as "10 kHz or more" is given at
 # its lower bound, and a "50, 60 Hz" column as two rows.
 
 ANY = (None, None)
 
 
-def multipliers(pages, volts, rows, frequencies, page):
+def multipliers(volts, rows, frequencies):
     """Rows of a frequency-multiplier table: rows = [(µF range, (value per frequency...))]."""
     out = []
     for capacitance, values in rows:
@@ -93,21 +94,21 @@ def multipliers(pages, volts, rows, frequencies, page):
             if value is None:
                 continue
             for f in frequency if isinstance(frequency, tuple) else (frequency,):
-                out.append(("ripple_multiplier", volts, capacitance, ANY, ANY, f, None, value, page))
+                out.append(("ripple_multiplier", volts, capacitance, ANY, ANY, f, None, value))
     return out
 
 
-def tan_deltas(by_voltage, page, per_1000=True, capacitance=ANY):
+def tan_deltas(by_voltage, per_1000=True, capacitance=ANY):
     """tan δ at 120 Hz, 20 °C by rated voltage: by_voltage = [(V range, value)]."""
-    out = [("tan_delta", volts, capacitance, ANY, ANY, 120, 20, value, page) for volts, value in by_voltage]
+    out = [("tan_delta", volts, capacitance, ANY, ANY, 120, 20, value) for volts, value in by_voltage]
     if per_1000:
-        out.append(("tan_delta_per_1000uF", ANY, (1000, None), ANY, ANY, 120, 20, 0.02, page))
+        out.append(("tan_delta_per_1000uF", ANY, (1000, None), ANY, ANY, 120, 20, 0.02))
     return out
 
 
-def lives(rules, temperature, page):
+def lives(rules, temperature):
     """Endurance: rules = [(V range, D range, L range, hours)]."""
-    return [("life_h", volts, ANY, d, l, None, temperature, hours, page) for volts, d, l, hours in rules]
+    return [("life_h", volts, ANY, d, l, None, temperature, hours) for volts, d, l, hours in rules]
 
 
 def v(low, high=None):
@@ -137,104 +138,104 @@ def series(maker, name, *tables):
 # Nichicon. The capacitance cells of these multiplier tables gain digits in the text layer ("15 to 47" reads
 # "15 to 47000"), so every one is copied from the page image.
 series(NICHICON, "UVZ",
-       multipliers(None, v(6.3, 100), GENERAL_PURPOSE, NICHICON_5, 1),
-       multipliers(None, v(160, 450), [((1, 220), (0.80, 1.00, 1.25, 1.40, 1.60)),
-                                       ((330, 330), (0.90, 1.00, 1.10, 1.13, 1.15))], NICHICON_5, 1),
-       lives([(ANY, upto(8), ANY, 1000), (ANY, atleast(10), ANY, 2000)], 105, 1))
+       multipliers(v(6.3, 100), GENERAL_PURPOSE, NICHICON_5),
+       multipliers(v(160, 450), [((1, 220), (0.80, 1.00, 1.25, 1.40, 1.60)),
+                                       ((330, 330), (0.90, 1.00, 1.10, 1.13, 1.15))], NICHICON_5),
+       lives([(ANY, upto(8), ANY, 1000), (ANY, atleast(10), ANY, 2000)], 105))
 series(NICHICON, "UVR",
-       multipliers(None, v(6.3, 100), GENERAL_PURPOSE, NICHICON_5, 1),
-       multipliers(None, v(160, 450), [((1, 220), (0.80, 1.00, 1.25, 1.40, 1.60)),
-                                       ((330, 330), (0.90, 1.00, 1.10, 1.13, 1.15))], NICHICON_5, 1),
-       lives([(ANY, ANY, ANY, 2000)], 85, 1))
+       multipliers(v(6.3, 100), GENERAL_PURPOSE, NICHICON_5),
+       multipliers(v(160, 450), [((1, 220), (0.80, 1.00, 1.25, 1.40, 1.60)),
+                                       ((330, 330), (0.90, 1.00, 1.10, 1.13, 1.15))], NICHICON_5),
+       lives([(ANY, ANY, ANY, 2000)], 85))
 UVY_TABLE = [((33, 68), (0.75, 1.00, 1.35, 1.57, 2.00)), ((100, 470), (0.80, 1.00, 1.23, 1.34, 1.50)),
              ((1000, 22000), (0.85, 1.00, 1.10, 1.13, 1.15))]
 UVY_HIGH = [((2.2, 220), (0.80, 1.00, 1.25, 1.40, 1.60)), ((330, 470), (0.90, 1.00, 1.10, 1.13, 1.15))]
-series(NICHICON, "UVY", multipliers(None, v(6.3, 100), UVY_TABLE, NICHICON_5, 1),
-       multipliers(None, v(160, 450), UVY_HIGH, NICHICON_5, 1),
-       lives([(ANY, upto(8), ANY, 1000), (ANY, atleast(10), ANY, 2000)], 105, 1))
-series(NICHICON, "UVK", multipliers(None, v(6.3, 100), UVY_TABLE, NICHICON_5, 1),
-       multipliers(None, v(160, 450), UVY_HIGH, NICHICON_5, 1), lives([(ANY, ANY, ANY, 2000)], 85, 1))
-series(NICHICON, "UFW", multipliers(None, ANY, [((33, 47), (0.75, 1.00, 1.35, 1.57, 2.00)),
+series(NICHICON, "UVY", multipliers(v(6.3, 100), UVY_TABLE, NICHICON_5),
+       multipliers(v(160, 450), UVY_HIGH, NICHICON_5),
+       lives([(ANY, upto(8), ANY, 1000), (ANY, atleast(10), ANY, 2000)], 105))
+series(NICHICON, "UVK", multipliers(v(6.3, 100), UVY_TABLE, NICHICON_5),
+       multipliers(v(160, 450), UVY_HIGH, NICHICON_5), lives([(ANY, ANY, ANY, 2000)], 85))
+series(NICHICON, "UFW", multipliers(ANY, [((33, 47), (0.75, 1.00, 1.35, 1.57, 2.00)),
                                                 ((100, 470), (0.80, 1.00, 1.23, 1.34, 1.50)),
-                                                ((1000, 10000), (0.85, 1.00, 1.10, 1.13, 1.15))], NICHICON_5, 1),
-       lives([(ANY, ANY, ANY, 2000)], 85, 1))
-series(NICHICON, "UKW", multipliers(None, ANY, [((33, 47), (0.75, 1.00, 1.35, 1.57, 2.00)),
+                                                ((1000, 10000), (0.85, 1.00, 1.10, 1.13, 1.15))], NICHICON_5),
+       lives([(ANY, ANY, ANY, 2000)], 85))
+series(NICHICON, "UKW", multipliers(ANY, [((33, 47), (0.75, 1.00, 1.35, 1.57, 2.00)),
                                                 ((100, 470), (0.80, 1.00, 1.23, 1.34, 1.50)),
-                                                ((1000, 15000), (0.85, 1.00, 1.10, 1.13, 1.15))], NICHICON_5, 1),
-       lives([(ANY, ANY, ANY, 2000)], 85, 1))
-series(NICHICON, "UKA", multipliers(None, ANY, [((100, 470), (0.80, 1.00, 1.23, 1.34, 1.50)),
-                                                ((1000, 22000), (0.85, 1.00, 1.10, 1.13, 1.15))], NICHICON_5, 1),
-       lives([(ANY, ANY, ANY, 2000)], 105, 1))
-series(NICHICON, "UHE", multipliers(None, ANY, [((27, 27), (0.45, 0.55, 0.70, 0.90, 1.00)),
+                                                ((1000, 15000), (0.85, 1.00, 1.10, 1.13, 1.15))], NICHICON_5),
+       lives([(ANY, ANY, ANY, 2000)], 85))
+series(NICHICON, "UKA", multipliers(ANY, [((100, 470), (0.80, 1.00, 1.23, 1.34, 1.50)),
+                                                ((1000, 22000), (0.85, 1.00, 1.10, 1.13, 1.15))], NICHICON_5),
+       lives([(ANY, ANY, ANY, 2000)], 105))
+series(NICHICON, "UHE", multipliers(ANY, [((27, 27), (0.45, 0.55, 0.70, 0.90, 1.00)),
                                                 ((39, 330), (0.60, 0.70, 0.85, 0.95, 1.00)),
                                                 ((390, 1000), (0.65, 0.75, 0.90, 0.98, 1.00)),
-                                                ((1200, 18000), (0.75, 0.80, 0.95, 1.00, 1.00))], NICHICON_5, 1),
+                                                ((1200, 18000), (0.75, 0.80, 0.95, 1.00, 1.00))], NICHICON_5),
        lives([(v(6.3, 10), v(8, 10), ANY, 6000), (v(16, 100), v(8, 10), ANY, 7000),
-              (v(6.3, 10), atleast(12.5), ANY, 8000), (v(16, 100), atleast(12.5), ANY, 10000)], 105, 1))
-series(NICHICON, "UPW", multipliers(None, ANY, [((15, 47), (0.20, 0.30, 0.50, 0.80, 1.00)),
+              (v(6.3, 10), atleast(12.5), ANY, 8000), (v(16, 100), atleast(12.5), ANY, 10000)], 105))
+series(NICHICON, "UPW", multipliers(ANY, [((15, 47), (0.20, 0.30, 0.50, 0.80, 1.00)),
                                                 ((68, 330), (0.55, 0.65, 0.75, 0.85, 1.00)),
                                                 ((390, 1000), (0.70, 0.75, 0.80, 0.90, 1.00)),
-                                                ((1200, 15000), (0.80, 0.85, 0.90, 0.95, 1.00))], NICHICON_5, 1),
+                                                ((1200, 15000), (0.80, 0.85, 0.90, 0.95, 1.00))], NICHICON_5),
        lives([(ANY, v(8), ANY, 3000), (ANY, v(10), ANY, 5000), (ANY, v(12.5), ANY, 7000),
-              (ANY, atleast(16), ANY, 8000)], 105, 1))
-series(NICHICON, "UPS", multipliers(None, ANY, [((22, 47), (None, 0.17, 0.40, 0.65, 1.00)),
+              (ANY, atleast(16), ANY, 8000)], 105))
+series(NICHICON, "UPS", multipliers(ANY, [((22, 47), (None, 0.17, 0.40, 0.65, 1.00)),
                                                 ((100, 220), (0.30, 0.50, 0.65, 0.80, 1.00)),
                                                 ((330, 680), (0.57, 0.71, 0.82, 0.90, 1.00)),
-                                                ((1000, 15000), (0.75, 0.87, 0.96, 0.98, 1.00))], NICHICON_5, 1),
-       lives([(ANY, upto(10), ANY, 2000), (ANY, atleast(12.5), ANY, 3000)], 105, 1))
-series(NICHICON, "UPA", multipliers(None, ANY, [((180, 330), (0.55, 0.65, 0.75, 0.85, 1.00)),
+                                                ((1000, 15000), (0.75, 0.87, 0.96, 0.98, 1.00))], NICHICON_5),
+       lives([(ANY, upto(10), ANY, 2000), (ANY, atleast(12.5), ANY, 3000)], 105))
+series(NICHICON, "UPA", multipliers(ANY, [((180, 330), (0.55, 0.65, 0.75, 0.85, 1.00)),
                                                 ((390, 1000), (0.70, 0.75, 0.80, 0.90, 1.00)),
-                                                ((1200, 10000), (0.80, 0.85, 0.90, 0.95, 1.00))], NICHICON_5, 1),
-       lives([(ANY, v(8), ANY, 3000), (ANY, v(10), ANY, 4000), (ANY, atleast(12.5), ANY, 5000)], 105, 1))
+                                                ((1200, 10000), (0.80, 0.85, 0.90, 0.95, 1.00))], NICHICON_5),
+       lives([(ANY, v(8), ANY, 3000), (ANY, v(10), ANY, 4000), (ANY, atleast(12.5), ANY, 5000)], 105))
 # UHD's last column is printed "100kHz or more", its first 50 Hz, and it has no 300 Hz column.
-series(NICHICON, "UHD", multipliers(None, ANY, [((100, 330), (0.60, 0.70, 0.85, 0.95, 1.00)),
+series(NICHICON, "UHD", multipliers(ANY, [((100, 330), (0.60, 0.70, 0.85, 0.95, 1.00)),
                                                 ((470, 1000), (0.65, 0.75, 0.90, 0.98, 1.00)),
                                                 ((1200, 6800), (0.75, 0.80, 0.95, 1.00, 1.00))],
-                                    (50, 120, 1000, 10000, 100000), 1),
-       lives([(ANY, v(8), ANY, 3000), (ANY, v(10), ANY, 4000), (ANY, atleast(12.5), ANY, 5000)], 105, 1))
-series(NICHICON, "UHV", multipliers(None, ANY, [((150, 150), (0.40, 0.75, 0.90, 1.00)),
+                                    (50, 120, 1000, 10000, 100000)),
+       lives([(ANY, v(8), ANY, 3000), (ANY, v(10), ANY, 4000), (ANY, atleast(12.5), ANY, 5000)], 105))
+series(NICHICON, "UHV", multipliers(ANY, [((150, 150), (0.40, 0.75, 0.90, 1.00)),
                                                 ((220, 560), (0.50, 0.85, 0.94, 1.00)),
                                                 ((680, 1800), (0.60, 0.87, 0.95, 1.00)),
                                                 ((2200, 3900), (0.75, 0.90, 0.95, 1.00)),
-                                                ((4700, 8200), (0.85, 0.95, 0.98, 1.00))], NICHICON_4, 1),
-       lives([(ANY, ANY, ANY, 6000)], 105, 1))
+                                                ((4700, 8200), (0.85, 0.95, 0.98, 1.00))], NICHICON_4),
+       lives([(ANY, ANY, ANY, 6000)], 105))
 # UHW's last column is headed "10kHz or more" on the page although it follows a 10 kHz column; its value
 # 1.00 is the rating's own frequency, so it is given at 100 kHz.
-series(NICHICON, "UHW", multipliers(None, ANY, [((33, 33), (0.40, 0.70, 0.90, 1.00)),
+series(NICHICON, "UHW", multipliers(ANY, [((33, 33), (0.40, 0.70, 0.90, 1.00)),
                                                 ((47, 180), (0.40, 0.75, 0.90, 1.00)),
                                                 ((220, 560), (0.50, 0.85, 0.94, 1.00)),
                                                 ((680, 1800), (0.60, 0.87, 0.95, 1.00)),
                                                 ((2200, 3900), (0.75, 0.90, 0.95, 1.00)),
-                                                ((4700, 15000), (0.85, 0.95, 0.98, 1.00))], NICHICON_4, 1),
+                                                ((4700, 15000), (0.85, 0.95, 0.98, 1.00))], NICHICON_4),
        lives([(v(6.3), v(8), v(11.5), 8000), (v(10, 50), v(8), v(11.5), 9000), (v(63, 100), v(8), v(11.5), 10000),
               (v(6.3), v(8), v(15, 20), 9000), (v(10, 50), v(8), v(15, 20), 10000),
               (v(63, 100), v(8), v(15, 20), 11000),
               (v(6.3), atleast(10), ANY, 10000), (v(10, 50), atleast(10), ANY, 10000),
-              (v(63, 100), atleast(10), ANY, 12000)], 105, 1))
-series(NICHICON, "UPM", lives([(ANY, v(8), ANY, 3000), (ANY, atleast(10), ANY, 5000)], 105, 1))
-series(NICHICON, "UPJ", lives([(ANY, v(8), ANY, 3000), (ANY, atleast(10), ANY, 5000)], 105, 1))
-series(NICHICON, "UKT", lives([(ANY, ANY, ANY, 1000)], 105, 1))
-series(NICHICON, "URS", lives([(ANY, ANY, ANY, 2000)], 85, 1))
-series(NICHICON, "URZ", lives([(ANY, ANY, ANY, 1000)], 105, 1))
-series(NICHICON, "UCY", multipliers(None, ANY, [(ANY, (0.80, 1.00, 1.60, 1.80, 2.00))], NICHICON_5, 1),
+              (v(63, 100), atleast(10), ANY, 12000)], 105))
+series(NICHICON, "UPM", lives([(ANY, v(8), ANY, 3000), (ANY, atleast(10), ANY, 5000)], 105))
+series(NICHICON, "UPJ", lives([(ANY, v(8), ANY, 3000), (ANY, atleast(10), ANY, 5000)], 105))
+series(NICHICON, "UKT", lives([(ANY, ANY, ANY, 1000)], 105))
+series(NICHICON, "URS", lives([(ANY, ANY, ANY, 2000)], 85))
+series(NICHICON, "URZ", lives([(ANY, ANY, ANY, 1000)], 105))
+series(NICHICON, "UCY", multipliers(ANY, [(ANY, (0.80, 1.00, 1.60, 1.80, 2.00))], NICHICON_5),
        # "12000 hours (10000 hours for 20L or less, 500V)": 20.5 stands for "longer than 20 mm".
        lives([(v(160, 450), ANY, upto(20), 10000), (v(160, 450), ANY, atleast(20.5), 12000),
-              (v(500), ANY, ANY, 10000)], 105, 1))
-series(NICHICON, "UCS", multipliers(None, ANY, [(ANY, (0.40, 0.50, 0.80, 0.90, 1.00))], NICHICON_5, 1),
+              (v(500), ANY, ANY, 10000)], 105))
+series(NICHICON, "UCS", multipliers(ANY, [(ANY, (0.40, 0.50, 0.80, 0.90, 1.00))], NICHICON_5),
        lives([(ANY, v(10), v(16, 20), 8000), (ANY, v(10), atleast(20.5), 10000),
-              (ANY, atleast(12.5), ANY, 10000)], 105, 1))
-series(NICHICON, "UPT", multipliers(None, ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.60))], NICHICON_5, 1),
-       lives([(ANY, ANY, ANY, 5000)], 105, 1))
-series(NICHICON, "UTH", multipliers(None, ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.60))], NICHICON_5, 1),
-       lives([(ANY, ANY, ANY, 5000)], 105, 1))
-series(NICHICON, "UCP", multipliers(None, ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], (60, 120, 500, 1000, 10000), 1),
-       lives([(ANY, ANY, ANY, 10000)], 105, 1))
+              (ANY, atleast(12.5), ANY, 10000)], 105))
+series(NICHICON, "UPT", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.60))], NICHICON_5),
+       lives([(ANY, ANY, ANY, 5000)], 105))
+series(NICHICON, "UTH", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.60))], NICHICON_5),
+       lives([(ANY, ANY, ANY, 5000)], 105))
+series(NICHICON, "UCP", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], (60, 120, 500, 1000, 10000)),
+       lives([(ANY, ANY, ANY, 10000)], 105))
 for name in ("UPZ", "UPH", "UAS", "UVC"):
-    series(NICHICON, name, lives([(ANY, ANY, ANY, 2000)], 105, 1))
+    series(NICHICON, name, lives([(ANY, ANY, ANY, 2000)], 105))
 # ULD prints two columns: 10 to 100 V 10000 hours; 160 to 450 V 20000 hours (15000 for φ8×11.5L, φ10×12.5L).
 series(NICHICON, "ULD", lives([(v(10, 100), ANY, ANY, 10000), (v(160, 450), v(8), v(11.5), 15000), (v(160, 450), v(10), v(12.5), 15000),
                                (v(160, 450), v(10), atleast(16), 20000), (v(160, 450), atleast(12.5), ANY, 20000)],
-                              105, 1))
+                              105))
 
 # Nippon Chemi-Con ("RATED RIPPLE CURRENT MULTIPLIERS", frequency multipliers; text layer checked on the image).
 CHEMICON_6 = (50, 120, 300, 1000, 10000, 100000)
@@ -242,13 +243,13 @@ KMG_TABLE = [((1, 4.7), (0.65, 1.00, 1.35, 1.75, 2.30, 2.50)), ((10, 47), (0.75,
              ((100, 1000), (0.80, 1.00, 1.15, 1.30, 1.40, 1.50)), ((2200, None), (0.85, 1.00, 1.03, 1.05, 1.08, 1.08))]
 # KMG: "1,000 hours (2,000 hours to meet the following two conditions 1): 160Vdc and larger, 2): φ12.5 and
 # larger)": both conditions give 2,000 hours, any other part 1,000.
-series(CHEMICON, "KMG", multipliers(None, ANY, KMG_TABLE, CHEMICON_6, 1),
+series(CHEMICON, "KMG", multipliers(ANY, KMG_TABLE, CHEMICON_6),
        lives([(upto(100), ANY, ANY, 1000), (atleast(160), upto(10), ANY, 1000),
-              (atleast(160), atleast(12.5), ANY, 2000)], 105, 1))
-series(CHEMICON, "SMG", multipliers(None, ANY, KMG_TABLE, CHEMICON_6, 1), lives([(ANY, ANY, ANY, 2000)], 85, 1))
-series(CHEMICON, "KMQ", multipliers(None, ANY, [KMG_TABLE[0], ((10, 68), KMG_TABLE[1][1])] + KMG_TABLE[2:],
-                                    CHEMICON_6, 1),
-       lives([(ANY, upto(8), ANY, 1000), (ANY, atleast(10), ANY, 2000)], 105, 1))
+              (atleast(160), atleast(12.5), ANY, 2000)], 105))
+series(CHEMICON, "SMG", multipliers(ANY, KMG_TABLE, CHEMICON_6), lives([(ANY, ANY, ANY, 2000)], 85))
+series(CHEMICON, "KMQ", multipliers(ANY, [KMG_TABLE[0], ((10, 68), KMG_TABLE[1][1])] + KMG_TABLE[2:],
+                                    CHEMICON_6),
+       lives([(ANY, upto(8), ANY, 1000), (ANY, atleast(10), ANY, 2000)], 105))
 CHEMICON_4 = (120, 1000, 10000, 100000)
 KY_VALUES = [(0.40, 0.75, 0.90, 1.00), (0.50, 0.85, 0.94, 1.00), (0.60, 0.87, 0.95, 1.00), (0.75, 0.90, 0.95, 1.00),
              (0.85, 0.95, 0.98, 1.00)]
@@ -297,9 +298,9 @@ LOW_Z_LIFE = {
                                           ((16, 18), 8000))],
 }
 for name, (first, last) in LOW_Z.items():
-    series(CHEMICON, name, multipliers(None, ANY, ky_table(first, last), CHEMICON_4, 1),
-           tan_deltas(tan_by_voltage(LOW_Z_TAN[name]), 1) if name in LOW_Z_TAN else [],
-           lives(LOW_Z_LIFE[name], 105, 1))
+    series(CHEMICON, name, multipliers(ANY, ky_table(first, last), CHEMICON_4),
+           tan_deltas(tan_by_voltage(LOW_Z_TAN[name])) if name in LOW_Z_TAN else [],
+           lives(LOW_Z_LIFE[name], 105))
 # LXV gives its multipliers by voltage and case diameter.
 LXV = []
 for volts, by_diameter in (((6.3, 10), ((0.65, 0.83, 0.95, 1.00), (0.70, 0.85, 0.96, 1.00), (0.85, 0.92, 0.97, 1.00))),
@@ -308,113 +309,116 @@ for volts, by_diameter in (((6.3, 10), ((0.65, 0.83, 0.95, 1.00), (0.70, 0.85, 0
                            ((63, 100), ((0.20, 0.55, 0.80, 1.00), (0.35, 0.65, 0.85, 1.00), (0.50, 0.75, 0.90, 1.00)))):
     for diameters, values in zip(((5, 8), (10, 12.5), (16, 18)), by_diameter):
         for frequency, value in zip(CHEMICON_4, values):
-            LXV.append(("ripple_multiplier", volts, ANY, diameters, ANY, frequency, None, value, 1))
-series(CHEMICON, "LXV", LXV, tan_deltas(tan_by_voltage(LOW_Z_TAN["LXV"]), 1),
-       lives([(ANY, (5, 6.3), ANY, 2000), (ANY, (8, 10), ANY, 3000), (ANY, (12.5, 18), ANY, 5000)], 105, 1))
-series(CHEMICON, "KXJ", multipliers(None, v(160, 450), [((6.8, 82), (1.00, 1.75, 2.25, 2.50)),
-                                                        ((100, 680), (1.00, 1.67, 2.05, 2.25))], CHEMICON_4, 1),
-       multipliers(None, v(500), [((6.8, 22), (1.00, 1.78, 2.30, 2.59)), ((27, 39), (1.00, 1.75, 2.25, 2.50))],
-                   CHEMICON_4, 1),
+            LXV.append(("ripple_multiplier", volts, ANY, diameters, ANY, frequency, None, value))
+series(CHEMICON, "LXV", LXV, tan_deltas(tan_by_voltage(LOW_Z_TAN["LXV"])),
+       lives([(ANY, (5, 6.3), ANY, 2000), (ANY, (8, 10), ANY, 3000), (ANY, (12.5, 18), ANY, 5000)], 105))
+series(CHEMICON, "KXJ", multipliers(v(160, 450), [((6.8, 82), (1.00, 1.75, 2.25, 2.50)),
+                                                        ((100, 680), (1.00, 1.67, 2.05, 2.25))], CHEMICON_4),
+       multipliers(v(500), [((6.8, 22), (1.00, 1.78, 2.30, 2.59)), ((27, 39), (1.00, 1.75, 2.25, 2.50))],
+                   CHEMICON_4),
        lives([(v(160, 450), ANY, (16, 20), 10000), (v(160, 450), ANY, (25, 50), 12000),
-              (v(500), v(10), ANY, 8000), (v(500), (12.5, 18), ANY, 10000)], 105, 1))
-series(CHEMICON, "PAG", multipliers(None, ANY, [((18, 82), (1.00, 1.50, 1.75, 1.80)),
-                                                ((100, 560), (1.00, 1.30, 1.40, 1.50))], CHEMICON_4, 1),
-       lives([(ANY, ANY, ANY, 2000)], 105, 1))
-series(CHEMICON, "KHE", multipliers(None, ANY, [((27, 82), (1.00, 1.50, 1.75, 1.80)),
-                                                ((100, 120), (1.00, 1.30, 1.40, 1.50))], CHEMICON_4, 1),
-       lives([(ANY, ANY, ANY, 2000)], 105, 1))
+              (v(500), v(10), ANY, 8000), (v(500), (12.5, 18), ANY, 10000)], 105))
+series(CHEMICON, "PAG", multipliers(ANY, [((18, 82), (1.00, 1.50, 1.75, 1.80)),
+                                                ((100, 560), (1.00, 1.30, 1.40, 1.50))], CHEMICON_4),
+       lives([(ANY, ANY, ANY, 2000)], 105))
+series(CHEMICON, "KHE", multipliers(ANY, [((27, 82), (1.00, 1.50, 1.75, 1.80)),
+                                                ((100, 120), (1.00, 1.30, 1.40, 1.50))], CHEMICON_4),
+       lives([(ANY, ANY, ANY, 2000)], 105))
 
 # Panasonic ("Frequency correction factor for ripple current"). Endurance is printed in each row except
 # for M-A and KA-A, whose pages give one figure.
 PANASONIC_5 = (60, 120, 1000, 10000, 100000)
 LOW_ESR = [(0.45, 0.55, 0.75, 0.90, 1.00), (0.60, 0.70, 0.85, 0.95, 1.00), (0.65, 0.75, 0.90, 0.98, 1.00),
            (0.75, 0.80, 0.95, 1.00, 1.00)]
-series(PANASONIC, "FR-A", multipliers(None, ANY, list(zip(((4.7, 33), (47, 330), (390, 1000), (1200, 8200)), LOW_ESR)),
-                                      PANASONIC_5, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, None, 0.08)), 1))
-series(PANASONIC, "FM-A", multipliers(None, ANY, list(zip(((2.2, 33), (47, 330), (390, 1000), (1200, 6800)), LOW_ESR)),
-                                      PANASONIC_5, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10)), 1))
-series(PANASONIC, "FS-A", multipliers(None, ANY, list(zip(((27, 33), (47, 330), (390, 1000), (1200, 10000)), LOW_ESR)),
-                                      PANASONIC_5, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, 0.08, 0.08)), 1))
-series(PANASONIC, "FK-A", multipliers(None, ANY, list(zip(((180, 330), (390, 1000), (1200, 12000)), LOW_ESR[1:])),
-                                      PANASONIC_5, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12)), 1))
-series(PANASONIC, "FC-A", multipliers(None, ANY, [((2.2, 330), (0.55, 0.65, 0.85, 0.90, 1.00)),
+series(PANASONIC, "FR-A", multipliers(ANY, list(zip(((4.7, 33), (47, 330), (390, 1000), (1200, 8200)), LOW_ESR)),
+                                      PANASONIC_5),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, None, 0.08))))
+series(PANASONIC, "FM-A", multipliers(ANY, list(zip(((2.2, 33), (47, 330), (390, 1000), (1200, 6800)), LOW_ESR)),
+                                      PANASONIC_5),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10))))
+series(PANASONIC, "FS-A", multipliers(ANY, list(zip(((27, 33), (47, 330), (390, 1000), (1200, 10000)), LOW_ESR)),
+                                      PANASONIC_5),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, 0.08, 0.08))))
+series(PANASONIC, "FK-A", multipliers(ANY, list(zip(((180, 330), (390, 1000), (1200, 12000)), LOW_ESR[1:])),
+                                      PANASONIC_5),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12))))
+series(PANASONIC, "FC-A", multipliers(ANY, [((2.2, 330), (0.55, 0.65, 0.85, 0.90, 1.00)),
                                                   ((390, 1000), (0.70, 0.75, 0.90, 0.95, 1.00)),
                                                   ((1200, 2200), (0.75, 0.80, 0.90, 0.95, 1.00)),
-                                                  ((2700, 15000), (0.80, 0.85, 0.95, 1.00, 1.00))], PANASONIC_5, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.08, None, 0.07)), 1))
+                                                  ((2700, 15000), (0.80, 0.85, 0.95, 1.00, 1.00))], PANASONIC_5),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.08, None, 0.07))))
 GENERAL_120 = [((2.2, 33), (0.75, 1.00, 1.55, 1.80, 2.00)), ((47, 470), (0.80, 1.00, 1.35, 1.50, 1.50)),
                ((1000, 22000), (0.85, 1.00, 1.10, 1.15, 1.15))]
-series(PANASONIC, "NHG-A", multipliers(None, v(6.3, 100), GENERAL_120, PANASONIC_5, 1),
-       multipliers(None, v(160, 450), [((2.2, 330), (0.80, 1.00, 1.35, 1.50, 1.50))], PANASONIC_5, 1))
-series(PANASONIC, "HD-A", multipliers(None, ANY, GENERAL_120, PANASONIC_5, 1))
-series(PANASONIC, "M-A", multipliers(None, ANY, [((2.2, 22000), (0.70, 1.00, 1.30, 1.70))],
-                                     ((50, 60), 120, 1000, 10000), 1), lives([(ANY, ANY, ANY, 2000)], 85, 1))
-series(PANASONIC, "KA-A", multipliers(None, ANY, [((2.2, 470), (0.70, 1.00, 1.30, 1.70))],
-                                      ((50, 60), 120, 1000, 10000), 1), lives([(ANY, ANY, ANY, 1000)], 85, 1))
-series(PANASONIC, "EB-A", multipliers(None, v(10, 63), [((2.2, 10), (0.75, 1.00, 1.40, 1.55, 1.65)),
+series(PANASONIC, "NHG-A", multipliers(v(6.3, 100), GENERAL_120, PANASONIC_5),
+       multipliers(v(160, 450), [((2.2, 330), (0.80, 1.00, 1.35, 1.50, 1.50))], PANASONIC_5))
+series(PANASONIC, "HD-A", multipliers(ANY, GENERAL_120, PANASONIC_5))
+series(PANASONIC, "M-A", multipliers(ANY, [((2.2, 22000), (0.70, 1.00, 1.30, 1.70))],
+                                     ((50, 60), 120, 1000, 10000)), lives([(ANY, ANY, ANY, 2000)], 85))
+series(PANASONIC, "KA-A", multipliers(ANY, [((2.2, 470), (0.70, 1.00, 1.30, 1.70))],
+                                      ((50, 60), 120, 1000, 10000)), lives([(ANY, ANY, ANY, 1000)], 85))
+series(PANASONIC, "EB-A", multipliers(v(10, 63), [((2.2, 10), (0.75, 1.00, 1.40, 1.55, 1.65)),
                                                         ((22, 470), (0.85, 1.00, 1.20, 1.25, 1.30)),
-                                                        ((1000, 3300), (0.95, 1.00, 1.05, 1.10, 1.15))], PANASONIC_5, 1),
+                                                        ((1000, 3300), (0.95, 1.00, 1.05, 1.10, 1.15))], PANASONIC_5),
        # 160 to 450 V are rated at 100 kHz; the columns "10 k to 30 k" and "30 k to 100 k" at their lower bounds.
-       multipliers(None, v(160, 250), [(ANY, (0.55, 0.85, 0.90, 1.00))], (120, 1000, 10000, 30000), 1),
-       multipliers(None, v(350, 450), [(ANY, (0.50, 0.80, 0.90, 1.00))], (120, 1000, 10000, 30000), 1))
-series(PANASONIC, "ED-A", multipliers(None, ANY, [((10, 82), (0.30, 0.40, 0.55, 0.70, 0.90, 1.00)),
+       multipliers(v(160, 250), [(ANY, (0.55, 0.85, 0.90, 1.00))], (120, 1000, 10000, 30000)),
+       multipliers(v(350, 450), [(ANY, (0.50, 0.80, 0.90, 1.00))], (120, 1000, 10000, 30000)))
+series(PANASONIC, "ED-A", multipliers(ANY, [((10, 82), (0.30, 0.40, 0.55, 0.70, 0.90, 1.00)),
                                                   ((100, 330), (0.35, 0.45, 0.60, 0.75, 0.90, 1.00))],
-                                      (50, 120, 300, 1000, 10000, 100000), 1))
-series(PANASONIC, "EE-A", multipliers(None, ANY, [((10, 82), (0.25, 0.35, 0.50, 0.65, 0.90, 1.00)),
+                                      (50, 120, 300, 1000, 10000, 100000)))
+series(PANASONIC, "EE-A", multipliers(ANY, [((10, 82), (0.25, 0.35, 0.50, 0.65, 0.90, 1.00)),
                                                   ((100, 330), (0.30, 0.40, 0.55, 0.70, 0.90, 1.00))],
-                                      (60, 120, 300, 1000, 10000, 100000), 1))
+                                      (60, 120, 300, 1000, 10000, 100000)))
 
 # Rubycon ("MULTIPLIER FOR RIPPLE CURRENT").
 RUBYCON_4 = (120, 1000, 10000, 100000)
 ZLH_VALUES = [(0.42, 0.70, 0.90, 1.00), (0.50, 0.73, 0.92, 1.00), (0.55, 0.77, 0.94, 1.00), (0.60, 0.80, 0.96, 1.00),
               (0.70, 0.85, 0.98, 1.00)]
-series(RUBYCON, "ZLH", multipliers(None, ANY, list(zip(((8.2, 33), (47, 270), (330, 680), (820, 1800), (2200, 8200)),
-                                                       ZLH_VALUES)), RUBYCON_4, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, 0.08, 0.08)), 1),
-       lives([(ANY, upto(6.3), ANY, 6000), (ANY, v(8), ANY, 8000), (ANY, atleast(10), ANY, 10000)], 105, 1))
-series(RUBYCON, "YXS", multipliers(None, ANY, list(zip(((22, 33), (47, 270), (330, 680), (820, 1800), (2200, 22000)),
-                                                       ZLH_VALUES)), RUBYCON_4, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10)), 1),
+series(RUBYCON, "ZLH", multipliers(ANY, list(zip(((8.2, 33), (47, 270), (330, 680), (820, 1800), (2200, 8200)),
+                                                       ZLH_VALUES)), RUBYCON_4),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, 0.08, 0.08))),
+       lives([(ANY, upto(6.3), ANY, 6000), (ANY, v(8), ANY, 8000), (ANY, atleast(10), ANY, 10000)], 105))
+series(RUBYCON, "YXS", multipliers(ANY, list(zip(((22, 33), (47, 270), (330, 680), (820, 1800), (2200, 22000)),
+                                                       ZLH_VALUES)), RUBYCON_4),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10))),
        lives([(ANY, v(5), v(11), 3000), (ANY, v(6.3), v(11), 4000), (ANY, v(8), v(11.5), 4000),
               (ANY, v(8), (16, 20), 5000), (ANY, v(10), v(12.5), 5000), (ANY, v(10), atleast(16), 6000),
-              (ANY, atleast(12.5), ANY, 6000)], 105, 1))
-series(RUBYCON, "YXJ", multipliers(None, v(6.3, 50), [((1, 1), (0.35, 0.60, 0.80, 1.00)), ((2.2, 10), (0.42, 0.60, 0.80, 1.00)),
+              (ANY, atleast(12.5), ANY, 6000)], 105))
+series(RUBYCON, "YXJ", multipliers(v(6.3, 50), [((1, 1), (0.35, 0.60, 0.80, 1.00)), ((2.2, 10), (0.42, 0.60, 0.80, 1.00)),
                                                       ((22, 47), (0.55, 0.75, 0.90, 1.00)),
                                                       ((100, 330), (0.70, 0.85, 0.95, 1.00)),
                                                       ((470, 1000), (0.75, 0.90, 0.98, 1.00)),
-                                                      ((2200, 15000), (0.80, 0.95, 1.00, 1.00))], RUBYCON_4, 1),
-       multipliers(None, v(63, 100), [(ANY, (0.42, 0.60, 0.80, 1.00))], RUBYCON_4, 1),
-       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, None, 0.08)), 1),
+                                                      ((2200, 15000), (0.80, 0.95, 1.00, 1.00))], RUBYCON_4),
+       multipliers(v(63, 100), [(ANY, (0.42, 0.60, 0.80, 1.00))], RUBYCON_4),
+       tan_deltas(tan_by_voltage((0.22, 0.19, 0.16, 0.14, 0.12, 0.10, 0.09, None, 0.08))),
        lives([(v(6.3, 10), v(5), ANY, 4000), (v(16, 100), v(5), ANY, 5000), (v(6.3, 10), (6.3, 8), ANY, 6000),
               (v(16, 100), (6.3, 8), ANY, 7000), (v(6.3, 10), atleast(10), ANY, 8000),
-              (v(16, 100), atleast(10), ANY, 10000)], 105, 1))
+              (v(16, 100), atleast(10), ANY, 10000)], 105))
 RUBYCON_6 = ((50, 60), 120, 500, 1000, 10000, 100000)
-series(RUBYCON, "BXW", multipliers(None, ANY, [((10, 82), (0.80, 1.00, 1.30, 1.50, 2.10, 2.50)),
+series(RUBYCON, "BXW", multipliers(ANY, [((10, 82), (0.80, 1.00, 1.30, 1.50, 2.10, 2.50)),
                                                ((100, 220), (0.80, 1.00, 1.30, 1.50, 2.00, 2.25)),
-                                               ((270, 820), (0.80, 1.00, 1.30, 1.50, 1.90, 2.00))], RUBYCON_6, 1),
-       tan_deltas([(v(160, 400), 0.20), (v(420, 450), 0.25)], 1, per_1000=False),
-       lives([(ANY, ANY, upto(20), 10000), (ANY, ANY, atleast(25), 12000)], 105, 1))
-series(RUBYCON, "TXW", multipliers(None, v(35, 100), [((33, 33), ZLH_VALUES[0]), ((39, 270), ZLH_VALUES[1]),
+                                               ((270, 820), (0.80, 1.00, 1.30, 1.50, 1.90, 2.00))], RUBYCON_6),
+       tan_deltas([(v(160, 400), 0.20), (v(420, 450), 0.25)], per_1000=False),
+       lives([(ANY, ANY, upto(20), 10000), (ANY, ANY, atleast(25), 12000)], 105))
+series(RUBYCON, "TXW", multipliers(v(35, 100), [((33, 33), ZLH_VALUES[0]), ((39, 270), ZLH_VALUES[1]),
                                                       ((330, 680), ZLH_VALUES[2]), ((820, 1800), ZLH_VALUES[3])],
-                                   RUBYCON_4, 1),
-       multipliers(None, v(160, 250), [(ANY, (0.80, 1.00, 1.20, 1.30, 1.40))], ((50, 60), 120, 500, 1000, 10000), 1),
-       multipliers(None, v(350, 450), [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], ((50, 60), 120, 500, 1000, 10000), 1),
+                                   RUBYCON_4),
+       multipliers(v(160, 250), [(ANY, (0.80, 1.00, 1.20, 1.30, 1.40))], ((50, 60), 120, 500, 1000, 10000)),
+       multipliers(v(350, 450), [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], ((50, 60), 120, 500, 1000, 10000)),
        tan_deltas([(v(35), 0.12), (v(50), 0.10), (v(63), 0.09), (v(80), 0.08), (v(100), 0.08), (v(160, 400), 0.20),
-                   (v(420, 450), 0.25)], 1),
+                   (v(420, 450), 0.25)]),
        lives([(v(35, 100), v(6.3), ANY, 7000), (v(35, 100), atleast(8), ANY, 10000),
-              (v(160, 450), atleast(8), ANY, 12000)], 105, 1))
+              (v(160, 450), atleast(8), ANY, 12000)], 105))
 
 # KEMET: only the first page and the ratings table of each series are at hand, so no multipliers; DF is
 # printed in each row, with the footnote "When capacitance exceeds 1,000 µF, the DF value (%) is increased by
 # 2% for every additional 1,000 µF".
 KEMET_LIFE = {"ESH": 2000, "ESE": 1000, "ESS": 1000, "ESX": 5000, "ETG": 5000}
+# ESE, ESS, ESG and ESZ print no such footnote on these pages.
+KEMET_DF_FOOTNOTE = ("ESH", "ESC", "ESY", "ESW", "ETA", "ESL", "ETG", "EST", "ESX")
 for name in ("ESH", "ESE", "ESS", "ESG", "ESZ", "ESC", "ESY", "ESW", "ETA", "ESL", "ETG", "EST", "ESX"):
-    series(KEMET, name, [("tan_delta_per_1000uF", ANY, (1000, None), ANY, ANY, 120, 20, 0.02, 2)],
-           lives([(ANY, ANY, ANY, KEMET_LIFE[name])], 105, 1) if name in KEMET_LIFE else [])
+    series(KEMET, name,
+           [("tan_delta_per_1000uF", ANY, (1000, None), ANY, ANY, 120, 20, 0.02)] if name in KEMET_DF_FOOTNOTE else [],
+           lives([(ANY, ANY, ANY, KEMET_LIFE[name])], 105) if name in KEMET_LIFE else [])
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -706,8 +710,20 @@ def bound(value):
     return "" if value is None else decimal(value)
 
 
-def series_rows(maker, name, source):
-    for kind, volts, capacitance, d, l, frequency, temperature, value, page in SERIES[maker][name]:
+# The heading of each kind of series-level table, to name the page it is printed on: the first page that has it.
+TABLE_HEADING = {
+    "ripple_multiplier": r"(?i)frequency coefficient|multiplier|frequency correction",
+    "tan_delta": r"(?i)tan\s*δ|dissipation factor",
+    "tan_delta_per_1000uF": r"(?i)(?:over|exceeds|more than|≧)\s*1,?000\s*[µμ]F|additional 1,000",
+    "life_h": r"(?i)endurance|hours? operating life",
+}
+
+
+def series_rows(maker, name, source, pages):
+    for kind, volts, capacitance, d, l, frequency, temperature, value in SERIES[maker][name]:
+        page = next((n for n, text in enumerate(pages, 1) if re.search(TABLE_HEADING[kind], text)), None)
+        if page is None:
+            raise Fault(f"{name}: no page has the heading of its {kind} table")
         yield [maker, name, kind, *map(bound, volts + capacitance + d + l), bound(frequency), bound(temperature),
                f"{value:.2f}" if kind != "life_h" else str(value), f"{source}, p. {page} ({relative_path(maker, name)})"]
 
@@ -733,13 +749,13 @@ def main():
                 rules = [r for r in SERIES[maker].get(name, []) if r[0] == "life_h"]
                 for row in rows:
                     fill_life(row, rules)
+                # The series' source: its maker and catalogue as the rows name them, without the page.
+                catalogue = rows[0]["source"].rsplit(", p. ", 1)[0]
+                series_table += series_rows(maker, name, catalogue, pages_of(root / relative))
             except Fault as fault:
                 print(f"{maker}: {fault}", file=sys.stderr)
                 return 1
             parts += rows
-            # The series' source: its maker and catalogue as the rows name them, without the page.
-            catalogue = rows[0]["source"].split(f", {name} series")[0] + f", {name} series"
-            series_table += series_rows(maker, name, catalogue)
             print(f"{maker} {name}: {len(rows)}", file=sys.stderr)
     with open(data / "capacitors.csv", "w", encoding="utf-8", newline="") as out:
         writer = csv.DictWriter(out, PART_HEADER, lineterminator="\n")
