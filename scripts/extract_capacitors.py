@@ -413,8 +413,10 @@ series(RUBYCON, "TXW", multipliers(v(35, 100), [((33, 33), ZLH_VALUES[0]), ((39,
 # printed in each row, with the footnote "When capacitance exceeds 1,000 µF, the DF value (%) is increased by
 # 2% for every additional 1,000 µF".
 KEMET_LIFE = {"ESH": 2000, "ESE": 1000, "ESS": 1000, "ESX": 5000, "ETG": 5000}
-# ESE, ESS, ESG and ESZ print no such footnote on these pages.
-KEMET_DF_FOOTNOTE = ("ESH", "ESC", "ESY", "ESW", "ETA", "ESL", "ETG", "EST", "ESX")
+# The rows of these print the DF of 1,000 µF and below for every capacitance, so the footnote's rise applies
+# to them (flat_base_tan_delta checks it). ESL prints the footnote too, but its rows already rise (16, 18 at
+# 2,200 µF, ... 26 at 6,800 µF), so it has no rule here; ESE, ESS, ESG and ESZ print no such footnote.
+KEMET_DF_FOOTNOTE = ("ESH", "ESC", "ESY", "ESW", "ETA", "ETG", "EST", "ESX")
 for name in ("ESH", "ESE", "ESS", "ESG", "ESZ", "ESC", "ESY", "ESW", "ETA", "ESL", "ETG", "EST", "ESX"):
     series(KEMET, name,
            [("tan_delta_per_1000uF", ANY, (1000, None), ANY, ANY, 120, 20, 0.02)] if name in KEMET_DF_FOOTNOTE else [],
@@ -706,6 +708,18 @@ def fill_life(row, rules):
     row.update(life_h=str(hits[0][7]), life_at_C=str(hits[0][6]))
 
 
+def flat_base_tan_delta(name, rows):
+    """A series whose per-1000 µF rise applies to its rows' own tan δ must print no more above 1000 µF than
+    at 1000 µF and below, voltage by voltage; a rise in the rows means they already hold it."""
+    base, above = {}, {}
+    for row in rows:
+        into = base if float(row["capacitance_uF"]) <= 1000 else above
+        into.setdefault(row["rated_V"], []).append(float(row["tan_delta"]))
+    rising = [volts for volts, values in above.items() if volts in base and max(values) > max(base[volts])]
+    if rising:
+        raise Fault(f"{name}: the rows of {', '.join(rising)} V already rise with capacitance")
+
+
 def bound(value):
     return "" if value is None else decimal(value)
 
@@ -749,6 +763,9 @@ def main():
                 rules = [r for r in SERIES[maker].get(name, []) if r[0] == "life_h"]
                 for row in rows:
                     fill_life(row, rules)
+                kinds = {r[0] for r in SERIES[maker].get(name, [])}
+                if "tan_delta_per_1000uF" in kinds and "tan_delta" not in kinds:
+                    flat_base_tan_delta(name, rows)
                 # The series' source: its maker and catalogue as the rows name them, without the page.
                 catalogue = rows[0]["source"].rsplit(", p. ", 1)[0]
                 series_table += series_rows(maker, name, catalogue, pages_of(root / relative))
