@@ -248,7 +248,8 @@ series(NICHICON, "UCP", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))]
 # ULD: 160 to 450 V 20000 hours (15000 hours for φ8×11.5L, φ10×12.5L). Its 10 to 100 V rows are left out:
 # their ripple head says "105℃/100Hz" while their multiplier table is 1.00 at 100 kHz and 0.55 to 0.70 at
 # 120 Hz, the table of a 100 kHz rating.
-series(NICHICON, "ULD", multipliers(v(160, 450), [((2.2, 5.6), (1.00, 1.60, 1.80, 2.00)), ((6.8, 18), (1.00, 1.50, 1.70, 1.90)),
+series(NICHICON, "ULD", multipliers(v(160, 450), [((2.2, 5.6), (1.00, 1.60, 1.80, 2.00)),
+                                                  ((6.8, 18), (1.00, 1.50, 1.70, 1.90)),
                                                   ((22, 68), (1.00, 1.40, 1.60, 1.80))], NICHICON_4),
        lives([(v(160, 450), v(8), v(11.5), 15000), (v(160, 450), v(10), v(12.5), 15000),
               (v(160, 450), v(10), atleast(16), 20000), (v(160, 450), atleast(12.5), ANY, 20000)], 105))
@@ -399,7 +400,8 @@ series(RUBYCON, "YXS", multipliers(ANY, list(zip(((22, 33), (47, 270), (330, 680
        lives([(ANY, v(5), v(11), 3000), (ANY, v(6.3), v(11), 4000), (ANY, v(8), v(11.5), 4000),
               (ANY, v(8), (16, 20), 5000), (ANY, v(10), v(12.5), 5000), (ANY, v(10), atleast(16), 6000),
               (ANY, atleast(12.5), ANY, 6000)], 105))
-series(RUBYCON, "YXJ", multipliers(v(6.3, 50), [((1, 1), (0.35, 0.60, 0.80, 1.00)), ((2.2, 10), (0.42, 0.60, 0.80, 1.00)),
+series(RUBYCON, "YXJ", multipliers(v(6.3, 50), [((1, 1), (0.35, 0.60, 0.80, 1.00)),
+                                                 ((2.2, 10), (0.42, 0.60, 0.80, 1.00)),
                                                       ((22, 47), (0.55, 0.75, 0.90, 1.00)),
                                                       ((100, 330), (0.70, 0.85, 0.95, 1.00)),
                                                       ((470, 1000), (0.75, 0.90, 0.98, 1.00)),
@@ -538,7 +540,8 @@ def chemicon(name, pdf, relative):
                 cells = cells.split()
                 # Two cells: tan δ, ripple; three: impedance at 20 and -10 °C, ripple; four: tan δ first.
                 tan_delta = cells[0] if len(cells) in (2, 4) else ""
-                source = f"Nippon Chemi-Con CAT. No. {'/'.join(catalogue)}, {name} series, p. {page_number} ({relative})"
+                source = (f"Nippon Chemi-Con CAT. No. {'/'.join(catalogue)}, {name} series, p. {page_number} "
+                          f"({relative})")
                 rows.append(part_row(CHEMICON, name, part, capacitance, decimal(code_value(vcode)), tidy_case(d, l),
                                      cells[-1], at_c, at_hz, source, tan_delta=tan_delta))
     return rows, expected
@@ -668,7 +671,8 @@ def rubycon(name, pdf, relative):
                 for label in re.finditer(r"(?<![\d.×])(\d+(?:\.\d+)?)(?![\d.×])", line):
                     x = label.start()
                     inside = any(m.start() <= x < m.end() for j, m in matches if j == i)
-                    if inside or (side == "left" and x >= 12) or (side == "right" and not right_edge - 25 <= x < right_edge - 2):
+                    beside = x < 12 if side == "left" else right_edge - 25 <= x < right_edge - 2
+                    if inside or not beside:
                         continue
                     labels.append((i, label.group(1)))
             runs, run = [], []
@@ -679,7 +683,8 @@ def rubycon(name, pdf, relative):
                 run.append((i, m))
             runs.append(run)
             if len(runs) != len(labels):
-                raise Fault(f"{name}: page {page_number}, {side}: {len(runs)} runs of rows, {len(labels)} voltage labels")
+                raise Fault(f"{name}: page {page_number}, {side}: {len(runs)} runs of rows, "
+                            f"{len(labels)} voltage labels")
             for run, (label_line, volts) in zip(runs, labels):
                 if not run[0][0] - 1 <= label_line <= run[-1][0] + 1:
                     raise Fault(f"{name}: page {page_number}: the label {volts} is not beside its rows")
@@ -697,7 +702,8 @@ def rubycon(name, pdf, relative):
 
 
 READERS = {NICHICON: nichicon, CHEMICON: chemicon, PANASONIC: panasonic, RUBYCON: rubycon, KEMET: kemet}
-# The series read. Left out: Rubycon TXW's 35 to 200 V page (p. 2 has no text layer), KEMET ESU (its ratings head says "100 Hz" for figures of a 100 kHz rating) and the makers'
+# The series read. Left out: Rubycon TXW's 35 to 200 V page (p. 2 has no text layer), KEMET ESU (its ratings
+# head says "100 Hz" for figures of a 100 kHz rating) and the makers'
 # other files (not radial general-purpose or low-impedance series, or no ratings table).
 READ = {
     NICHICON: ("UVZ", "UVY", "UVR", "UVK", "UHE", "UHW", "UHD", "UHV", "UPW", "UPA", "UPM", "UPJ", "UPS", "UFW",
@@ -758,7 +764,8 @@ def series_rows(maker, name, source, pages):
         if page is None:
             raise Fault(f"{name}: no page has the heading of its {kind} table")
         yield [maker, name, kind, *map(bound, volts + capacitance + d + l), bound(frequency), bound(temperature),
-               f"{value:.2f}" if kind != "life_h" else str(value), f"{source}, p. {page} ({relative_path(maker, name)})"]
+               f"{value:.2f}" if kind != "life_h" else str(value),
+               f"{source}, p. {page} ({relative_path(maker, name)})"]
 
 
 def relative_path(maker, name):
