@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Checks the parts tables in the data folder: regulators.csv,
-transformers.csv and diode_surge.csv (data/README.md describes them).
+transformers.csv, diode_surge.csv, capacitors.csv and capacitor_series.csv
+(data/README.md describes them).
 
 Every figure in them comes from a named datasheet, so a row without a source
 is refused; every other rule here keeps a typing slip from reaching the
 program: each row has the header's columns, numbers stand where numbers belong
 (an empty cell means the datasheet gives none), values lie in plausible
-ranges, names are unique, and every diode type is a type of the shipped
-catalog (Diode_Base.diod, Windows-1251), spelt as the catalog spells it.
+ranges, names are unique, every diode type is a type of the shipped
+catalog (Diode_Base.diod, Windows-1251), spelt as the catalog spells it, and
+the capacitors agree with their series' tables (a rating at the frequency
+where the series' multiplier is 1, the endurance its series' rule gives).
 
 Prints one line per fault, "file:line: column: what is wrong", and exits 1
 when there is any.
@@ -87,10 +90,62 @@ TABLES = {
         "i2t_A2s": Number(0, 1e6),
         "source": Text(required=True),
     },
+    "capacitors.csv": {
+        "part": Text(required=True),
+        "maker": Text(required=True),
+        "series": Text(required=True),
+        "capacitance_uF": Number(0, 1e6, required=True),
+        "rated_V": Number(0, 1000, required=True),
+        "ripple_A": Number(0, 100),
+        "ripple_at_C": Number(-55, 150, low_open=False),
+        "ripple_at_Hz": Number(0, 1e6),
+        "tan_delta": Number(0, 2),
+        "tan_delta_at_Hz": Number(0, 1e6),
+        "esr_ohm": Number(0, 100),
+        "esr_at_Hz": Number(0, 1e6),
+        "esr_at_C": Number(-55, 150, low_open=False),
+        "diameter_mm": Number(0, 100, required=True),
+        "length_mm": Number(0, 200, required=True),
+        "life_h": Number(0, 1e6),
+        "life_at_C": Number(-55, 150, low_open=False),
+        "source": Text(required=True),
+    },
+    "capacitor_series.csv": {
+        "maker": Text(required=True),
+        "series": Text(required=True),
+        "kind": Choice(("ripple_multiplier", "tan_delta", "tan_delta_per_1000uF", "life_h")),
+        "rated_V_min": Number(0, 1000),
+        "rated_V_max": Number(0, 1000),
+        "capacitance_uF_min": Number(0, 1e6),
+        "capacitance_uF_max": Number(0, 1e6),
+        "diameter_mm_min": Number(0, 100),
+        "diameter_mm_max": Number(0, 100),
+        "length_mm_min": Number(0, 200),
+        "length_mm_max": Number(0, 200),
+        "frequency_Hz": Number(0, 1e6),
+        "temperature_C": Number(-55, 150, low_open=False),
+        "value": Number(0, 1e6, required=True),
+        "source": Text(required=True),
+    },
 }
 
+# Cells of capacitors.csv that mean nothing without each other: a rating and its conditions.
+CAPACITOR_GROUPS = (("ripple_A", "ripple_at_C", "ripple_at_Hz"), ("tan_delta", "tan_delta_at_Hz"),
+                    ("esr_ohm", "esr_at_Hz", "esr_at_C"), ("life_h", "life_at_C"))
+# What a series table's value may be, by kind: a multiplier, a dissipation factor or its rise, or hours.
+SERIES_VALUE = {"ripple_multiplier": Number(0, 10), "tan_delta": Number(0, 2), "tan_delta_per_1000uF": Number(0, 2),
+                "life_h": Number(0, 1e6)}
+# The conditions each kind needs: the frequency of a multiplier's column, the temperature of an endurance.
+SERIES_NEEDS = {"ripple_multiplier": ("frequency_Hz",), "tan_delta": ("frequency_Hz", "temperature_C"),
+                "tan_delta_per_1000uF": ("frequency_Hz", "temperature_C"), "life_h": ("temperature_C",)}
+RANGES = ("rated_V", "capacitance_uF", "diameter_mm", "length_mm")
+
 # The columns whose values must be unique, per table.
-KEYS = {"regulators.csv": ("name",), "transformers.csv": ("maker_series", "name"), "diode_surge.csv": ("type",)}
+KEYS = {"regulators.csv": ("name",), "transformers.csv": ("maker_series", "name"), "diode_surge.csv": ("type",),
+        "capacitors.csv": ("maker", "part"),
+        "capacitor_series.csv": ("maker", "series", "kind")
+        + tuple(f"{r}_{end}" for r in RANGES for end in ("min", "max"))
+        + ("frequency_Hz", "temperature_C")}
 
 CATALOG = "Diode_Base.diod"
 
@@ -161,6 +216,20 @@ def row_faults(table: str, row: dict):
         load, idle = number("secondary_V"), number("off_load_V")
         if load is not None and idle is not None and idle <= load:
             yield f"off_load_V: {row['off_load_V']} is not above secondary_V {row['secondary_V']}"
+    elif table == "capacitors.csv":
+        for group in CAPACITOR_GROUPS:
+            given = [has(c) for c in group]
+            if any(given) and not all(given):
+                yield f"{group[0]}: {', '.join(group)} go together"
+    elif table == "capacitor_series.csv":
+        yield from cell_faults("value", SERIES_VALUE[row["kind"]], row["value"])
+        for column in SERIES_NEEDS[row["kind"]]:
+            if not has(column):
+                yield f"{column}: empty, but a {row['kind']} row needs it"
+        for quantity in RANGES:
+            low, high = number(f"{quantity}_min"), number(f"{quantity}_max")
+            if low is not None and high is not None and low > high:
+                yield f"{quantity}_max: {row[quantity + '_max']} is below {quantity}_min {row[quantity + '_min']}"
 
 
 def table_faults(folder: pathlib.Path, table: str, types):
@@ -208,13 +277,78 @@ def table_faults(folder: pathlib.Path, table: str, types):
         yield reader.line_num, f"not RFC 4180 CSV ({error})"
 
 
+def numbered_rows(path: pathlib.Path):
+    """(line, row) of a table that has passed its own checks."""
+    reader = csv.DictReader(path.read_text(encoding="utf-8").splitlines(keepends=True))
+    for row in reader:
+        yield reader.line_num, row
+
+
+def covers(series_row: dict, part: dict):
+    """Whether a series table's row holds for a part: its voltage, capacitance and case in the row's ranges."""
+    for quantity in RANGES:
+        value = float(part[quantity])
+        low, high = series_row[f"{quantity}_min"], series_row[f"{quantity}_max"]
+        if (low and value < float(low)) or (high and value > float(high)):
+            return False
+    return True
+
+
+def capacitor_faults(folder: pathlib.Path):
+    """(table, line, message) for what ties the parts to their series' tables: every series of the series
+    table has parts; where a series' multipliers hold for a part, its ripple rating is at the frequency where
+    the multiplier is 1 (the highest column at or below the rating's frequency); a part without its own
+    tan δ has exactly one of its series; a part's endurance is what its series' rule gives where there is
+    a rule."""
+    parts = list(numbered_rows(folder / "capacitors.csv"))
+    by_series = {}
+    for line, row in numbered_rows(folder / "capacitor_series.csv"):
+        by_series.setdefault((row["maker"], row["series"]), []).append((line, row))
+    named = {(part["maker"], part["series"]) for _, part in parts}
+    for (maker, name), rows in by_series.items():
+        if (maker, name) not in named:
+            yield "capacitor_series.csv", rows[0][0], f"series: {maker} {name} has no part in capacitors.csv"
+    for line, part in parts:
+        rows = by_series.get((part["maker"], part["series"]), [])
+        multipliers = [(n, r) for n, r in rows if r["kind"] == "ripple_multiplier" and covers(r, part)]
+        # A maker's table may leave a part's capacitance out (Panasonic HD-A: "47 to 470", "1000 to 22000"
+        # beside 680 µF parts): such a part has no multiplier, which is no fault of the tables.
+        if part["ripple_at_Hz"]:
+            rating = float(part["ripple_at_Hz"])
+            below = [(n, r) for n, r in multipliers if float(r["frequency_Hz"]) <= rating]
+            if below:
+                top = max(float(r["frequency_Hz"]) for _, r in below)
+                for n, r in below:
+                    if float(r["frequency_Hz"]) == top and float(r["value"]) != 1:
+                        yield ("capacitors.csv", line, f"ripple_at_Hz: the series' multiplier at the rating's own "
+                               f"frequency is {r['value']}, not 1 (capacitor_series.csv line {n})")
+        if not part["tan_delta"]:
+            own = [n for n, r in rows if r["kind"] == "tan_delta" and covers(r, part)]
+            if len(own) != 1:
+                yield ("capacitors.csv", line, f"tan_delta: empty, and {len(own)} tan_delta rows of "
+                       f"{part['maker']} {part['series']} hold for it, not one")
+        for n, r in rows:
+            rule = (r["value"], r["temperature_C"])
+            if r["kind"] == "life_h" and covers(r, part) and (part["life_h"], part["life_at_C"]) != rule:
+                yield ("capacitors.csv", line, f"life_h: '{part['life_h']}' at '{part['life_at_C']}', but its "
+                       f"series' endurance rule (capacitor_series.csv line {n}) gives {rule[0]} h at {rule[1]}")
+
+
 def faults(folder: pathlib.Path):
     catalog = folder / CATALOG
     types = catalog_types(catalog) if catalog.is_file() else set()
     if not catalog.is_file():
         yield f"{catalog}: missing: the diode types are checked against it"
+    clean = set()
     for table in TABLES:
-        for line, message in table_faults(folder, table, types):
+        found = list(table_faults(folder, table, types))
+        if not found:
+            clean.add(table)
+        for line, message in found:
+            yield f"{folder / table}:{line}: {message}"
+    # The two capacitor tables are checked against each other once each reads cleanly on its own.
+    if {"capacitors.csv", "capacitor_series.csv"} <= clean:
+        for table, line, message in capacitor_faults(folder):
             yield f"{folder / table}:{line}: {message}"
 
 

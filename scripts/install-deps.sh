@@ -4,7 +4,9 @@
 #   --test   the tests, the package and its checks, the screenshots (scripts/test.sh)
 #   --cross arm64   also the cross compiler, qemu-user and the arm64 sysroot
 #                   (scripts/make-sysroot.sh) for cmake/toolchains/aarch64-linux-gnu.cmake
-# Without --run or --test, both. Works as root or through sudo; safe to run
+# Without --run or --test, both. Not installed here, a maintainer's tool for a
+# step no build runs: poppler-utils, whose pdftotext and pdftoppm read the
+# makers' catalogue pages for scripts/extract_capacitors.py. Works as root or through sudo; safe to run
 # again: packages already installed are left alone.
 set -euo pipefail
 

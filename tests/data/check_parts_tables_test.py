@@ -79,6 +79,35 @@ CASES = [
      "diode_surge.csv:3: not UTF-8 (invalid continuation byte)"),
     ("table deleted", "regulators.csv", lambda text: None,
      "regulators.csv:0: missing"),
+    ("ripple without its frequency", "capacitors.csv", replace(",0.64,105,100000,", ",0.64,105,,"),
+     "capacitors.csv:2: ripple_A: ripple_A, ripple_at_C, ripple_at_Hz go together"),
+    ("ESR in milliohms", "capacitors.csv", replace(",0.950,100000,20,", ",950,100000,20,"),
+     "capacitors.csv:5: esr_ohm: 950 is outside (0, 100]"),
+    ("ripple in mA", "capacitors.csv", replace(",0.64,105,", ",640,105,"),
+     "capacitors.csv:2: ripple_A: 640 is outside (0, 100]"),
+    ("part twice", "capacitors.csv", replace("UHE1A102MPD6,", "UHE0J681MPD,"),
+     "capacitors.csv:3: part: 'Nichicon UHE0J681MPD' again; its first row is line 2"),
+    ("a 120 Hz rating taken for a 100 kHz one", "capacitors.csv", replace(",0.14,105,120,", ",0.14,105,100000,"),
+     "capacitors.csv:4: ripple_at_Hz: the series' multiplier at the rating's own frequency is 1.50, not 1 "
+     "(capacitor_series.csv line 16)"),
+    ("endurance other than the series' rule", "capacitors.csv", replace(",8,11.5,6000,105,", ",8,11.5,8000,105,"),
+     "capacitors.csv:2: life_h: '8000' at '105', but its series' endurance rule (capacitor_series.csv line 7) "
+     "gives 6000 h at 105"),
+    ("tan δ neither in the row nor in the series' table", "capacitors.csv",
+     replace(",0.14,105,120,0.34,120,", ",0.14,105,120,,,"),
+     "capacitors.csv:4: tan_delta: empty, and 0 tan_delta rows of Nippon Chemi-Con KMG hold for it, not one"),
+    ("series name misspelt", "capacitor_series.csv", replace("KEMET,ESL,", "KEMET,ESLL,"),
+     "capacitor_series.csv:20: series: KEMET ESLL has no part in capacitors.csv"),
+    ("multiplier in per cent", "capacitor_series.csv", replace(",10000,,1.00,", ",10000,,100,"),
+     "capacitor_series.csv:6: value: 100 is outside (0, 10]"),
+    ("range upside down", "capacitor_series.csv",
+     replace("ripple_multiplier,,,390,1000,,,,,50,", "ripple_multiplier,,,1000,390,,,,,50,"),
+     "capacitor_series.csv:2: capacitance_uF_max: 390 is below capacitance_uF_min 1000"),
+    ("endurance without its temperature", "capacitor_series.csv", replace(",,105,6000,", ",,,6000,"),
+     "capacitor_series.csv:7: temperature_C: empty, but a life_h row needs it"),
+    ("kind misspelt", "capacitor_series.csv", replace("KEMET,ESL,tan_delta_per_1000uF", "KEMET,ESL,tan_delta_per_1000"),
+     "capacitor_series.csv:20: kind: 'tan_delta_per_1000' is not one of ripple_multiplier, tan_delta, "
+     "tan_delta_per_1000uF, life_h"),
 ]
 
 
