@@ -90,6 +90,11 @@ TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverri
   const Rectifier rectifier = overrides.rectifier;
   t.need_VA = CaseOf(rectifier).windings * t.need_V * estimated.result.secondary_rms_A;
   if (request.kind == TransformerRequest::Kind::None) return t;
+  if (request.kind == TransformerRequest::Kind::Auto &&
+      estimated.result.mean_output_V < kFailedOutputShare * design.output_voltage_V) {
+    t.failed = TransformerCheck::FailedDesign{estimated.result.mean_output_V, design.output_voltage_V};
+    return t;
+  }
 
   std::optional<TransformerOffer> offer;
   if (request.kind == TransformerRequest::Kind::Named) {
