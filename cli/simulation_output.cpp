@@ -86,17 +86,23 @@ std::string CornersText(const CornerTolerances& t, const CornerResults& k, char 
 }
 
 nlohmann::ordered_json CornersJson(const CornerResults& k) {
+  // Every corner's highest voltages: the ratings are checked against the
+  // highest of them.
   return {{"low_mains",
            {{"min_output_V", k.low_mains.min_output_V},
             {"mean_output_V", k.low_mains.mean_output_V},
-            {"ripple_pp_V", k.low_mains.ripple_pp_V}}},
+            {"ripple_pp_V", k.low_mains.ripple_pp_V},
+            {"max_output_V", k.low_mains.max_output_V},
+            {"diode_reverse_peak_V", k.low_mains.diode_reverse_peak_V}}},
           {"high_mains_no_load",
            {{"max_output_V", k.high_mains_no_load.max_output_V},
             {"diode_reverse_peak_V", k.high_mains_no_load.diode_reverse_peak_V}}},
           {"high_mains_full_load",
            {{"mean_output_V", k.high_mains_full_load.mean_output_V},
             {"diode_rms_A", k.high_mains_full_load.diode_rms_A},
-            {"transformer_VA", k.high_mains_full_load.transformer_VA}}}};
+            {"transformer_VA", k.high_mains_full_load.transformer_VA},
+            {"max_output_V", k.high_mains_full_load.max_output_V},
+            {"diode_reverse_peak_V", k.high_mains_full_load.diode_reverse_peak_V}}}};
 }
 
 std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::vector<FigureRow>& rows,

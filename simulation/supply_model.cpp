@@ -26,7 +26,7 @@ double Within(double value, OverrideLimits limits, const char* what) {
     throw std::invalid_argument(std::string(what) + " must lie between " + std::to_string(limits.min) + " and " +
                                 std::to_string(limits.max));
   }
-  return value;
+  return value + 0.0;  // -0 is 0: the JSON would echo it as -0.0
 }
 
 double NotNegative(double value, const char* what) {

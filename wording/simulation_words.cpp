@@ -17,27 +17,34 @@ std::string Fixed(double value, int decimals, char separator) {
 }
 
 // A warning's figure and the limit it passes, shown so that they never read
-// as the wrong way round ("20.09 А больше допустимого 20.1 А"): the figure
-// with `decimals` (more where needed), an estimated limit with as many,
-// rounded towards the figure's side of it (down for a figure above, up for
-// one below), an exact rating (`exact_limit`) as it is.
+// as the wrong way round ("20.09 А больше допустимого 20.1 А"): both with
+// `decimals`, rounded to nearest; where the two texts would meet or cross,
+// an estimated limit rounded towards the figure's side of it (down for a
+// figure above, up for one below), and failing that more digits for both.
+// An exact rating (`exact_limit`) is shown as it is.
 struct Beyond {
   std::string value, limit;
 };
 Beyond BeyondTexts(double value, double limit, int decimals, bool exact_limit, char separator) {
   constexpr int kMostDecimals = 6;
+  // A limit that is a round number already (7 V, not 7.0000000001) stays it.
+  constexpr double kNudge = 1e-6;
   const bool above = value > limit;
-  int d = decimals;
-  for (;; ++d) {
+  const auto ordered = [&](double shown_value, double shown_limit) {
+    return above ? shown_value > shown_limit : shown_value < shown_limit;
+  };
+  const auto texts = [&](int d, double shown_limit) {
+    return Beyond{Fixed(value, d, separator),
+                  exact_limit ? GeneralText(limit, separator) : Fixed(shown_limit, d, separator)};
+  };
+  for (int d = decimals;; ++d) {
     const double scale = std::pow(10.0, d);
     const double shown_value = std::round(value * scale) / scale;
-    // A limit that is a round number already (7 V, not 7.0000000001) stays it.
-    constexpr double kNudge = 1e-6;
-    const double shown_limit =
+    const double nearest = exact_limit ? limit : std::round(limit * scale) / scale;
+    if (ordered(shown_value, nearest)) return texts(d, nearest);
+    const double towards =
         exact_limit ? limit : (above ? std::floor(limit * scale + kNudge) : std::ceil(limit * scale - kNudge)) / scale;
-    if (d >= kMostDecimals || (above ? shown_value > shown_limit : shown_value < shown_limit)) {
-      return {Fixed(value, d, separator), exact_limit ? GeneralText(limit, separator) : Fixed(shown_limit, d, separator)};
-    }
+    if (ordered(shown_value, towards) || d >= kMostDecimals) return texts(d, towards);
   }
 }
 
