@@ -219,5 +219,31 @@ TEST(TransformerCheck, TakesANamedPartOrNone) {
                std::invalid_argument);
 }
 
+// 5 V at 10 A through a half-wave CLC filter gives some 0.17 V: the
+// circuit has failed, and the 0.5 A it draws would have chosen a 12 VA part
+// for a 50 W load. Automatically nothing is chosen, and the check says why;
+// a part the user names is still simulated.
+TEST(TransformerCheck, ChoosesNothingForADesignFarBelowItsOutput) {
+  const std::vector<TransformerRow> rows = Shipped();
+  const DesignValues design = testing::Designed(5, 10000, 1000);
+  DesignOverrides o;
+  o.rectifier = Rectifier::HalfWave;
+  o.filter = Filter::Clc;
+  const DesignCheck estimated = CheckDesign(design, o);
+  ASSERT_LT(estimated.result.mean_output_V, kFailedOutputShare * 5);
+  ASSERT_TRUE(ChooseTransformer(rows, estimated.model.secondary.rated_rms_V, estimated.result.secondary_rms_A,
+                                Rectifier::HalfWave))
+      << "the table would have offered a part for the failed circuit's current";
+  const TransformerCheck t = CheckTransformer(design, o, {}, estimated, rows, {});
+  EXPECT_FALSE(t.use || t.check || t.overloaded);
+  ASSERT_TRUE(t.failed);
+  EXPECT_EQ(t.failed->mean_output_V, estimated.result.mean_output_V);
+  EXPECT_EQ(t.failed->asked_V, 5);
+  const TransformerCheck named =
+      CheckTransformer(design, o, {}, estimated, rows, {TransformerRequest::Kind::Named, "FP12-950"});
+  EXPECT_TRUE(named.use && named.check);
+  EXPECT_FALSE(named.failed);
+}
+
 }  // namespace
 }  // namespace dorvantel::simulation

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "catalog/diode_base.h"
 #include "core/number_text.h"
@@ -85,6 +87,24 @@ TEST(SimulationWords, AWarningsLimitNeverContradictsItsFigure) {
        }) {
     EXPECT_EQ(WarningText(c.warning, '.'), c.text) << c.why;
   }
+}
+
+// A transformer's notes: a tiny need keeps its digits ("0.0 ВА" read as
+// none), and a failed design is named instead of a need.
+TEST(SimulationWords, TransformerNotesShowSmallVoltAmperesAndAFailedDesign) {
+  simulation::TransformerCheck none;
+  none.need_V = 1.11;
+  none.need_VA = 0.0123;
+  EXPECT_EQ(TransformerNotes(none, '.'),
+            std::vector<std::string>{"Ни один трансформатор из таблицы не подходит: нужно 1.11 В (до 1.39 В) и не "
+                                     "меньше 0.012 ВА."});
+  none.need_VA = 116.43;
+  EXPECT_NE(TransformerNotes(none, ',').at(0).find("не меньше 116,4 ВА."), std::string::npos) << "larger ones as before";
+  simulation::TransformerCheck failed;
+  failed.failed = simulation::TransformerCheck::FailedDesign{0.1654, 5};
+  EXPECT_EQ(TransformerNotes(failed, ','),
+            std::vector<std::string>{"Трансформатор из таблицы не подобран: схема даёт в среднем 0,165 В из заданных "
+                                     "5 В, и её ток ничего не говорит о нужной мощности."});
 }
 
 TEST(SimulationWords, NumbersShowInTheirFigureForm) {
