@@ -76,8 +76,15 @@ TransformerWinding WindingOf(const TransformerOffer& offer) {
 }
 
 DesignOverrides WithTransformer(DesignOverrides user, const TransformerWinding& winding, const TransformerOffer& offer) {
-  if (!user.secondary_rated_V) user.secondary_rated_V = offer.rated_V;
-  if (!user.secondary_open_V) user.secondary_open_V = winding.open_circuit_V;
+  // A winding gives no less open-circuit than loaded, and the model refuses
+  // one that would: an open-circuit voltage the user gave caps the part's
+  // rated one.
+  if (!user.secondary_rated_V) {
+    user.secondary_rated_V =
+        user.secondary_open_V ? std::min(offer.rated_V, *user.secondary_open_V) : offer.rated_V;
+  }
+  // Likewise a rated voltage the user gave lifts the part's open-circuit one.
+  if (!user.secondary_open_V) user.secondary_open_V = std::max(winding.open_circuit_V, *user.secondary_rated_V);
   if (!user.winding_resistance_ohm) user.winding_resistance_ohm = winding.winding_ohm;
   return user;
 }

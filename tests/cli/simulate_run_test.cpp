@@ -122,6 +122,16 @@ TEST(SimulateRunTest, NoTransformerForAFailedDesign) {
   EXPECT_TRUE(RunSimulation({"12", "200", "100"})["transformer"].is_object());
 }
 
+// A secondary figure the user gave meets a part's own: an open-circuit
+// voltage below the chosen part's rated one caps it rather than ending the
+// run, as no winding gives less open-circuit than loaded.
+TEST(SimulateRunTest, AGivenOpenCircuitVoltageMeetsThePartsRatedOne) {
+  const Json figures = RunSimulation({"12", "200", "100", "--secondary-open-v", "13.5"});
+  ASSERT_TRUE(figures["transformer"].is_object()) << figures["warnings"].dump();
+  EXPECT_EQ(figures["transformer"]["model"]["secondary_open_circuit_rms_V"].get<double>(), 13.5);
+  EXPECT_LE(figures["transformer"]["model"]["secondary_rated_rms_V"].get<double>(), 13.5);
+}
+
 // With a choke input near resonance the loaded high-mains corner peaks
 // above the no-load one (165.9 V against 140.5 V here): the 160 V
 // capacitor is checked against the highest and warned of.

@@ -151,6 +151,19 @@ TEST(TransformerChoice, LeavesTheUsersOwnFiguresAsGiven) {
   EXPECT_EQ(o.mains_hz, 60);
   EXPECT_EQ(o.secondary_rated_V, 18.0);
   EXPECT_NEAR(*o.secondary_open_V, 23.0, 1e-9);
+  // An open-circuit voltage given below the part's rated one caps it: the
+  // model refuses a winding with less open-circuit than loaded.
+  user.secondary_open_V = 17.5;
+  const DesignOverrides capped = WithTransformer(user, WindingOf(offer), offer);
+  EXPECT_EQ(capped.secondary_rated_V, 17.5);
+  EXPECT_EQ(capped.secondary_open_V, 17.5);
+  EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), capped));
+  // A rated voltage given above the part's open-circuit one lifts it.
+  DesignOverrides rated;
+  rated.secondary_rated_V = 30;
+  const DesignOverrides lifted = WithTransformer(rated, WindingOf(offer), offer);
+  EXPECT_EQ(lifted.secondary_open_V, 30);
+  EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), lifted));
 }
 
 // A design through the whole check: the part chosen for the estimate's
