@@ -54,7 +54,10 @@ std::string DiodeSeriesLimitText(const DesignValues& v, char sep) {
   const double largest = LargestDiodeSeriesOhm(v);
   const double scale = std::pow(10.0, 2 - std::floor(std::log10(largest)));
   const DiodePoint point = DiodePointOf(v);
-  return "не более " + GeneralText(std::floor(largest * scale * (1 + 1e-12)) / scale, sep) + " Ом для диода " + v.diode.name +
+  // Without a fitting type the model stands on a 1 V diode at the required current.
+  const std::string diode = v.diode.name.empty() || v.diode.name == "?" ? std::string("без типа из каталога")
+                                                                         : v.diode.name;
+  return "не более " + GeneralText(std::floor(largest * scale * (1 + 1e-12)) / scale, sep) + " Ом для диода " + diode +
          ": сопротивление может взять не больше половины его прямого падения " + GeneralText(point.drop_V, sep) +
          " В при токе " + GeneralText(point.current_A, sep) +
          " А, иначе ток насыщения модели диода несоразмерно велик";
