@@ -192,7 +192,8 @@ struct Parser {
        simulation::kCapacitanceUfLimits, "ёмкость", "мкФ"},
       {"--diode-n", "коэффициент неидеальности диода (вместо 1,8)", &simulation::DesignOverrides::diode_emission,
        simulation::kDiodeEmissionLimits, "коэффициент неидеальности диода", ""},
-      {"--diode-rs-ohm", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr)",
+      {"--diode-rs-ohm", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr;\n"
+                         "не больше 0,5 Upad / Ipr диода расчёта)",
        &simulation::DesignOverrides::diode_series_ohm, simulation::kDiodeSeriesOhmLimits,
        "последовательное сопротивление диода", "Ом"},
       {"--filter-ohm", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)",

@@ -1,6 +1,7 @@
 #include "cli/simulation_output.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,21 @@ std::string Scientific(double x, char sep) {
 
 std::string Text(double x, int decimals, char sep) { return FixedText(static_cast<Extended>(x), decimals, sep); }
 
+// "не более 0.05 Ом для 10A2 ...": the limit rounded down to three
+// significant digits, so that the value printed is itself accepted.
+std::string DiodeSeriesLimitText(const DesignValues& v, char sep) {
+  const double largest = LargestDiodeSeriesOhm(v);
+  const double scale = std::pow(10.0, 2 - std::floor(std::log10(largest)));
+  const DiodePoint point = DiodePointOf(v);
+  // Without a fitting type the model stands on a 1 V diode at the required current.
+  const std::string diode = v.diode.name.empty() || v.diode.name == "?" ? std::string("без типа из каталога")
+                                                                         : v.diode.name;
+  return "не более " + GeneralText(std::floor(largest * scale * (1 + 1e-12)) / scale, sep) + " Ом для диода " + diode +
+         ": сопротивление может взять не больше половины его прямого падения " + GeneralText(point.drop_V, sep) +
+         " В при токе " + GeneralText(point.current_A, sep) +
+         " А, иначе ток насыщения модели диода несоразмерно велик";
+}
+
 // The corners beside the nominal case: a row per figure that a corner
 // answers, a column per corner.
 std::string CornersText(const CornerTolerances& t, const CornerResults& k, char sep) {
@@ -74,17 +90,23 @@ std::string CornersText(const CornerTolerances& t, const CornerResults& k, char 
 }
 
 nlohmann::ordered_json CornersJson(const CornerResults& k) {
+  // Every corner's highest voltages: the ratings are checked against the
+  // highest of them.
   return {{"low_mains",
            {{"min_output_V", k.low_mains.min_output_V},
             {"mean_output_V", k.low_mains.mean_output_V},
-            {"ripple_pp_V", k.low_mains.ripple_pp_V}}},
+            {"ripple_pp_V", k.low_mains.ripple_pp_V},
+            {"max_output_V", k.low_mains.max_output_V},
+            {"diode_reverse_peak_V", k.low_mains.diode_reverse_peak_V}}},
           {"high_mains_no_load",
            {{"max_output_V", k.high_mains_no_load.max_output_V},
             {"diode_reverse_peak_V", k.high_mains_no_load.diode_reverse_peak_V}}},
           {"high_mains_full_load",
            {{"mean_output_V", k.high_mains_full_load.mean_output_V},
             {"diode_rms_A", k.high_mains_full_load.diode_rms_A},
-            {"transformer_VA", k.high_mains_full_load.transformer_VA}}}};
+            {"transformer_VA", k.high_mains_full_load.transformer_VA},
+            {"max_output_V", k.high_mains_full_load.max_output_V},
+            {"diode_reverse_peak_V", k.high_mains_full_load.diode_reverse_peak_V}}}};
 }
 
 std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::vector<FigureRow>& rows,
@@ -314,13 +336,15 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     m = SupplyFromDesign(design, a.overrides);
   } catch (const std::invalid_argument&) {
     // The options' values were checked; left to fail are an open-circuit
-    // voltage below the rated one and the diode's fit.
-    const double rated_V = a.overrides.secondary_rated_V.value_or(design.secondary_voltage_V);
-    if (a.overrides.secondary_open_V && !a.overrides.winding_resistance_ohm && *a.overrides.secondary_open_V < rated_V) {
+    // voltage below the rated one and a series resistance above what the
+    // design's diode allows.
+    const double rated_V = a.overrides.secondary_rated_V.value_or(design.secondary_voltage_V *
+                                                                  ScalingFor(a.overrides.rectifier).voltage);
+    if (a.overrides.secondary_open_V && *a.overrides.secondary_open_V < rated_V) {
       throw UsageError("--secondary-open-v: напряжение без нагрузки ниже номинального " + GeneralText(rated_V, sep) +
-                       " В; задайте его не ниже или задайте и --winding-ohm");
+                       " В; задайте его не ниже");
     }
-    throw UsageError("--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе");
+    throw UsageError("--diode-rs-ohm: " + DiodeSeriesLimitText(design, sep));
   }
   if (a.netlist) {
     const SimulationResult result = Simulate(m.circuit);

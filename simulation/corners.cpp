@@ -1,5 +1,6 @@
 #include "simulation/corners.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace dorvantel::simulation {
@@ -35,6 +36,10 @@ CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& t)
     }
   };
   return {simulate(Corner::LowMains), simulate(Corner::HighMainsNoLoad), simulate(Corner::HighMainsFullLoad)};
+}
+
+double HighestOutput_V(const CornerResults& k) {
+  return std::max({k.low_mains.max_output_V, k.high_mains_no_load.max_output_V, k.high_mains_full_load.max_output_V});
 }
 
 }  // namespace dorvantel::simulation

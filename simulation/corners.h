@@ -12,7 +12,8 @@
 // - low mains, full load, the smallest capacitance: the ripple's trough;
 // - high mains, no load (the load resistor removed): the capacitor charges
 //   to the EMF's peak, the highest voltage on it and across the idle diodes;
-// - high mains, full load: the highest currents, the most heat.
+// - high mains, full load: the highest currents, the most heat, and with a
+//   choke input near resonance the highest voltage, above the no-load peak.
 #include "simulation/circuit.h"
 #include "simulation/steady_state.h"
 
@@ -37,10 +38,13 @@ struct CornerResults {
   SimulationResult high_mains_full_load;
 };
 
-// Throws as Simulate does.
 // Throws as Simulate does; a corner's refusal as CornerRefused, which names
 // the corner.
 CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& tolerances);
+
+// The highest output of the three corners: with no load at high mains as a
+// rule, but a choke input's resonance can carry the loaded corner above it.
+double HighestOutput_V(const CornerResults& corners);
 
 // The solver refused a corner's circuit though it took the nominal one: the
 // reason and which corner, so that the message can say where.

@@ -16,15 +16,17 @@ DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overr
   // open-circuit EMF that the circuit carries.
   const double windings = CaseOf(check.model.circuit.rectifier).windings;
   check.result.transformer_VA = windings * check.result.secondary_rms_A * check.model.secondary.rated_rms_V;
+  TidyFigures(check.result);
   check.need = NeededCapacitance(check.model.circuit, AskedRipplePeakToPeak_V(design), !overrides.esr_ohm);
   check.rows = FigureRows(design, check.model.circuit, check.result, check.need);
   check.corners = SimulateCorners(check.model.circuit, tolerances);
   for (SimulationResult* corner : {&check.corners.low_mains, &check.corners.high_mains_no_load,
                                    &check.corners.high_mains_full_load}) {
     corner->transformer_VA = windings * corner->secondary_rms_A * check.model.secondary.rated_rms_V;
+    TidyFigures(*corner);
   }
   check.warnings = Warnings(design, check.model, check.result);
-  for (const Warning& w : CornerWarnings(check.model, check.corners.high_mains_no_load)) check.warnings.push_back(w);
+  for (const Warning& w : CornerWarnings(check.model, check.corners)) check.warnings.push_back(w);
   return check;
 }
 

@@ -87,19 +87,25 @@ enum class WarningKind {
   CapacitorRippleCurrentAboveRating,  // the limit estimated (EstimatedRippleRating_A)
   CapacitorVoltageAboveRating,
   MeanOutputFarBelowAsked,  // the mean output below kFarBelowAskedShare of the asked voltage
-  CapacitorVoltageAboveRatingAtHighMains,  // high mains, no load
-  DiodeReverseAboveRatingAtHighMains,      // high mains, no load
+  // The highest of the corners (corners.h): with a choke input the loaded
+  // corner's resonance can rise above the no-load one's peak.
+  CapacitorVoltageAboveRatingAtCorners,
+  DiodeReverseAboveRatingAtCorners,
   // The regulator after the capacitor (regulator_check.h).
   RegulatorTroughBelowNeed,    // low mains' trough below output + dropout
   RegulatorTroughBelowOutput,  // the dropout unknown: the trough below the output itself
-  RegulatorInputAboveRating,   // high mains, no load
+  RegulatorInputAboveRating,   // the highest output of the corners
   RegulatorCurrentAboveRating,
   RegulatorNoHeatSinkEnough,   // limit: what an ideal heat sink would let it dissipate
   // The choke input (supply_model.h, CriticalInductance_H): values in mH.
   ChokeBelowCriticalInductance,  // its current stops in each interval
   ChokeCurrentAlwaysStops,       // the half-wave rectifier: no inductance keeps it flowing; limit 0
+  MeanOutputFarAboveAsked,  // the mean output above kFarAboveAskedShare of the asked voltage
 };
+// The mean output at nominal mains may stray this far from the asked
+// voltage, below or above, before a warning says so.
 inline constexpr double kFarBelowAskedShare = 0.9;
+inline constexpr double kFarAboveAskedShare = 1.1;
 struct Warning {
   WarningKind kind;
   double value;
@@ -109,8 +115,19 @@ struct Warning {
 
 std::vector<Warning> Warnings(const DesignValues& design, const SupplyModel& model, const SimulationResult& result);
 
-// What the high-mains, no-load corner (corners.h) puts on the parts beyond
-// their ratings.
-std::vector<Warning> CornerWarnings(const SupplyModel& model, const SimulationResult& high_mains_no_load);
+// What the corners (corners.h) put on the parts beyond their ratings: the
+// highest capacitor voltage and diode reverse voltage of any corner.
+std::vector<Warning> CornerWarnings(const SupplyModel& model, const CornerResults& corners);
+
+// At least `decimals` digits after the separator, and more for a small
+// value, so that it keeps two significant digits: a 0.0123 VA transformer
+// shows as 0.012 where 1 decimal would make it 0.0.
+int DecimalsShowing(double value, int decimals);
+
+// The figures as they are shown: a quantity that cannot be negative (a
+// voltage of the positive rail, a current's peak, mean or RMS) and came out
+// a hair below zero from the solver's rounding is zero, and no figure is a
+// negative zero, which the JSON would print as -0.0.
+void TidyFigures(SimulationResult& result);
 
 }  // namespace dorvantel::simulation

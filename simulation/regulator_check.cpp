@@ -33,7 +33,7 @@ RegulatorCheck CheckRegulator(const RegulatorRow& row, double regulated_V, doubl
   c.dropout_is_maximum = row.dropout_is_maximum;
   c.trough_V = corners.low_mains.min_output_V;
   if (row.dropout_V) c.headroom_min_V = c.trough_V - regulated_V - *row.dropout_V;
-  c.input_max_V = corners.high_mains_no_load.max_output_V;
+  c.input_max_V = HighestOutput_V(corners);
   c.input_limit_V = row.input_max_V ? *row.input_max_V : regulated_V + row.input_output_max_V.value_or(0);
   c.load_A = load_A;
   c.current_max_A = row.current_max_A;

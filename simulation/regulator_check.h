@@ -1,14 +1,16 @@
 #pragma once
 // The linear regulator after the smoothing capacitor, checked against the
 // corners (corners.h): does it still regulate in the ripple's trough at low
-// mains, does its input survive high mains with no load, how much heat does
+// mains, does its input survive the highest voltage of any corner, how much heat does
 // it make at high mains with the full load and what heat sink takes it away.
 //
 // Voltages are magnitudes, as in the table: a negative regulator is checked
 // as it would sit on the mirrored negative rail of the same supply.
 //
 //   headroom_min_V    = low mains' trough - regulated output - dropout
-//   input_max_V       = high mains, no load: the highest output
+//   input_max_V       = the highest output of the corners: high mains, no load
+//                       as a rule, high mains with the load for a choke
+//                       input near resonance
 //   input_limit_V     = input_max_V of a fixed part; for an adjustable one,
 //                       regulated output + input_output_max_V
 //   dissipation_max_W = (high mains, full load mean output - regulated) x I

@@ -26,7 +26,7 @@ double Within(double value, OverrideLimits limits, const char* what) {
     throw std::invalid_argument(std::string(what) + " must lie between " + std::to_string(limits.min) + " and " +
                                 std::to_string(limits.max));
   }
-  return value;
+  return value + 0.0;  // -0 is 0: the JSON would echo it as -0.0
 }
 
 double NotNegative(double value, const char* what) {
@@ -44,6 +44,16 @@ DiodeModel FitDiode(double drop_V, double current_A, double emission, double ser
   model.series_ohm = series_ohm;
   model.saturation_A = current_A / std::expm1(junction_V / (emission * kThermalVoltage));
   return model;
+}
+
+DiodePoint DiodePointOf(const DesignValues& v) {
+  return {Given(v.diode.forward_voltage_V).value_or(kStandInDiodeDropV),
+          Given(v.diode.forward_current_A).value_or(v.required_forward_current_A)};
+}
+
+double LargestDiodeSeriesOhm(const DesignValues& v) {
+  const DiodePoint point = DiodePointOf(v);
+  return std::min(kDiodeSeriesOhmLimits.max, (1 - kDiodeJunctionShareMin) * point.drop_V / point.current_A);
 }
 
 double TransformerRegulation(double power_W) {
@@ -84,6 +94,7 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
   model.secondary = {rated_V, rated_A};
   if (overrides.secondary_open_V) {
     const double open_V = Within(*overrides.secondary_open_V, kSecondaryVoltageLimits, "open-circuit secondary voltage");
+    NotNegative(open_V - rated_V, "open-circuit minus rated secondary voltage");
     c.source.emf_rms_V = open_V;
     if (overrides.winding_resistance_ohm) {
       c.source.winding_ohm = Within(*overrides.winding_resistance_ohm, kResistanceOhmLimits, "winding resistance");
@@ -97,14 +108,16 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
     c.source.emf_rms_V = rated_V + c.source.winding_ohm * rated_A;
   }
 
-  const std::optional<double> drop = Given(v.diode.forward_voltage_V);
   const std::optional<double> rated = Given(v.diode.forward_current_A);
-  const double drop_V = drop.value_or(kStandInDiodeDropV);
-  const double diode_A = rated.value_or(v.required_forward_current_A);
+  const auto [drop_V, diode_A] = DiodePointOf(v);
   const double emission = overrides.diode_emission ? Within(*overrides.diode_emission, kDiodeEmissionLimits, "emission coefficient")
                                                    : kDiodeEmission;
   const double series = overrides.diode_series_ohm ? Within(*overrides.diode_series_ohm, kDiodeSeriesOhmLimits, "series resistance")
                                                    : kDiodeOhmicShare * drop_V / diode_A;
+  // The limit as printed, rounded to a few digits, must pass.
+  if (series > LargestDiodeSeriesOhm(v) * (1 + 1e-12)) {
+    throw std::invalid_argument("the diode's series resistance leaves its junction less than half the forward drop");
+  }
   c.diode = FitDiode(drop_V, diode_A, emission, series);
   model.ratings.diode_forward_current_A = rated.value_or(0);
   model.ratings.diode_reverse_V = Given(v.diode.max_reverse_voltage_V).value_or(0);

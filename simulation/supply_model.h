@@ -18,15 +18,21 @@
 //     regulation = 0.2 x (P / 10 VA)^-0.3, within [0.03, 0.3]   (P = `Ptr`).
 //   The defaults (78.90 W, 17.77 V, 4.44 A) give 10.7 %, R = 0.43 Ohm and
 //   U_0 = 19.68 V. Overrides: a given R gives U_0 = U_r + R I_r; a given U_0
-//   gives R = (U_0 - U_r) / I_r (U_0 below U_r is refused); both given are
-//   taken as they are. A given rated voltage replaces `Uent` in all of it.
+//   gives R = (U_0 - U_r) / I_r; both given are taken as they are. U_0
+//   below U_r is refused either way: no winding gives less open-circuit than
+//   loaded. A given rated voltage replaces `Uent` in all of it.
 // - Diode. Each diode is Shockley's exponential with a series resistance,
 //   i = Is (exp(v_j / (n Vt)) - 1), v = v_j + i Rs, Vt = kT/q at 27 C. One
 //   catalog point (`Upad` at `Ipr`) fixes one of three parameters, so the
 //   emission coefficient is taken as n = 1.8 (silicon rectifiers), the series
 //   resistance carries 20 % of the drop at the rated current, Rs = 0.2 Upad /
 //   Ipr, and Is follows from the point. Without a fitting diode type ("?"),
-//   a 1 V diode rated for the required `Idir` stands in.
+//   a 1 V diode rated for the required `Idir` stands in. A given series
+//   resistance may take at most half of the drop at Ipr
+//   (LargestDiodeSeriesOhm): the more it takes, the less is left to the
+//   junction, and Is grows towards Ipr (0.0999 Ohm of a 1 V, 10 A diode fits
+//   hundreds of amperes); such a diode conducts backwards by Is in SPICE,
+//   which the simulation's conducting-or-blocking paths do not model.
 // - Capacitor. The value in `Cond`, or `Ccond` when `Cond` says "Нет
 //   вариантов". Its ESR follows from the loss factor of aluminium
 //   electrolytics, which makers give at 120 Hz (tan d about 0.15 for
@@ -109,6 +115,23 @@ inline constexpr double kHalfWaveCurrentRatio = 0.385;
 // Fits Is so that the diode drops `drop_V` at `current_A` with the given n
 // and Rs. Needs drop_V > Rs current_A.
 DiodeModel FitDiode(double drop_V, double current_A, double emission, double series_ohm);
+
+// The junction keeps at least this share of the forward drop at the rated
+// current, whatever series resistance is given. At half of a silicon
+// rectifier's 1 V, with n = 1.8, Is is 2e-5 of the rated current, the
+// order of such a part's reverse current hot (1N4007: 50 uA at 1 A,
+// 100 C); at the default 0.8 of the drop it is 3e-8.
+inline constexpr double kDiodeJunctionShareMin = 0.5;
+// The point the diode's model is fitted to: the catalog type's drop at its
+// rated current, or the stand-in's.
+struct DiodePoint {
+  double drop_V;
+  double current_A;
+};
+DiodePoint DiodePointOf(const DesignValues& design);
+// The largest series resistance the design's diode may be given:
+// (1 - kDiodeJunctionShareMin) Upad / Ipr.
+double LargestDiodeSeriesOhm(const DesignValues& design);
 
 // What the parts are rated for, as far as the design knows: 0 where it does
 // not (no fitting type, a catalog figure not given, no standard capacitor or
@@ -218,9 +241,8 @@ double EstimatedEsr(double capacitance_F);
 
 // The supply of a design (after a recalculation) with the rules above.
 // Throws std::invalid_argument for an override outside its limits above, for
-// an open-circuit voltage below the rated one with the winding resistance left
-// to the rule, and for a series resistance that takes the diode's whole
-// forward drop.
+// an open-circuit voltage below the rated one, and for a series resistance
+// above LargestDiodeSeriesOhm.
 SupplyModel SupplyFromDesign(const DesignValues& design, const DesignOverrides& overrides = {});
 
 }  // namespace dorvantel::simulation

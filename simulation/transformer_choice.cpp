@@ -76,8 +76,15 @@ TransformerWinding WindingOf(const TransformerOffer& offer) {
 }
 
 DesignOverrides WithTransformer(DesignOverrides user, const TransformerWinding& winding, const TransformerOffer& offer) {
-  if (!user.secondary_rated_V) user.secondary_rated_V = offer.rated_V;
-  if (!user.secondary_open_V) user.secondary_open_V = winding.open_circuit_V;
+  // A winding gives no less open-circuit than loaded, and the model refuses
+  // one that would: an open-circuit voltage the user gave caps the part's
+  // rated one.
+  if (!user.secondary_rated_V) {
+    user.secondary_rated_V =
+        user.secondary_open_V ? std::min(offer.rated_V, *user.secondary_open_V) : offer.rated_V;
+  }
+  // Likewise a rated voltage the user gave lifts the part's open-circuit one.
+  if (!user.secondary_open_V) user.secondary_open_V = std::max(winding.open_circuit_V, *user.secondary_rated_V);
   if (!user.winding_resistance_ohm) user.winding_resistance_ohm = winding.winding_ohm;
   return user;
 }
@@ -90,6 +97,11 @@ TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverri
   const Rectifier rectifier = overrides.rectifier;
   t.need_VA = CaseOf(rectifier).windings * t.need_V * estimated.result.secondary_rms_A;
   if (request.kind == TransformerRequest::Kind::None) return t;
+  if (request.kind == TransformerRequest::Kind::Auto &&
+      estimated.result.mean_output_V < kFailedOutputShare * design.output_voltage_V) {
+    t.failed = TransformerCheck::FailedDesign{estimated.result.mean_output_V, design.output_voltage_V};
+    return t;
+  }
 
   std::optional<TransformerOffer> offer;
   if (request.kind == TransformerRequest::Kind::Named) {

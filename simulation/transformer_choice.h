@@ -107,7 +107,19 @@ struct TransformerRequest {
   std::string name;  // Named
 };
 
+// A design whose simulated mean output is below this share of the asked
+// voltage has failed: the current it draws says nothing of the transformer
+// that the asked load needs, so none is chosen for it.
+inline constexpr double kFailedOutputShare = 0.5;
+
 struct TransformerCheck {
+  // The simulated mean output below kFailedOutputShare of the asked one: the
+  // automatic choice chose nothing (the figures of the failed output).
+  struct FailedDesign {
+    double mean_output_V;
+    double asked_V;
+  };
+  std::optional<FailedDesign> failed;
   double need_V = 0;   // the design's rated secondary voltage
   double need_VA = 0;  // need_V x the secondary RMS current the estimate's simulation found
   std::optional<TransformerUse> use;  // nothing: no row qualifies
@@ -118,7 +130,8 @@ struct TransformerCheck {
 };
 
 // The part for `estimated` (CheckDesign of the same design and overrides) and
-// the design with it. A Named request for a name not in the table, or for a
+// the design with it. An Auto request for a design that failed (see
+// kFailedOutputShare) chooses nothing and says so in `failed`. A Named request for a name not in the table, or for a
 // row that cannot be wired for the rectifier, throws std::invalid_argument; Kind::None gives an empty check.
 TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverrides& overrides,
                                   const CornerTolerances& tolerances, const DesignCheck& estimated,

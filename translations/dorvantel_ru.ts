@@ -424,14 +424,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>При повышенном напряжении сети без нагрузки напряжение на конденсаторе %1 В больше его номинального %2 В.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>При повышенном напряжении сети без нагрузки обратное напряжение диода %1 В больше допустимого %2 В.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Среднее выходное напряжение %1 В намного ниже заданного %2 В: %3 % от него.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -497,10 +489,6 @@
     </message>
     <message>
         <source>При пониженном напряжении сети провал пульсаций %1 В ниже выходного напряжения стабилизатора %2 В: он выйдет из стабилизации.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>При повышенном напряжении сети без нагрузки напряжение на входе стабилизатора %1 В больше допустимого %2 В.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -709,6 +697,26 @@
     </message>
     <message>
         <source>в крайнем случае «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В крайних случаях напряжение на конденсаторе доходит до %1 В, больше его номинального %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В крайних случаях обратное напряжение диода доходит до %1 В, больше допустимого %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее выходное напряжение %1 В намного выше заданного %2 В: %3 % от него.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В крайних случаях напряжение на входе стабилизатора доходит до %1 В, больше допустимого %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор из таблицы не подобран: схема даёт в среднем %1 В из заданных %2 В, и её ток ничего не говорит о нужной мощности.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

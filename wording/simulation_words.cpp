@@ -1,5 +1,7 @@
 #include "wording/simulation_words.h"
 
+#include <cmath>
+
 #include "core/field_set.h"
 #include "core/number_text.h"
 #include "wording/translate.h"
@@ -12,6 +14,38 @@ using simulation::WarningKind;
 
 std::string Fixed(double value, int decimals, char separator) {
   return FixedText(static_cast<Extended>(value), decimals, separator);
+}
+
+// A warning's figure and the limit it passes, shown so that they never read
+// as the wrong way round ("20.09 А больше допустимого 20.1 А"): both with
+// `decimals`, rounded to nearest; where the two texts would meet or cross,
+// an estimated limit rounded towards the figure's side of it (down for a
+// figure above, up for one below), and failing that more digits for both.
+// An exact rating (`exact_limit`) is shown as it is.
+struct Beyond {
+  std::string value, limit;
+};
+Beyond BeyondTexts(double value, double limit, int decimals, bool exact_limit, char separator) {
+  constexpr int kMostDecimals = 6;
+  // A limit that is a round number already (7 V, not 7.0000000001) stays it.
+  constexpr double kNudge = 1e-6;
+  const bool above = value > limit;
+  const auto ordered = [&](double shown_value, double shown_limit) {
+    return above ? shown_value > shown_limit : shown_value < shown_limit;
+  };
+  const auto texts = [&](int d, double shown_limit) {
+    return Beyond{Fixed(value, d, separator),
+                  exact_limit ? GeneralText(limit, separator) : Fixed(shown_limit, d, separator)};
+  };
+  for (int d = decimals;; ++d) {
+    const double scale = std::pow(10.0, d);
+    const double shown_value = std::round(value * scale) / scale;
+    const double nearest = exact_limit ? limit : std::round(limit * scale) / scale;
+    if (ordered(shown_value, nearest)) return texts(d, nearest);
+    const double towards =
+        exact_limit ? limit : (above ? std::floor(limit * scale + kNudge) : std::ceil(limit * scale - kNudge)) / scale;
+    if (ordered(shown_value, towards) || d >= kMostDecimals) return texts(d, towards);
+  }
 }
 
 }  // namespace
@@ -114,58 +148,68 @@ std::string DesignedText(const simulation::FigureRow& row, char separator) {
 }
 
 std::string WarningText(const simulation::Warning& w, char separator) {
+  // The figure with `decimals` against an exact rating, or against an
+  // estimated limit shown alike.
+  const auto rating = [&](int decimals) { return BeyondTexts(w.value, w.limit, decimals, true, separator); };
+  const auto estimate = [&](int decimals) { return BeyondTexts(w.value, w.limit, decimals, false, separator); };
+  const auto fill = [](const std::string& text, const Beyond& b) { return Fill(text, {b.value, b.limit}); };
   switch (w.kind) {
     case WarningKind::RippleFarAboveAsked:
+      // More than twice the asked: the two never meet in their digits.
       return Fill(translate("SimulationWords", "Размах пульсаций %1 В намного больше заданного %2 В."),
                   {Fixed(w.value, 3, separator), Fixed(w.limit, 3, separator)});
     case WarningKind::DiodeMeanCurrentAboveRating:
-      return Fill(translate("SimulationWords", "Средний ток диода %1 А больше допустимого %2 А."),
-                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+      return fill(translate("SimulationWords", "Средний ток диода %1 А больше допустимого %2 А."), rating(2));
     case WarningKind::DiodeReverseAboveRating:
-      return Fill(translate("SimulationWords", "Обратное напряжение диода %1 В больше допустимого %2 В."),
-                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+      return fill(translate("SimulationWords", "Обратное напряжение диода %1 В больше допустимого %2 В."), rating(2));
     case WarningKind::CapacitorRippleCurrentAboveRating:
-      return Fill(translate("SimulationWords", "Ток пульсаций конденсатора %1 А больше допустимого для него (около %2 А)."),
-                  {Fixed(w.value, 2, separator), Fixed(w.limit, 1, separator)});
+      return fill(translate("SimulationWords", "Ток пульсаций конденсатора %1 А больше допустимого для него (около %2 А)."),
+                  estimate(2));
     case WarningKind::CapacitorVoltageAboveRating:
-      return Fill(translate("SimulationWords", "Напряжение на конденсаторе %1 В больше его номинального %2 В."),
-                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
-    case WarningKind::CapacitorVoltageAboveRatingAtHighMains:
-      return Fill(translate("SimulationWords", "При повышенном напряжении сети без нагрузки напряжение на конденсаторе %1 В "
-                                      "больше его номинального %2 В."),
-                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
-    case WarningKind::DiodeReverseAboveRatingAtHighMains:
-      return Fill(translate("SimulationWords", "При повышенном напряжении сети без нагрузки обратное напряжение диода %1 В "
-                                      "больше допустимого %2 В."),
-                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+      return fill(translate("SimulationWords", "Напряжение на конденсаторе %1 В больше его номинального %2 В."), rating(2));
+    case WarningKind::CapacitorVoltageAboveRatingAtCorners:
+      return fill(translate("SimulationWords", "В крайних случаях напряжение на конденсаторе доходит до %1 В, больше его "
+                                               "номинального %2 В."),
+                  rating(2));
+    case WarningKind::DiodeReverseAboveRatingAtCorners:
+      return fill(translate("SimulationWords", "В крайних случаях обратное напряжение диода доходит до %1 В, больше "
+                                               "допустимого %2 В."),
+                  rating(2));
     case WarningKind::MeanOutputFarBelowAsked:
       return Fill(translate("SimulationWords", "Среднее выходное напряжение %1 В намного ниже заданного %2 В: %3 % от него."),
                   {Fixed(w.value, 3, separator), GeneralText(w.limit, separator),
                    Fixed(100 * w.value / w.limit, 1, separator)});
+    case WarningKind::MeanOutputFarAboveAsked:
+      return Fill(translate("SimulationWords", "Среднее выходное напряжение %1 В намного выше заданного %2 В: %3 % от него."),
+                  {Fixed(w.value, 3, separator), GeneralText(w.limit, separator),
+                   Fixed(100 * w.value / w.limit, 1, separator)});
     case WarningKind::RegulatorTroughBelowNeed:
-      return Fill(translate("SimulationWords", "При пониженном напряжении сети провал пульсаций %1 В ниже нужного "
+      return fill(translate("SimulationWords", "При пониженном напряжении сети провал пульсаций %1 В ниже нужного "
                                                "стабилизатору %2 В (выход и падение напряжения): он выйдет из "
                                                "стабилизации."),
-                  {Fixed(w.value, 2, separator), Fixed(w.limit, 2, separator)});
+                  estimate(2));
     case WarningKind::RegulatorTroughBelowOutput:
-      return Fill(translate("SimulationWords", "При пониженном напряжении сети провал пульсаций %1 В ниже выходного "
+      return fill(translate("SimulationWords", "При пониженном напряжении сети провал пульсаций %1 В ниже выходного "
                                                "напряжения стабилизатора %2 В: он выйдет из стабилизации."),
-                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+                  rating(2));
     case WarningKind::RegulatorInputAboveRating:
-      return Fill(translate("SimulationWords", "При повышенном напряжении сети без нагрузки напряжение на входе "
-                                               "стабилизатора %1 В больше допустимого %2 В."),
-                  {Fixed(w.value, 2, separator), GeneralText(w.limit, separator)});
+      return fill(translate("SimulationWords", "В крайних случаях напряжение на входе стабилизатора доходит до %1 В, "
+                                               "больше допустимого %2 В."),
+                  rating(2));
     case WarningKind::RegulatorCurrentAboveRating:
       return Fill(translate("SimulationWords", "Ток нагрузки %1 А больше допустимого для стабилизатора %2 А."),
                   {GeneralText(w.value, separator), GeneralText(w.limit, separator)});
     case WarningKind::RegulatorNoHeatSinkEnough:
-      return Fill(translate("SimulationWords", "Мощность на стабилизаторе %1 Вт не отвести никаким радиатором: "
+      return fill(translate("SimulationWords", "Мощность на стабилизаторе %1 Вт не отвести никаким радиатором: "
                                                "даже идеальный позволяет не больше %2 Вт."),
-                  {Fixed(w.value, 2, separator), Fixed(w.limit, 2, separator)});
-    case WarningKind::ChokeBelowCriticalInductance:
+                  estimate(2));
+    case WarningKind::ChokeBelowCriticalInductance: {
+      // The choke as given, the critical inductance rounded up beside it.
+      const Beyond b = estimate(1);
       return Fill(translate("SimulationWords", "Индуктивность дросселя %1 мГн меньше критической %2 мГн: ток дросселя "
                                                "прерывается, и выходное напряжение растёт при уменьшении нагрузки."),
-                  {GeneralText(w.value, separator), Fixed(w.limit, 1, separator)});
+                  {GeneralText(w.value, separator), b.limit});
+    }
     case WarningKind::ChokeCurrentAlwaysStops:
       return Fill(translate("SimulationWords", "С однополупериодным выпрямителем ток дросселя %1 мГн прерывается в "
                                                "каждом периоде при любой индуктивности: выходное напряжение зависит "
@@ -291,17 +335,25 @@ std::string TransformerSummary(const simulation::TransformerUse& u, char separat
 
 std::vector<std::string> TransformerNotes(const simulation::TransformerCheck& t, char separator) {
   std::vector<std::string> notes;
+  // Volt-amperes with two significant digits at least: 0.011 VA is not 0.0.
+  const auto va = [&](double x) { return Fixed(x, simulation::DecimalsShowing(x, 1), separator); };
+  if (t.failed) {
+    notes.push_back(Fill(translate("SimulationWords",
+                                   "Трансформатор из таблицы не подобран: схема даёт в среднем %1 В из заданных %2 В, "
+                                   "и её ток ничего не говорит о нужной мощности."),
+                         {Fixed(t.failed->mean_output_V, 3, separator), GeneralText(t.failed->asked_V, separator)}));
+    return notes;
+  }
   if (!t.use) {
     notes.push_back(Fill(translate("SimulationWords",
                                    "Ни один трансформатор из таблицы не подходит: нужно %1 В (до %2 В) и не меньше %3 ВА."),
                          {Fixed(t.need_V, 2, separator),
-                          Fixed(t.need_V * (1 + simulation::kVoltageExcessMax), 2, separator),
-                          Fixed(t.need_VA, 1, separator)}));
+                          Fixed(t.need_V * (1 + simulation::kVoltageExcessMax), 2, separator), va(t.need_VA)}));
     if (t.overloaded) {
       const simulation::TransformerUse& o = *t.overloaded;
       notes.push_back(Fill(translate("SimulationWords",
                                      "С трансформатором %1 (%2 В) обмотка нагружена на %3 ВА при номинальных %4 ВА."),
-                           {o.offer.row.name, Fixed(o.offer.rated_V, 2, separator), Fixed(o.used_VA, 1, separator),
+                           {o.offer.row.name, Fixed(o.offer.rated_V, 2, separator), va(o.used_VA),
                             GeneralText(o.offer.row.VA, separator)}));
     }
     return notes;
@@ -309,7 +361,7 @@ std::vector<std::string> TransformerNotes(const simulation::TransformerCheck& t,
   const simulation::TransformerUse& u = *t.use;
   if (u.load_ratio > 1) {
     notes.push_back(Fill(translate("SimulationWords", "Трансформатор %1 перегружен: %2 ВА при номинальных %3 ВА."),
-                         {u.offer.row.name, Fixed(u.used_VA, 1, separator), GeneralText(u.offer.row.VA, separator)}));
+                         {u.offer.row.name, va(u.used_VA), GeneralText(u.offer.row.VA, separator)}));
   }
   if (u.offer.rated_V < t.need_V) {
     notes.push_back(Fill(translate("SimulationWords", "Напряжение трансформатора %1 В ниже нужного %2 В."),

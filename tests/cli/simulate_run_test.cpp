@@ -5,9 +5,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
+#include <regex>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/number_text.h"
 #include "simulation_run.h"
 
 namespace dorvantel::testing {
@@ -79,6 +83,141 @@ TEST(SimulateRunTest, WarnsWhenTheOutputFallsFarBelowTheAskedVoltage) {
   }
 }
 
+// Far above the asked voltage at nominal mains, as far below, is warned of:
+// 100 V at 10 A gives some 135 V; the defaults' 17.56 V for 16 stay within
+// 110 %.
+TEST(SimulateRunTest, WarnsWhenTheOutputRisesFarAboveTheAskedVoltage) {
+  const auto warned = [](const Json& figures) {
+    for (const auto& line : figures["warnings"]) {
+      if (line.get<std::string>().starts_with("Среднее выходное напряжение")) return line.get<std::string>();
+    }
+    return std::string();
+  };
+  const Json high = RunSimulation({"100", "10000", "1"});
+  ASSERT_GT(high["mean_output_V"].get<double>(), 110);
+  EXPECT_NE(warned(high).find(" намного выше заданного 100 В: 13"), std::string::npos) << high["warnings"].dump();
+  const Json near = RunSimulation({"16", "4000", "10"});
+  ASSERT_GT(near["mean_output_V"].get<double>(), 16);
+  EXPECT_EQ(warned(near), "") << "within 110 % of the asked voltage";
+}
+
+// A circuit whose output is a few per cent of the asked voltage draws a
+// current that says nothing of the transformer the load needs: none is
+// chosen, and the note says why.
+TEST(SimulateRunTest, NoTransformerForAFailedDesign) {
+  const Json failed = RunSimulation({"5", "10000", "1000", "--topology", "half-wave", "--filter", "clc"});
+  ASSERT_LT(failed["mean_output_V"].get<double>(), 2.5);
+  EXPECT_TRUE(failed["transformer"].is_null()) << failed["transformer"].dump();
+  bool noted = false;
+  for (const auto& line : failed["warnings"]) {
+    noted = noted || line.get<std::string>().starts_with("Трансформатор из таблицы не подобран: схема даёт в среднем 0.");
+    EXPECT_EQ(line.get<std::string>().find("Ни один трансформатор"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(noted) << failed["warnings"].dump();
+  const ReportRun text = RunReport({"5", "10000", "1000", "-c", kCatalog, "--simulate", "--topology", "half-wave",
+                                    "--filter", "clc"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out.find("FP12"), std::string::npos) << text.out;
+  // A design within half of the asked voltage still gets its part.
+  EXPECT_TRUE(RunSimulation({"12", "200", "100"})["transformer"].is_object());
+}
+
+// A secondary figure the user gave meets a part's own: an open-circuit
+// voltage below the chosen part's rated one caps it rather than ending the
+// run, as no winding gives less open-circuit than loaded.
+TEST(SimulateRunTest, AGivenOpenCircuitVoltageMeetsThePartsRatedOne) {
+  const Json figures = RunSimulation({"12", "200", "100", "--secondary-open-v", "13.5"});
+  ASSERT_TRUE(figures["transformer"].is_object()) << figures["warnings"].dump();
+  EXPECT_EQ(figures["transformer"]["model"]["secondary_open_circuit_rms_V"].get<double>(), 13.5);
+  EXPECT_LE(figures["transformer"]["model"]["secondary_rated_rms_V"].get<double>(), 13.5);
+}
+
+// With a choke input near resonance the loaded high-mains corner peaks
+// above the no-load one (165.9 V against 140.5 V here): the 160 V
+// capacitor is checked against the highest and warned of.
+TEST(SimulateRunTest, RatingsAreCheckedAgainstTheHighestCorner) {
+  const QStringList resonant{"80", "3600", "146", "--topology", "dual", "--filter", "lc", "--esr-ohm", "0.0249",
+                             "--winding-ohm", "0.365", "--choke-mh", "10.3", "--choke-ohm", "0", "--transformer",
+                             "none"};
+  const Json figures = RunSimulation(resonant);
+  const Json& corners = figures["corners"];
+  const double loaded = corners["high_mains_full_load"]["max_output_V"].get<double>();
+  ASSERT_GT(loaded, corners["high_mains_no_load"]["max_output_V"].get<double>());
+  ASSERT_GT(loaded, 160);
+  ASSERT_LT(figures["max_output_V"].get<double>(), 160) << "the nominal case alone stays below the rating";
+  for (const char* corner : {"low_mains", "high_mains_no_load", "high_mains_full_load"}) {
+    EXPECT_TRUE(corners[corner]["max_output_V"].is_number()) << corner;
+    EXPECT_TRUE(corners[corner]["diode_reverse_peak_V"].is_number()) << corner;
+  }
+  bool warned = false;
+  for (const auto& line : figures["warnings"]) {
+    warned = warned || line.get<std::string>() == "В крайних случаях напряжение на конденсаторе доходит до " +
+                                                      FixedText(loaded, 2, '.') + " В, больше его номинального 160 В.";
+  }
+  EXPECT_TRUE(warned) << figures["warnings"].dump();
+}
+
+// No figure of the JSON is a negative zero or a hair below zero where the
+// quantity cannot be negative (a dead half-wave circuit's trough came out
+// -1.27e-10 V); the text prints no "-0".
+TEST(SimulateRunTest, NoNegativeZeroOrHairBelowZero) {
+  const std::function<void(const Json&, const std::string&)> walk = [&](const Json& j, const std::string& where) {
+    if (j.is_structured()) {
+      for (auto it = j.begin(); it != j.end(); ++it) walk(*it, where + "/" + (j.is_object() ? it.key() : "#"));
+    } else if (j.is_number_float()) {
+      const double x = j.get<double>();
+      EXPECT_FALSE(x == 0 && std::signbit(x)) << where << " is -0";
+      EXPECT_FALSE(x < 0 && x > -1e-6) << where << " = " << x;
+    }
+  };
+  for (const QStringList& design : {QStringList{"1", "10000", "1000", "--topology", "half-wave"},
+                                    QStringList{"1", "10000", "1000", "--topology", "dual"},
+                                    QStringList{"1", "10000", "1000", "--filter", "lc"},
+                                    QStringList{"1", "100", "1", "--winding-ohm", "-0", "--esr-ohm", "-0"}}) {
+    walk(RunSimulation(design), design.join(' ').toStdString());
+    QStringList text = design;
+    text << "-c" << kCatalog << "--simulate";
+    const ReportRun run = RunReport(text);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::regex_search(run.out, std::regex("(^|[ (])(-|−)0([.,]0*)?([ )\\n]|$)"))) << run.out;
+  }
+}
+
+// The calculation's column shows only what the calculation made: no
+// conduction angle; and a small transformer's power keeps its digits
+// ("0.0 ВА" read as no power at all).
+TEST(SimulateRunTest, TheTableShowsNoFigureItDidNotMake) {
+  const ReportRun run = RunReport({"1", "100", "1", "-c", kCatalog, "--simulate"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::smatch angle;
+  EXPECT_TRUE(std::regex_search(run.out, angle, std::regex("\nУгол проводимости диода, ° +[0-9.]+ *\n")))
+      << "nothing in the calculation's column:\n"
+      << run.out;
+  std::smatch power;
+  ASSERT_TRUE(std::regex_search(run.out, power, std::regex("Мощность трансформатора, В·А +([0-9.]+) ")));
+  EXPECT_NE(power[1], "0.0");
+  EXPECT_GT(std::stod(power[1]), 0);
+  EXPECT_EQ(run.out.find(" 0.0 ВА"), std::string::npos) << run.out;
+}
+
+// A warning's limit never reads as below its figure: 100 V at 10 A once
+// said "20.09 А больше допустимого (около 20.1 А)".
+TEST(SimulateRunTest, AWarningsLimitIsBelowItsFigure) {
+  const Json figures = RunSimulation({"100", "10000", "1"});
+  std::smatch m;
+  bool found = false;
+  for (const auto& line : figures["warnings"]) {
+    const std::string text = line.get<std::string>();
+    if (!std::regex_search(text, m, std::regex("конденсатора ([0-9.]+) А больше допустимого для него \\(около ([0-9.]+) А")))
+      continue;
+    found = true;
+    EXPECT_GT(std::stod(m[1]), std::stod(m[2])) << text;
+    EXPECT_EQ(m[1].str().size() - m[1].str().find('.'), m[2].str().size() - m[2].str().find('.'))
+        << "the same digits: " << text;
+  }
+  EXPECT_TRUE(found) << figures["warnings"].dump();
+}
+
 TEST(SimulateRunTest, JsonCarriesTheCorners) {
   const Json figures = RunSimulation({"16", "4000", "10"});
   const Json& corners = figures["corners"];
@@ -107,7 +246,7 @@ TEST(SimulateRunTest, TextShowsTheCornersAndTheirWarnings) {
   EXPECT_NE(run.out.find("Крайние случаи\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Сеть −10 %, C −20 %"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Сеть +10 %, без нагрузки"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Внимание: При повышенном напряжении сети без нагрузки напряжение на конденсаторе"),
+  EXPECT_NE(run.out.find("Внимание: В крайних случаях напряжение на конденсаторе доходит до"),
             std::string::npos)
       << run.out;
 }
@@ -646,7 +785,36 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--simulate", "--diode-n", "0.01", "16", "4000", "10"},
                 "--diode-n: \"0.01\" — меньше наименьшего допустимого 1; коэффициент неидеальности диода задаётся "
                 "числом от 1 до 4"},
-        Refusal{{"--simulate", "--diode-rs-ohm", "11", "16", "4000", "10"}, "больше наибольшего допустимого 10 Ом"}));
+        Refusal{{"--simulate", "--diode-rs-ohm", "11", "16", "4000", "10"}, "больше наибольшего допустимого 10 Ом"},
+        // Within 0 to 10 Ohm, but more than half of the diode's forward drop
+        // (DA1: 1.1 V at 10 A): the fit's Is grew to hundreds of amperes.
+        Refusal{{"--simulate", "--diode-rs-ohm", "0.0999", "16", "4000", "10"},
+                "--diode-rs-ohm: не более 0.055 Ом для диода DA1: сопротивление может взять не больше половины его "
+                "прямого падения 1.1 В при токе 10 А"},
+        Refusal{{"--simulate", "--diode-rs-ohm", "0.0551", "16", "4000", "10"}, "не более 0.055 Ом для диода DA1"},
+        Refusal{{"--netlist", "--diode-rs-ohm", "0.109", "16", "4000", "10"}, "не более 0.055 Ом для диода DA1"},
+        // No winding gives less open-circuit than loaded, with its
+        // resistance given or not.
+        Refusal{{"--simulate", "--secondary-rated-v", "1000", "--secondary-open-v", "0.1", "--winding-ohm", "5", "16",
+                 "4000", "10"},
+                "--secondary-open-v: напряжение без нагрузки ниже номинального 1000 В; задайте его не ниже"},
+        Refusal{{"--netlist", "--secondary-open-v", "17", "--winding-ohm", "0.2", "16", "4000", "10"},
+                "--secondary-open-v: напряжение без нагрузки ниже номинального 17.77 В"}));
+
+// The largest series resistance the refusal names is itself accepted.
+TEST(SimulateRunTest, TheSeriesResistanceLimitNamedIsAccepted) {
+  const ReportRun refused = RunReport({"12", "1000", "100", "-c", kCatalog, "--simulate", "--diode-rs-ohm", "1"});
+  ASSERT_EQ(refused.exitCode, 2) << refused.err;
+  const std::smatch limit = [&] {
+    std::smatch m;
+    std::regex_search(refused.err, m, std::regex("не более ([0-9.]+) Ом для диода"));
+    return m;
+  }();
+  ASSERT_FALSE(limit.empty()) << refused.err;
+  const Json accepted = RunSimulation({"12", "1000", "100", "--diode-rs-ohm", QString::fromStdString(limit[1])});
+  EXPECT_EQ(accepted["model"]["diode_series_ohm"].get<double>(), std::stod(limit[1]));
+  EXPECT_LT(accepted["model"]["diode_saturation_A"].get<double>(), 1e-3) << "no longer amperes";
+}
 
 // The model's capacitance in JSON is the one given, to the last digit: the
 // conversion to farads and back does not turn 2200 into 2199.9999999999995.

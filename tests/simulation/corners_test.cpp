@@ -11,6 +11,7 @@
 
 #include "design_fields.h"
 #include "simulation/design_check.h"
+#include "simulation/regulator_check.h"
 #include "simulation/supply_model.h"
 
 namespace dorvantel::simulation {
@@ -93,30 +94,87 @@ TEST(CheckDesign, WarnsOfTheCapacitorsVoltageAtHighMainsWithNoLoad) {
   const DesignValues v = testing::Designed(40, 2000, 100);
   ASSERT_TRUE(v.capacitor);
   const DesignCheck check = CheckDesign(v, {});
-  EXPECT_TRUE(Has(check.warnings, WarningKind::CapacitorVoltageAboveRatingAtHighMains))
+  EXPECT_TRUE(Has(check.warnings, WarningKind::CapacitorVoltageAboveRatingAtCorners))
       << check.corners.high_mains_no_load.max_output_V << " V on " << v.capacitor->voltage_V << " V";
   EXPECT_FALSE(Has(check.warnings, WarningKind::CapacitorVoltageAboveRating)) << "loaded, it holds";
   const DesignCheck defaults = CheckDesign(testing::Designed(16, 4000, 10), {});
-  EXPECT_FALSE(Has(defaults.warnings, WarningKind::CapacitorVoltageAboveRatingAtHighMains));
-  EXPECT_FALSE(Has(defaults.warnings, WarningKind::DiodeReverseAboveRatingAtHighMains));
+  EXPECT_FALSE(Has(defaults.warnings, WarningKind::CapacitorVoltageAboveRatingAtCorners));
+  EXPECT_FALSE(Has(defaults.warnings, WarningKind::DiodeReverseAboveRatingAtCorners));
 }
 
-TEST(CornerWarnings, CompareTheNoLoadCornerWithTheRatings) {
+// Each rating against the highest figure of any corner, whichever corner
+// gives it.
+TEST(CornerWarnings, CompareTheHighestCornerWithTheRatings) {
   SupplyModel m;
   m.ratings.capacitor_V = 35;
   m.ratings.diode_reverse_V = 50;
-  SimulationResult r;
-  r.max_output_V = 36;
-  r.diode_reverse_peak_V = 51;
-  EXPECT_EQ(CornerWarnings(m, r), (std::vector<Warning>{{WarningKind::CapacitorVoltageAboveRatingAtHighMains, 36, 35},
-                                                         {WarningKind::DiodeReverseAboveRatingAtHighMains, 51, 50}}));
-  r.max_output_V = 35;
-  r.diode_reverse_peak_V = 50;
-  EXPECT_TRUE(CornerWarnings(m, r).empty()) << "at the rating is within it";
+  struct Case {
+    const char* why;
+    double max_V[3], reverse_V[3];  // low mains, high mains no load, high mains full load
+    std::vector<Warning> expected;
+  };
+  using enum WarningKind;
+  for (const Case& c : {
+           Case{"no load highest", {30, 36, 34}, {40, 51, 45},
+                {{CapacitorVoltageAboveRatingAtCorners, 36, 35}, {DiodeReverseAboveRatingAtCorners, 51, 50}}},
+           Case{"a choke input's resonance: the loaded corner highest", {30, 34, 37}, {40, 45, 52},
+                {{CapacitorVoltageAboveRatingAtCorners, 37, 35}, {DiodeReverseAboveRatingAtCorners, 52, 50}}},
+           Case{"low mains highest, with less capacitance nearer resonance", {36.5, 34, 33}, {50.5, 45, 44},
+                {{CapacitorVoltageAboveRatingAtCorners, 36.5, 35}, {DiodeReverseAboveRatingAtCorners, 50.5, 50}}},
+           Case{"at the rating is within it", {35, 35, 35}, {50, 50, 50}, {}},
+       }) {
+    CornerResults k;
+    SimulationResult* corners[] = {&k.low_mains, &k.high_mains_no_load, &k.high_mains_full_load};
+    for (int i = 0; i < 3; ++i) {
+      corners[i]->max_output_V = c.max_V[i];
+      corners[i]->diode_reverse_peak_V = c.reverse_V[i];
+    }
+    EXPECT_EQ(CornerWarnings(m, k), c.expected) << c.why;
+  }
   m.ratings = {};
-  r.max_output_V = 1000;
-  r.diode_reverse_peak_V = 1000;
-  EXPECT_TRUE(CornerWarnings(m, r).empty()) << "no rating known, nothing to compare";
+  CornerResults high;
+  high.high_mains_full_load.max_output_V = 1000;
+  high.high_mains_no_load.diode_reverse_peak_V = 1000;
+  EXPECT_TRUE(CornerWarnings(m, high).empty()) << "no rating known, nothing to compare";
+}
+
+// 80 V at 3.6 A on the ± rails with a choke input well below its critical
+// inductance and a stiff source: the LC resonance near 100 Hz lifts the
+// loaded corner's peak above the no-load corner's. A capacitor rated
+// between the two must be warned of, and so must a regulator's input.
+TEST(CheckDesign, ChecksTheRatingsAgainstAResonantLoadedCorner) {
+  const DesignValues v = testing::Designed(80, 3600, 146);
+  DesignOverrides o;
+  o.rectifier = Rectifier::Dual;
+  o.filter = Filter::ChokeInput;
+  o.esr_ohm = 0.0249;
+  o.winding_resistance_ohm = 0.365;
+  o.choke_mH = 10.3;
+  o.choke_ohm = 0;
+  const DesignCheck check = CheckDesign(v, o);
+  const double loaded_V = check.corners.high_mains_full_load.max_output_V;
+  const double no_load_V = check.corners.high_mains_no_load.max_output_V;
+  ASSERT_GT(loaded_V, no_load_V + 10) << "the resonance this test stands on";
+  EXPECT_EQ(HighestOutput_V(check.corners), loaded_V);
+
+  SupplyModel between = check.model;
+  between.ratings.capacitor_V = (loaded_V + no_load_V) / 2;
+  const std::vector<Warning> found = CornerWarnings(between, check.corners);
+  ASSERT_TRUE(Has(found, WarningKind::CapacitorVoltageAboveRatingAtCorners));
+  EXPECT_EQ(found.front().value, loaded_V);
+
+  RegulatorRow regulator;
+  regulator.name = "stand-in";
+  regulator.kind = RegulatorKind::Fixed;
+  regulator.output_V = 5;
+  regulator.input_max_V = (loaded_V + no_load_V) / 2;
+  regulator.current_max_A = 10;
+  regulator.junction_case_K_per_W = 3;
+  regulator.junction_max_C = 150;
+  const RegulatorCheck r = CheckRegulator(regulator, 5, 3.6, kDefaultAmbientC, check.corners);
+  EXPECT_EQ(r.input_max_V, loaded_V);
+  const std::vector<Warning> regulator_warnings = RegulatorWarnings(r);
+  EXPECT_TRUE(Has(regulator_warnings, WarningKind::RegulatorInputAboveRating));
 }
 
 }  // namespace

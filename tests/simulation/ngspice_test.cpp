@@ -90,6 +90,35 @@ void ExpectAgreesWithNgspice(const Circuit& d, const std::string& why) {
   if (CaseOf(d.rectifier).negative_rail) ExpectNegativeRailAgrees(r, spice);
 }
 
+// The largest series resistance the command line lets a diode be given
+// (half its drop at the rated current): the fitted Is stays small enough
+// that ngspice's diode, which leaks -Is backwards, agrees with the
+// simulation's conducting-or-blocking paths. Beyond the old limit (the
+// whole drop) the two parted by an order of magnitude.
+struct SeriesCase {
+  SpiceCase design;
+  double emission;
+};
+void PrintTo(const SeriesCase& c, std::ostream* os) {
+  PrintTo(c.design, os);
+  *os << " n = " << c.emission;
+}
+class NgspiceSeriesResistanceTest : public ::testing::TestWithParam<SeriesCase> {};
+TEST_P(NgspiceSeriesResistanceTest, TheLargestAllowedAgreesWithinTwoPercent) {
+  const SeriesCase& c = GetParam();
+  const DesignValues v = testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts);
+  DesignOverrides o;
+  o.diode_series_ohm = LargestDiodeSeriesOhm(v);
+  o.diode_emission = c.emission;
+  ExpectAgreesWithNgspice(SupplyFromDesign(v, o).circuit, c.design.why);
+}
+INSTANTIATE_TEST_SUITE_P(Limit, NgspiceSeriesResistanceTest,
+                         ::testing::Values(SeriesCase{{"the defaults, 10A2", 16, 4000, 10}, kDiodeEmission},
+                                           SeriesCase{{"12 V at 1 A", 12, 1000, 100}, kDiodeEmission},
+                                           SeriesCase{{"5 V at 300 mA", 5, 300, 50}, kDiodeEmission},
+                                           SeriesCase{{"the largest emission coefficient", 12, 1000, 100},
+                                                      kDiodeEmissionLimits.max}));
+
 class NgspiceTest : public ::testing::TestWithParam<SpiceCase> {};
 
 TEST_P(NgspiceTest, AgreesWithinTwoPercent) {

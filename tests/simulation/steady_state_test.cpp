@@ -174,17 +174,54 @@ INSTANTIATE_TEST_SUITE_P(
         SecondaryCase{"no_winding_no_rise", std::nullopt, std::nullopt, 0.0, 17.77, 17.77, 0.0},
         SecondaryCase{"open_voltage_gives_the_winding", std::nullopt, 20.0, std::nullopt, 17.77, 20.0, 2.23 / 4.44},
         SecondaryCase{"both_taken_as_given", std::nullopt, 20.0, 0.1, 17.77, 20.0, 0.1},
+        SecondaryCase{"both_at_the_rated_voltage", std::nullopt, 17.77, 0.1, 17.77, 17.77, 0.1},
         SecondaryCase{"rated_voltage_scales_the_rule", 24.0, std::nullopt, std::nullopt, 24.0,
                       24.0 * (1 + TransformerRegulation(78.90)), TransformerRegulation(78.90) * 24.0 / 4.44},
         SecondaryCase{"rated_and_open", 18.0, 18.0, std::nullopt, 18.0, 18.0, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SupplyFromDesign, RefusesAnOpenCircuitVoltageBelowTheRatedOneWithoutAWinding) {
+// No winding gives less open-circuit than at its rated load, whether its
+// resistance is left to the rule or given.
+TEST(SupplyFromDesign, RefusesAnOpenCircuitVoltageBelowTheRatedOne) {
   DesignOverrides o;
   o.secondary_open_V = 17.0;
   EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument);
   o.winding_resistance_ohm = 0.2;
-  EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o)) << "with a given winding it is the user's";
+  EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument) << "with a winding too";
+  o.secondary_rated_V = 1000;
+  o.secondary_open_V = 0.1;
+  o.winding_resistance_ohm = 5;
+  EXPECT_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o), std::invalid_argument);
+  o.secondary_open_V = 1000;
+  EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), o)) << "equal is a winding without copper";
+}
+
+// A given series resistance may take at most half of the diode's forward
+// drop at its rated current: 0.05 Ohm for the defaults' 10A2 (1 V at 10 A),
+// which fits Is = 2e-5 A; just above it is refused, and so is just below
+// the whole drop, which used to fit hundreds of amperes.
+TEST(SupplyFromDesign, LimitsTheDiodesSeriesResistanceToHalfItsDrop) {
+  const DesignValues v = testing::Designed(16, 4000, 10);
+  ASSERT_EQ(v.diode.name, "10A2");
+  EXPECT_DOUBLE_EQ(LargestDiodeSeriesOhm(v), 0.05);
+  struct Case {
+    double ohm;
+    bool accepted;
+  };
+  for (const Case& c : {Case{0, true}, Case{0.02, true}, Case{0.05, true}, Case{0.0501, false}, Case{0.0999, false},
+                        Case{0.0999999, false}, Case{0.5, false}}) {
+    DesignOverrides o;
+    o.diode_series_ohm = c.ohm;
+    if (c.accepted) {
+      const SupplyModel m = SupplyFromDesign(v, o);
+      EXPECT_LT(m.circuit.diode.saturation_A, 1e-4 * 10) << c.ohm << " Ohm";
+    } else {
+      EXPECT_THROW(SupplyFromDesign(v, o), std::invalid_argument) << c.ohm << " Ohm";
+    }
+  }
+  // Without a fitting type the stand-in's 1 V at the required current.
+  const DesignValues none = testing::Designed(16, 4000, 10, false);
+  EXPECT_DOUBLE_EQ(LargestDiodeSeriesOhm(none), 0.5 * kStandInDiodeDropV / none.required_forward_current_A);
 }
 
 // Each override is held to its limits, the window's and the tests' way in

@@ -151,6 +151,19 @@ TEST(TransformerChoice, LeavesTheUsersOwnFiguresAsGiven) {
   EXPECT_EQ(o.mains_hz, 60);
   EXPECT_EQ(o.secondary_rated_V, 18.0);
   EXPECT_NEAR(*o.secondary_open_V, 23.0, 1e-9);
+  // An open-circuit voltage given below the part's rated one caps it: the
+  // model refuses a winding with less open-circuit than loaded.
+  user.secondary_open_V = 17.5;
+  const DesignOverrides capped = WithTransformer(user, WindingOf(offer), offer);
+  EXPECT_EQ(capped.secondary_rated_V, 17.5);
+  EXPECT_EQ(capped.secondary_open_V, 17.5);
+  EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), capped));
+  // A rated voltage given above the part's open-circuit one lifts it.
+  DesignOverrides rated;
+  rated.secondary_rated_V = 30;
+  const DesignOverrides lifted = WithTransformer(rated, WindingOf(offer), offer);
+  EXPECT_EQ(lifted.secondary_open_V, 30);
+  EXPECT_NO_THROW(SupplyFromDesign(testing::Designed(16, 4000, 10), lifted));
 }
 
 // A design through the whole check: the part chosen for the estimate's
@@ -217,6 +230,32 @@ TEST(TransformerCheck, TakesANamedPartOrNone) {
   EXPECT_FALSE(none.use || none.check || none.overloaded);
   EXPECT_THROW(CheckTransformer(design, {}, {}, estimated, rows, {TransformerRequest::Kind::Named, "no such"}),
                std::invalid_argument);
+}
+
+// 5 V at 10 A through a half-wave CLC filter gives some 0.17 V: the
+// circuit has failed, and the 0.5 A it draws would have chosen a 12 VA part
+// for a 50 W load. Automatically nothing is chosen, and the check says why;
+// a part the user names is still simulated.
+TEST(TransformerCheck, ChoosesNothingForADesignFarBelowItsOutput) {
+  const std::vector<TransformerRow> rows = Shipped();
+  const DesignValues design = testing::Designed(5, 10000, 1000);
+  DesignOverrides o;
+  o.rectifier = Rectifier::HalfWave;
+  o.filter = Filter::Clc;
+  const DesignCheck estimated = CheckDesign(design, o);
+  ASSERT_LT(estimated.result.mean_output_V, kFailedOutputShare * 5);
+  ASSERT_TRUE(ChooseTransformer(rows, estimated.model.secondary.rated_rms_V, estimated.result.secondary_rms_A,
+                                Rectifier::HalfWave))
+      << "the table would have offered a part for the failed circuit's current";
+  const TransformerCheck t = CheckTransformer(design, o, {}, estimated, rows, {});
+  EXPECT_FALSE(t.use || t.check || t.overloaded);
+  ASSERT_TRUE(t.failed);
+  EXPECT_EQ(t.failed->mean_output_V, estimated.result.mean_output_V);
+  EXPECT_EQ(t.failed->asked_V, 5);
+  const TransformerCheck named =
+      CheckTransformer(design, o, {}, estimated, rows, {TransformerRequest::Kind::Named, "FP12-950"});
+  EXPECT_TRUE(named.use && named.check);
+  EXPECT_FALSE(named.failed);
 }
 
 }  // namespace

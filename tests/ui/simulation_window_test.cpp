@@ -107,9 +107,17 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(corners->item(3, 0)->text(), QStringLiteral("Наибольшее выходное напряжение, В"));
     const double noLoad = corners->item(3, 2)->text().replace(',', '.').toDouble();
     QVERIFY2(std::abs(noLoad - 30.62) < 0.02, qPrintable(QString::number(noLoad)));
+    // Every corner's highest voltage, the ratings being checked against the
+    // highest of them.
+    for (int column = 1; column <= 3; ++column) QVERIFY(!corners->item(3, column)->text().isEmpty());
     QVERIFY(!window->findChild<QLabel*>(QStringLiteral("warning"))->text().isEmpty());
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("16"));
+    // The calculation's column holds only what the calculation made: it
+    // makes no conduction angle.
+    QCOMPARE(table->item(8, 0)->text(), QStringLiteral("Угол проводимости диода, °"));
+    QVERIFY(!table->item(8, 1)->text().isEmpty());
+    QCOMPARE(table->item(8, 2)->text(), QString());
     // The simulated circuit is drawn beside its figures.
     auto* schematic = window->findChild<QWidget*>(QStringLiteral("schematic"));
     QVERIFY(schematic != nullptr && schematic->isVisible());

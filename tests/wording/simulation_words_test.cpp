@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "catalog/diode_base.h"
 #include "core/number_text.h"
@@ -31,20 +33,78 @@ TEST(SimulationWords, WarningsAreTheSentencesTheyWere) {
            Case{{WarningKind::DiodeReverseAboveRating, 40.499, 35}, ',',
                 "Обратное напряжение диода 40,50 В больше допустимого 35 В."},
            Case{{WarningKind::CapacitorRippleCurrentAboveRating, 6.2049, 1.94}, ',',
-                "Ток пульсаций конденсатора 6,20 А больше допустимого для него (около 1,9 А)."},
+                "Ток пульсаций конденсатора 6,20 А больше допустимого для него (около 1,94 А)."},
            Case{{WarningKind::CapacitorVoltageAboveRating, 20.0068, 16}, '.',
                 "Напряжение на конденсаторе 20.01 В больше его номинального 16 В."},
-           Case{{WarningKind::CapacitorVoltageAboveRatingAtHighMains, 68.123, 63}, ',',
-                "При повышенном напряжении сети без нагрузки напряжение на конденсаторе 68,12 В больше его "
-                "номинального 63 В."},
-           Case{{WarningKind::DiodeReverseAboveRatingAtHighMains, 40.499, 35}, '.',
-                "При повышенном напряжении сети без нагрузки обратное напряжение диода 40.50 В больше допустимого "
-                "35 В."},
+           Case{{WarningKind::CapacitorVoltageAboveRatingAtCorners, 68.123, 63}, ',',
+                "В крайних случаях напряжение на конденсаторе доходит до 68,12 В, больше его номинального 63 В."},
+           Case{{WarningKind::DiodeReverseAboveRatingAtCorners, 40.499, 35}, '.',
+                "В крайних случаях обратное напряжение диода доходит до 40.50 В, больше допустимого 35 В."},
            Case{{WarningKind::MeanOutputFarBelowAsked, 0.00912, 1}, ',',
                 "Среднее выходное напряжение 0,009 В намного ниже заданного 1 В: 0,9 % от него."},
+           Case{{WarningKind::MeanOutputFarAboveAsked, 134.5812, 100}, '.',
+                "Среднее выходное напряжение 134.581 В намного выше заданного 100 В: 134.6 % от него."},
        }) {
     EXPECT_EQ(WarningText(c.warning, c.separator), c.text);
   }
+}
+
+// A warning's figure and its limit never read the wrong way round: an
+// estimated limit is shown with the figure's digits, rounded to the
+// figure's side of it, and where the two would still meet the figure gets
+// more digits; an exact rating stays as it is.
+TEST(SimulationWords, AWarningsLimitNeverContradictsItsFigure) {
+  struct Case {
+    const char* why;
+    simulation::Warning warning;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{"an estimate rounded up past its figure once read 20.09 above 20.1",
+                {WarningKind::CapacitorRippleCurrentAboveRating, 20.0912, 20.0549},
+                "Ток пульсаций конденсатора 20.09 А больше допустимого для него (около 20.05 А)."},
+           Case{"0.29 above 0.3", {WarningKind::CapacitorRippleCurrentAboveRating, 0.2912, 0.2861},
+                "Ток пульсаций конденсатора 0.29 А больше допустимого для него (около 0.28 А)."},
+           Case{"meeting in two digits, apart in three", {WarningKind::CapacitorRippleCurrentAboveRating, 1.6012, 1.6004},
+                "Ток пульсаций конденсатора 1.601 А больше допустимого для него (около 1.600 А)."},
+           Case{"a figure a hair above a round rating", {WarningKind::DiodeReverseAboveRating, 35.0032, 35},
+                "Обратное напряжение диода 35.003 В больше допустимого 35 В."},
+           Case{"a figure rounded up past its rating's digits", {WarningKind::CapacitorVoltageAboveRating, 15.996, 15.995},
+                "Напряжение на конденсаторе 16.00 В больше его номинального 15.995 В."},
+           Case{"below: the need rounded up", {WarningKind::RegulatorTroughBelowNeed, 7.4951, 7.4952},
+                "При пониженном напряжении сети провал пульсаций 7.495 В ниже нужного стабилизатору 7.496 В "
+                "(выход и падение напряжения): он выйдет из стабилизации."},
+           Case{"a round need stays round", {WarningKind::RegulatorTroughBelowNeed, 6.5, 7},
+                "При пониженном напряжении сети провал пульсаций 6.50 В ниже нужного стабилизатору 7.00 В "
+                "(выход и падение напряжения): он выйдет из стабилизации."},
+           Case{"the critical inductance rounded up", {WarningKind::ChokeBelowCriticalInductance, 10, 10.04},
+                "Индуктивность дросселя 10 мГн меньше критической 10.1 мГн: ток дросселя прерывается, и выходное "
+                "напряжение растёт при уменьшении нагрузки."},
+           Case{"no heat sink: the most an ideal one takes, rounded down",
+                {WarningKind::RegulatorNoHeatSinkEnough, 12.5049, 12.4999},
+                "Мощность на стабилизаторе 12.50 Вт не отвести никаким радиатором: даже идеальный позволяет не больше "
+                "12.49 Вт."},
+       }) {
+    EXPECT_EQ(WarningText(c.warning, '.'), c.text) << c.why;
+  }
+}
+
+// A transformer's notes: a tiny need keeps its digits ("0.0 ВА" read as
+// none), and a failed design is named instead of a need.
+TEST(SimulationWords, TransformerNotesShowSmallVoltAmperesAndAFailedDesign) {
+  simulation::TransformerCheck none;
+  none.need_V = 1.11;
+  none.need_VA = 0.0123;
+  EXPECT_EQ(TransformerNotes(none, '.'),
+            std::vector<std::string>{"Ни один трансформатор из таблицы не подходит: нужно 1.11 В (до 1.39 В) и не "
+                                     "меньше 0.012 ВА."});
+  none.need_VA = 116.43;
+  EXPECT_NE(TransformerNotes(none, ',').at(0).find("не меньше 116,4 ВА."), std::string::npos) << "larger ones as before";
+  simulation::TransformerCheck failed;
+  failed.failed = simulation::TransformerCheck::FailedDesign{0.1654, 5};
+  EXPECT_EQ(TransformerNotes(failed, ','),
+            std::vector<std::string>{"Трансформатор из таблицы не подобран: схема даёт в среднем 0,165 В из заданных "
+                                     "5 В, и её ток ничего не говорит о нужной мощности."});
 }
 
 TEST(SimulationWords, NumbersShowInTheirFigureForm) {
@@ -97,7 +157,7 @@ TEST(SimulationWords, TheDesignsColumnIsTheFieldsTexts) {
           EXPECT_EQ(designed[Figure::NeededCapacitance], fields.text(Field::NeededCapacitance)) << where;
           EXPECT_EQ(designed[Figure::NeededStandardCapacitance], cond.substr(0, cond.find(kCapacitorBetween)))
               << where;
-          EXPECT_EQ(designed[Figure::ConductionAngle], "180") << where;
+          EXPECT_EQ(designed[Figure::ConductionAngle], "") << where << ": the design makes no conduction angle";
           EXPECT_EQ(designed[Figure::DiodePeak], "") << where;
           if (::testing::Test::HasFailure()) return;
         }
