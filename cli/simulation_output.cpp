@@ -311,17 +311,20 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     }
     throw UsageError("--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе");
   }
+  // Everything this run simulates spends from one budget: it ends within
+  // about a second or is refused.
+  WorkBudget budget;
   if (a.netlist) {
-    const SimulationResult result = Simulate(m.circuit);
+    const SimulationResult result = Simulate(m.circuit, budget);
     if (a.switchOn) {
-      const SwitchOnRun run = SimulateSwitchOn(m.circuit, result.mean_output_V);
+      const SwitchOnRun run = SimulateSwitchOn(m.circuit, result.mean_output_V, budget);
       if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(run.waveform));
       return SwitchOnNetlist(m.circuit, run, NetlistTitle(design, m.circuit) + " switch-on");
     }
     if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(result, kWaveformPeriods)));
     return Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit));
   }
-  DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
+  DesignCheck c = CheckDesign(design, a.overrides, a.tolerances, budget);
   std::optional<RegulatorCheck> regulator;
   if (a.regulator) {
     regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
@@ -330,13 +333,14 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   if (a.waveform) WriteFileAtomically(*a.waveform, WaveformCsv(MainsPeriods(c.result, kWaveformPeriods)));
   const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
   const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
-  const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A);
+  const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A, budget);
   // Switched off, the table is not even read.
   const std::optional<std::vector<TransformerRow>> table =
       a.transformer == "none" ? std::nullopt : TransformerTable();
   const TransformerRequest request = RequestOf(a.transformer, table, a.overrides.rectifier);
   const TransformerCheck transformer =
-      CheckTransformer(design, a.overrides, a.tolerances, c, table ? *table : std::vector<TransformerRow>{}, request);
+      CheckTransformer(design, a.overrides, a.tolerances, c, table ? *table : std::vector<TransformerRow>{}, request,
+                       budget);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
   if (a.json) {
     nlohmann::ordered_json o = FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep);

@@ -37,10 +37,10 @@ struct CornerResults {
   SimulationResult high_mains_full_load;
 };
 
-// Throws as Simulate does.
 // Throws as Simulate does; a corner's refusal as CornerRefused, which names
-// the corner.
+// the corner. The second spends from the run's `budget`.
 CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& tolerances);
+CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& tolerances, WorkBudget& budget);
 
 // The solver refused a corner's circuit though it took the nominal one: the
 // reason and which corner, so that the message can say where.

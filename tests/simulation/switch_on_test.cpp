@@ -42,8 +42,10 @@ TEST(SwitchOnTest, HalfPeriodI2tOfAStiffCapacitor) {
   // 1 F hardly charges in 10 ms, so the path carries |EMF| / R throughout
   // the first half period: I2t = Vp^2 / R^2 x T / 4 (the drops of 1.6 V take
   // 0.3 % of 1000 V off each current).
+  // A steady mean of 10 V: reached within the first pulse, the run ends
+  // with the first period (it would take some 200 s to reach 900 V).
   const Circuit c = Bridge(1000 / std::numbers::sqrt2, 100, 1.0, 1e6);
-  const SwitchOnRun run = SimulateSwitchOn(c, 900);
+  const SwitchOnRun run = SimulateSwitchOn(c, 10);
   EXPECT_NEAR(run.i2t_A2s, 1000.0 * 1000 / (100 * 100) * 0.02 / 4, 0.01 * 0.5);
 }
 

@@ -137,11 +137,14 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     overrides.rectifier = choice.rectifier;
     overrides.filter = choice.filter;
     outcome->design = ReadDesignValues(fields);
-    simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides);
+    // Everything simulated for the window spends from one budget: the
+    // figures come within about a second or the window says why not.
+    simulation::WorkBudget budget;
+    simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides, {}, budget);
     // The transformer's choice reads the estimate's check: before its parts move out.
     if (const auto table = TransformerTable()) {
       outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
-                                                          *table, {simulation::TransformerRequest::Kind::Auto, {}});
+                                                          *table, {simulation::TransformerRequest::Kind::Auto, {}}, budget);
     }
     outcome->model = check.model;
     outcome->result = std::move(check.result);
@@ -158,7 +161,7 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     }
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
     outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name);
-    outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A);
+    outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A, budget);
   } catch (const simulation::SimulationRefused& refused) {
     outcome->failure =
         QString::fromStdString(words::SimulationFailure(words::RefusalText(refused, outcome->separator)));
