@@ -325,6 +325,12 @@ const RectifierCase kDoubler{
           // While both diodes block, the junction hangs on the diodes'
           // leakage alone, and ngspice loses it ("Timestep too small").
           n += "RFJ j 0 1e9\n";
+          // Nor can it step the junction's swing when D2 takes over from
+          // D1 behind an empty stack of tenths of a farad ("Timestep too
+          // small", or a step that never ends): a nanofarad, far below any
+          // diode's own capacitance (it passes some 30 uA at 100 V, 50 Hz),
+          // gives the node a charge of its own.
+          n += "CFJ j 0 1e-9\n";
           n += kAmpereTolerance;
           return n;
         },
