@@ -711,6 +711,10 @@
         <source>в крайнем случае «%1»: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>включение не удалось проследить до 90 % выходного напряжения: на это не хватило шагов, отведённых расчёту, — схема заряжается слишком много периодов сети</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

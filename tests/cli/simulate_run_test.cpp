@@ -609,7 +609,7 @@ class SimulateBudgetTest : public ::testing::TestWithParam<QStringList> {};
 
 TEST_P(SimulateBudgetTest, FinishesOrSaysWhy) {
   QStringList arguments = GetParam();
-  arguments << "-c" << kCatalog << "--transformer" << "none";
+  arguments << "-c" << kCatalog;
   const ReportRun run = RunReport(arguments);
   if (run.exitCode == 1) {
     EXPECT_NE(run.err.find("Схему не удалось промоделировать: "), std::string::npos) << run.err;
@@ -624,12 +624,13 @@ INSTANTIATE_TEST_SUITE_P(
     TrialCommands, SimulateBudgetTest,
     ::testing::Values(
         QStringList{"49", "800", "3", "--simulate", "--topology", "doubler", "--filter", "clc", "--winding-ohm", "100",
-                    "--choke-ohm", "10000"},
+                    "--choke-ohm", "10000", "--transformer", "none"},
         QStringList{"49", "800", "3", "--netlist", "--switch-on", "--topology", "doubler", "--filter", "clc",
                     "--winding-ohm", "100", "--choke-ohm", "10000"},
         QStringList{"5", "3000", "5", "--simulate", "--topology", "half-wave", "--filter", "clc", "--diode-n", "3.184",
                     "--mains-tolerance", "0", "--mains-hz", "196.2", "--capacitance-uf", "437600", "--choke-mh",
-                    "5.149", "--choke-ohm", "9967"}));
+                    "5.149", "--choke-ohm", "9967"},
+        QStringList{"16", "500", "500", "--simulate", "--filter", "clc", "--mains-hz", "10"}));
 
 // A switch-on that charges for longer than a run may follow is refused with
 // its own reason, not with the steady state's.
