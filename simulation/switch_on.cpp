@@ -23,7 +23,7 @@ CircuitEquations SwitchedOn(const Circuit& c) {
 }
 
 // The switch-on itself, half period by half period, spending from `budget`.
-SwitchOnRun Run(const Circuit& c, double steady_mean_V, WorkBudget& budget, int samples) {
+SwitchOnRun FollowSwitchOn(const Circuit& c, double steady_mean_V, WorkBudget& budget, int samples) {
   const CircuitEquations equations = SwitchedOn(c);
   SwitchOnRun r;
   r.target_V = kSwitchOnShare * steady_mean_V;
@@ -33,7 +33,6 @@ SwitchOnRun Run(const Circuit& c, double steady_mean_V, WorkBudget& budget, int 
   // capacitor, so the store's mean is the output's mean: it aims at the
   // same share of it, as the netlist's .meas does.
   const int watched = equations.filter.load_state;
-  const double target_state = r.target_V;
   double previous_state = 0;
   Waveform& w = r.waveform;
   const double half = 0.5 / c.source.mains_hz;
@@ -49,12 +48,12 @@ SwitchOnRun Run(const Circuit& c, double steady_mean_V, WorkBudget& budget, int 
     const double i = equations.path(s, t);
     const double out = equations.filter.load_V(equations.node, s, i);
     const double load_store = s[watched];
-    if (!r.time_to_target_s && load_store >= target_state) {
+    if (!r.time_to_target_s && load_store >= r.target_V) {
       // Between the last sample and this one, linearly.
       if (w.time_s.empty()) {
         r.time_to_target_s = t;
       } else {
-        r.time_to_target_s = w.time_s.back() + (t - w.time_s.back()) * (target_state - previous_state) /
+        r.time_to_target_s = w.time_s.back() + (t - w.time_s.back()) * (r.target_V - previous_state) /
                                                     (load_store - previous_state);
       }
     }
@@ -116,7 +115,7 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, WorkBudget&
   CheckSimulable(c);
   if (samples < 2) throw std::invalid_argument("at least two samples per half period");
   try {
-    return Run(c, steady_mean_V, budget, samples);
+    return FollowSwitchOn(c, steady_mean_V, budget, samples);
   } catch (const SimulationRefused& refused) {
     // The run's budget ran out here: the switch-on's own reason.
     if (refused.reason == Refusal::TooManySteps) throw SimulationRefused(Refusal::SwitchOnTooLong);
