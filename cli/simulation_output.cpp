@@ -357,10 +357,13 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     }
     throw UsageError("--diode-rs-ohm: " + DiodeSeriesLimitText(design, sep));
   }
+  // Everything this run simulates spends from one budget: it ends within
+  // about a second or is refused.
+  WorkBudget budget;
   if (a.netlist) {
-    const SimulationResult result = Simulate(m.circuit);
+    const SimulationResult result = Simulate(m.circuit, budget);
     if (a.switchOn) {
-      const SwitchOnRun run = SimulateSwitchOn(m.circuit, result.mean_output_V);
+      const SwitchOnRun run = SimulateSwitchOn(m.circuit, result.mean_output_V, budget);
       return {SwitchOnNetlist(m.circuit, run, NetlistTitle(design, m.circuit) + " switch-on"),
               WaveformOf(a, run.waveform)};
     }
@@ -375,15 +378,15 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const std::optional<TransformerTableFile> table = a.transformer == "none" ? std::nullopt : TransformerTable();
   const TransformerRows rows = table ? RowsToOffer(table->rows, a.overrides.rectifier) : TransformerRows{};
   const TransformerRequest request = RequestOf(a.transformer, table, rows, a.overrides.rectifier);
-  DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
+  DesignCheck c = CheckDesign(design, a.overrides, a.tolerances, budget);
   std::optional<RegulatorCheck> regulator;
   if (a.regulator) {
     regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
     for (const Warning& w : RegulatorWarnings(*regulator)) c.warnings.push_back(w);
   }
-  const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A);
+  const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A, budget);
   const TransformerCheck transformer =
-      CheckTransformer(design, a.overrides, a.tolerances, c, rows.offered, request);
+      CheckTransformer(design, a.overrides, a.tolerances, c, rows.offered, request, budget);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
   std::vector<std::string> setAside;
   if (transformerShown) {

@@ -19,29 +19,45 @@ constexpr double kLogTolerance = 1e-3;
 constexpr double kLargestOverIdeal = 1e4;
 // Below the series' smallest entry the search stops: every part is enough.
 constexpr double kSmallest_F = 1e-6;
+// The share of what is left of the run's budget that the search may spend.
+constexpr double kNeedShareOfBudget = 0.25;
 
 }  // namespace
 
-double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance) {
+double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance, WorkBudget& budget) {
   Circuit c = circuit;
   c.filter.capacitance_F = capacitance_F;
   if (esr_follows_capacitance) c.filter.esr_ohm = EstimatedEsr(capacitance_F);
-  return Simulate(c, kSamples).ripple_pp_V;
+  return Simulate(c, budget, kSamples).ripple_pp_V;
+}
+
+double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance) {
+  WorkBudget budget;
+  return RippleWith(circuit, capacitance_F, esr_follows_capacitance, budget);
 }
 
 namespace {
 
-CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follows);
+CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follows, WorkBudget& budget);
 
 }  // namespace
 
-CapacitorNeed NeededCapacitance(const Circuit& c, double asked_ripple_pp_V, bool esr_follows) {
+CapacitorNeed NeededCapacitance(const Circuit& c, double asked_ripple_pp_V, bool esr_follows, WorkBudget& budget) {
+  // A share of the run's budget: the search simulates the circuit a dozen
+  // times or more, and a need left unknown costs the run less than the
+  // corners and the switch-on that come after it.
+  WorkBudget part = budget.Part(kNeedShareOfBudget);
+  const long part_evaluations = part.Left();
   try {
-    return Search(c, asked_ripple_pp_V, esr_follows);
+    CapacitorNeed need = Search(c, asked_ripple_pp_V, esr_follows, part);
+    budget.SpendPart(part, part_evaluations);
+    return need;
   } catch (const SimulationRefused&) {
+    budget.SpendPart(part, part_evaluations);
     // The circuit's own steady state was found, but not that of every
-    // capacitance tried on the way: the need stays unknown rather than
-    // resting on a figure that does not repeat.
+    // capacitance tried on the way, or not within the search's share: the
+    // need stays unknown rather than resting on a figure that does not
+    // repeat.
     CapacitorNeed unknown;
     unknown.asked_ripple_pp_V = asked_ripple_pp_V;
     return unknown;
@@ -50,7 +66,7 @@ CapacitorNeed NeededCapacitance(const Circuit& c, double asked_ripple_pp_V, bool
 
 namespace {
 
-CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follows) {
+CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follows, WorkBudget& budget) {
   CapacitorNeed need;
   need.asked_ripple_pp_V = asked_ripple_pp_V;
   const double asked = need.asked_ripple_pp_V;
@@ -58,7 +74,7 @@ CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follow
   if (!(asked > 0) || load_A <= 0) return need;
 
   // Excess ripple over the asked one, as a function of ln C.
-  const auto excess = [&](double log_C) { return RippleWith(c, std::exp(log_C), esr_follows) - asked; };
+  const auto excess = [&](double log_C) { return RippleWith(c, std::exp(log_C), esr_follows, budget) - asked; };
   const double ideal_F = FilterCaseOf(c)
                              .ideal_capacitance_F(load_A, CaseOf(c.rectifier).factors.pulses_per_period,
                                                   c.source.mains_hz, asked);
@@ -95,5 +111,10 @@ CapacitorNeed Search(const Circuit& c, double asked_ripple_pp_V, bool esr_follow
 }
 
 }  // namespace
+
+CapacitorNeed NeededCapacitance(const Circuit& c, double asked_ripple_pp_V, bool esr_follows) {
+  WorkBudget budget;
+  return NeededCapacitance(c, asked_ripple_pp_V, esr_follows, budget);
+}
 
 }  // namespace dorvantel::simulation

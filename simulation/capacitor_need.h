@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "simulation/circuit.h"
+#include "simulation/work_budget.h"
 
 namespace dorvantel::simulation {
 
@@ -19,17 +20,22 @@ struct CapacitorNeed {
   // 1 when even 1 uF keeps within the ripple asked (every standard part
   // does); nothing when even 10^4 times the ideal filter's capacitance leaves more
   // ripple (an ESR set too high), or when the solver refused (steady_state.h)
-  // a capacitance tried on the way.
+  // a capacitance tried on the way or the search's share of the budget ran out.
   std::optional<double> exact_uF;
   // The smallest entry of CapacitorSeries not below the exact value; nothing
   // above the series' end.
   std::optional<double> standard_uF;
 };
 
+// Spends at most a quarter of what is left of the run's `budget`; beyond
+// that the need is unknown, as for a refusal. Without one, a budget of its own.
+CapacitorNeed NeededCapacitance(const Circuit& circuit, double asked_ripple_pp_V, bool esr_follows_capacitance,
+                                WorkBudget& budget);
 CapacitorNeed NeededCapacitance(const Circuit& circuit, double asked_ripple_pp_V, bool esr_follows_capacitance);
 
 // Peak-to-peak ripple of the circuit with another capacitance. Throws as
 // Simulate does.
+double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance, WorkBudget& budget);
 double RippleWith(const Circuit& circuit, double capacitance_F, bool esr_follows_capacitance);
 
 }  // namespace dorvantel::simulation

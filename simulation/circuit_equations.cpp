@@ -1,7 +1,9 @@
 #include "simulation/circuit_equations.h"
 
 #include <algorithm>
+#include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
@@ -61,8 +63,9 @@ void CircuitEquations::rate_at(const State& state, double t, State& derivative) 
   // its state is never turned.
   if (filter.path_state < 0) return;
   const double i = state[filter.path_state];
-  const double net_V =
-      rectifier.driving_emf_V(emf(t)) - InputAtRest(node, state) - diodes_V(i) - loop_ohm * i;
+  // The loop beyond the rectifier: the choke's resistance and what the input node adds.
+  const double beyond_ohm = loop_ohm - SourceOhm(circuit.source) - rectifier.factors.diodes_in_path * circuit.diode.series_ohm;
+  const double net_V = rectified(t, i) - InputAtRest(node, state) - beyond_ohm * i;
   derivative[filter.path_state] = i <= 0 && net_V <= 0 ? 0.0 : net_V / choke_H;
 }
 
@@ -70,14 +73,50 @@ double CircuitEquations::input(const State& state, double t, double path_A) cons
   if (filter.path_state < 0) return InputVoltage(node, state, path_A);
   // Without current the choke drops nothing: its ends are at one voltage.
   if (path_A <= 0) return InputAtRest(node, state);
-  return rectifier.driving_emf_V(emf(t)) - diodes_V(path_A) -
-         (SourceOhm(circuit.source) + rectifier.factors.diodes_in_path * circuit.diode.series_ohm) * path_A;
+  return rectified(t, path_A);
+}
+
+double CircuitEquations::rectified(double t, double path_A) const {
+  const double source_ohm = SourceOhm(circuit.source);
+  const double e = emf(t);
+  const double one_path_V = rectifier.driving_emf_V(e) - diodes_V(path_A) -
+                            (source_ohm + rectifier.factors.diodes_in_path * circuit.diode.series_ohm) * path_A;
+  const CurrentSharing& sharing = rectifier.sharing;
+  if (sharing.emf_factor == 0 || path_A <= 0) return one_path_V;
+  // The winding's share w of the current: the drive's balance rises with w.
+  const double drive_V = sharing.emf_factor * std::abs(e);
+  const auto balance = [&](double w) {
+    return diode_V(0.5 * (path_A + w)) - diode_V(0.5 * (path_A - w)) + sharing.ohm_factor * source_ohm * w - drive_V;
+  };
+  const double at_whole = balance(path_A);
+  // The EMF drives it all through the one path.
+  if (at_whole <= 0) return one_path_V;
+  double w = -path_A;
+  const double at_none = balance(-path_A);
+  if (at_none < 0) {
+    std::uintmax_t iterations = 60;
+    const double tolerance = 1e-12 * path_A;
+    const auto close = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
+    const auto [low, high] =
+        boost::math::tools::toms748_solve(balance, -path_A, path_A, at_none, at_whole, close, iterations);
+    w = 0.5 * (low + high);
+  }
+  const double shared_V = -sharing.diode_share * (diode_V(0.5 * (path_A + w)) + diode_V(0.5 * (path_A - w))) -
+                          sharing.ohm_share * source_ohm * path_A;
+  return std::max(one_path_V, shared_V);
 }
 
 double CircuitEquations::diodes_V(double path_A) const {
   const double m = rectifier.factors.diodes_in_path * circuit.diode.emission * kThermalVoltage;
   if (path_A >= onset_A) return m * std::log1p(path_A / circuit.diode.saturation_A);
   return m * std::log1p(onset_A / circuit.diode.saturation_A) * path_A / onset_A;
+}
+
+double CircuitEquations::diode_V(double current_A) const {
+  const double m = circuit.diode.emission * kThermalVoltage;
+  const double junction_V = current_A >= onset_A ? m * std::log1p(current_A / circuit.diode.saturation_A)
+                                                 : m * std::log1p(onset_A / circuit.diode.saturation_A) * current_A / onset_A;
+  return junction_V + circuit.diode.series_ohm * current_A;
 }
 
 void CheckSimulable(const Circuit& c) {

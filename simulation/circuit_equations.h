@@ -52,9 +52,15 @@ struct CircuitEquations {
   // The filter's input node (the rectifier's output) at `t`, from the state
   // as the filter sees it.
   double input(const State& seen_state, double t, double path_A) const;
+  // With a choke at the filter's input: the rectifier's output while it
+  // carries the choke's current `path_A` at `t`, the path's drops taken off
+  // the rectified EMF, or where the idle diodes share the current
+  // (RectifierCase::sharing) the output they hold.
+  double rectified(double t, double path_A) const;
 
  private:
   double diodes_V(double path_A) const;
+  double diode_V(double current_A) const;  // one diode's, with its Rs
 };
 
 // Throws std::invalid_argument for figures no simulation can take: a zero,

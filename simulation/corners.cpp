@@ -25,12 +25,17 @@ Circuit CornerCircuit(const Circuit& nominal, Corner corner, const CornerToleran
 }
 
 CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& t) {
+  WorkBudget budget;
+  return SimulateCorners(nominal, t, budget);
+}
+
+CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& t, WorkBudget& budget) {
   // The figures of a corner are a few numbers: a coarser sampling than the
   // nominal case's plotted interval keeps the four runs quick.
   constexpr int kCornerSamples = 500;
   const auto simulate = [&](Corner corner) {
     try {
-      return Simulate(CornerCircuit(nominal, corner, t), kCornerSamples);
+      return Simulate(CornerCircuit(nominal, corner, t), budget, kCornerSamples);
     } catch (const SimulationRefused& refused) {
       throw CornerRefused(refused, corner, t);
     }

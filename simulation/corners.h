@@ -39,8 +39,9 @@ struct CornerResults {
 };
 
 // Throws as Simulate does; a corner's refusal as CornerRefused, which names
-// the corner.
+// the corner. The second spends from the run's `budget`.
 CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& tolerances);
+CornerResults SimulateCorners(const Circuit& nominal, const CornerTolerances& tolerances, WorkBudget& budget);
 
 // The highest output of the three corners: with no load at high mains as a
 // rule, but a choke input's resonance can carry the loaded corner above it.

@@ -22,9 +22,12 @@ struct DesignCheck {
   std::vector<Warning> warnings;
 };
 
-// Throws as SupplyFromDesign and Simulate do.
+// Throws as SupplyFromDesign and Simulate do. The second spends from the
+// run's `budget` (work_budget.h), the first has one of its own.
 DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overrides,
                         const CornerTolerances& tolerances = {});
+DesignCheck CheckDesign(const DesignValues& design, const DesignOverrides& overrides,
+                        const CornerTolerances& tolerances, WorkBudget& budget);
 
 // The netlist's title line: inputs, capacitance and diode type, in ASCII
 // but for the type's name.

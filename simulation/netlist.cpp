@@ -106,7 +106,10 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
   const FilterCase& filter = FilterCaseOf(c);
   const double period = 1 / c.source.mains_hz;
   const double max_step = period / (2 * kNetlistStepsPerHalfPeriod);
-  const double stop = run.waveform.time_s.empty() ? period : run.waveform.time_s.back();
+  const double run_end = run.waveform.time_s.empty() ? period : run.waveform.time_s.back();
+  // ngspice's steps differ from the program's: its output may cross the
+  // target a little after the program's, which the run's end must not cut.
+  const double stop = run_end + std::max(period, kSwitchOnNetlistMargin * run_end);
 
   std::string n;
   n += "* " + title + "\n";
@@ -119,19 +122,23 @@ std::string SwitchOnNetlist(const Circuit& c, const SwitchOnRun& run, const std:
   n += InitialConditions(c, State{});
   n += ".tran " + SpiceNumber(max_step) + " " + SpiceNumber(stop) + " 0 " + SpiceNumber(max_step) +
        UseInitialConditions(filter) + "\n";
-  // A capacitor takes its highest current at once, through D1; a choke at
-  // the input lets it rise over the first periods, through whichever
-  // diodes conduct then: the choke's current over the whole run.
+  // The first peak as the program takes it (switch_on.h): D1's highest
+  // current in the first half period; with a choke at the input the
+  // choke's highest over the program's run, through whichever diodes
+  // conduct then.
   if (filter.path_current) {
-    n += std::string(".meas tran switch_on_peak_A MAX ") + filter.path_current + " from=0 to=" + SpiceNumber(stop) +
+    n += std::string(".meas tran switch_on_peak_A MAX ") + filter.path_current + " from=0 to=" + SpiceNumber(run_end) +
          "\n";
   } else {
     n += std::string(".meas tran switch_on_peak_A MAX ") + rectifier.measured_diode_current + " from=0 to=" +
          SpiceNumber(period / 2) + "\n";
   }
-  const double load_S = std::isinf(c.load_ohm) ? 0.0 : 1 / c.load_ohm;
-  n += std::string(".meas tran time_to_90_s WHEN ") + filter.state_probe + "=" +
-       SpiceNumber(filter.state_from_output(c.filter, load_S, run.target_V)[filter.load_state]) + " RISE=1\n";
+  // The store the load hangs on through 90 % of the steady mean output, its
+  // own steady mean; not measured where the program's run never got there.
+  if (run.time_to_target_s) {
+    n += std::string(".meas tran time_to_90_s WHEN ") + filter.state_probe + "=" + SpiceNumber(run.target_V) +
+         " RISE=1\n";
+  }
   n += ".end\n";
   return n;
 }

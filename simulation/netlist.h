@@ -33,6 +33,8 @@ namespace dorvantel::simulation {
 inline constexpr int kNetlistPeriods = 10;
 // The longest time step, in parts of a half period.
 inline constexpr int kNetlistStepsPerHalfPeriod = 1000;
+// The switch-on's deck runs on after the program's run by this share of it.
+inline constexpr double kSwitchOnNetlistMargin = 0.1;
 
 // `title` goes into the first line (a SPICE netlist's title) and must be
 // one line; `steady_state` is the filter's state (its capacitors' own
@@ -41,11 +43,14 @@ std::string Netlist(const Circuit& circuit, const State& steady_state, const std
 
 // The switch-on's deck (switch_on.h): the same circuit with the EMF started
 // at the rectifier's switch-on phase (SIN's phase, in degrees) and the
-// capacitor at 0 V, run to the end of `run`'s waveform with the same longest
-// step; it measures switch_on_peak_A (D1's highest current in the first half
-// period; with a choke at the filter's input the choke's highest current
-// over the whole run, whichever diodes carry it) and time_to_90_s (when the capacitor first rises through the state that
-// shows run.target_V at `out` with no current flowing in).
+// capacitor at 0 V, run past the end of `run`'s waveform by a mains period
+// or kSwitchOnNetlistMargin of it, whichever is longer, with the same
+// longest step. It measures what the program reports: switch_on_peak_A
+// (D1's highest current in the first half period; with a choke at the
+// filter's input the choke's highest current over the program's run,
+// whichever diodes carry it) and, where the program's run reached it,
+// time_to_90_s (when the store the load hangs on first rises through
+// run.target_V).
 std::string SwitchOnNetlist(const Circuit& circuit, const SwitchOnRun& run, const std::string& title);
 
 // The filter's state (its capacitors' own voltages, behind their ESR) at

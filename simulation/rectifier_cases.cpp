@@ -72,6 +72,8 @@ const RectifierCase kBridge{
         },
     .key = "bridge",
     .windings = 1,
+    // Both legs: D1 and D3 beside D4 and D2, the winding between them.
+    .sharing = {.emf_factor = 1, .ohm_factor = 1, .diode_share = 1, .ohm_share = 0},
 };
 
 // A rectifier whose diodes carry tens or hundreds of amperes into two
@@ -194,6 +196,8 @@ const RectifierCase kCentreTap{
         },
     .key = "centre-tap",
     .windings = 2,
+    // Both halves, each behind its resistance and diode, into the output.
+    .sharing = {.emf_factor = 2, .ohm_factor = 1, .diode_share = 0.5, .ohm_share = 0.5},
 };
 
 // ---------------------------------------------------------------------------
@@ -277,6 +281,9 @@ const RectifierCase kDual{
     .windings = 2,
     .negative_rail = true,
     .negative_output = {4.5, 5.5},
+    // From the negative rail's choke through D3 and D1 (and D4 and D2) to
+    // the positive one's: the bridge's legs, the winding's halves between.
+    .sharing = {.emf_factor = 2, .ohm_factor = 2, .diode_share = 0.5, .ohm_share = 0},
 };
 
 // ---------------------------------------------------------------------------
@@ -318,6 +325,12 @@ const RectifierCase kDoubler{
           // While both diodes block, the junction hangs on the diodes'
           // leakage alone, and ngspice loses it ("Timestep too small").
           n += "RFJ j 0 1e9\n";
+          // Nor can it step the junction's swing when D2 takes over from
+          // D1 behind an empty stack of tenths of a farad ("Timestep too
+          // small", or a step that never ends): a nanofarad, far below any
+          // diode's own capacitance (it passes some 30 uA at 100 V, 50 Hz),
+          // gives the node a charge of its own.
+          n += "CFJ j 0 1e-9\n";
           n += kAmpereTolerance;
           return n;
         },

@@ -44,12 +44,12 @@ double WrightOmega(double k) {
   return u;
 }
 
-// The circuit's equations over one repeat interval, counted against
-// kMaxEvaluations; the state's first entry is the store at `out`.
+// The circuit's equations over one repeat interval, counted against the
+// run's budget; the state's first entry is the store at `out`.
 struct Equations : CircuitEquations {
-  long* evaluations;
+  WorkBudget* budget;
 
-  Equations(const Circuit& c, long* counter) : CircuitEquations(c, 0, kSmallestLoopOhm), evaluations(counter) {}
+  Equations(const Circuit& c, WorkBudget* run) : CircuitEquations(c, 0, kSmallestLoopOhm), budget(run) {}
 
   struct Point {
     double path_A, input_V, output_V;
@@ -61,7 +61,7 @@ struct Equations : CircuitEquations {
   }
 
   void operator()(const State& state, State& derivative, double t) const {
-    if (++*evaluations > kMaxEvaluations) throw SimulationRefused(Refusal::TooManySteps);
+    budget->Spend();
     rate_at(state, t, derivative);
   }
 };
@@ -105,8 +105,8 @@ namespace {
 
 // The steady state with step control to `relative`; nothing when the
 // interval found does not repeat.
-std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double relative, long& evaluations) {
-  const Equations equations(c, &evaluations);
+std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double relative, WorkBudget& budget) {
+  const Equations equations(c, &budget);
   const RectifierCase& rectifier = equations.rectifier;
   SimulationResult r;
   r.rectifier = c.rectifier;
@@ -164,6 +164,7 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
   capacitor_A.reserve(samples);
   IntegrateAt(std::cref(equations), v, times, InitialStep(c), ToleranceOf(relative, equations.peak_V),
               [&](const State& state, double t) {
+                budget.Spend();
                 const Equations::Point p = equations.at(state, t);
                 w.time_s.push_back(t);
                 w.secondary_V.push_back(equations.emf(t));
@@ -243,14 +244,18 @@ std::optional<SimulationResult> Attempt(const Circuit& c, int samples, double re
 
 }  // namespace
 
-SimulationResult Simulate(const Circuit& c, int samples) {
+SimulationResult Simulate(const Circuit& c, WorkBudget& budget, int samples) {
   CheckSimulable(c);
   if (samples < 2) throw std::invalid_argument("at least two samples per interval");
-  long evaluations = 0;
   for (const double relative : {kRelativeTolerance, kFinerTolerance}) {
-    if (std::optional<SimulationResult> r = Attempt(c, samples, relative, evaluations)) return *std::move(r);
+    if (std::optional<SimulationResult> r = Attempt(c, samples, relative, budget)) return *std::move(r);
   }
   throw SimulationRefused(Refusal::NotConverged);
+}
+
+SimulationResult Simulate(const Circuit& c, int samples) {
+  WorkBudget budget;
+  return Simulate(c, budget, samples);
 }
 
 Waveform MainsPeriods(const SimulationResult& result, int periods) {

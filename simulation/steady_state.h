@@ -29,6 +29,8 @@
 
 #include "simulation/circuit.h"
 #include "simulation/ode_solver.h"
+#include "simulation/refusal.h"
+#include "simulation/work_budget.h"
 
 namespace dorvantel::simulation {
 
@@ -72,53 +74,14 @@ struct SimulationResult {
   Rectifier rectifier = Rectifier::Bridge;
 };
 
-// Why a circuit that passed the checks has no figures. The solver either
-// finds the steady state to its tolerances or says which of these stopped it,
-// rather than show figures that do not describe a repeating waveform.
-enum class Refusal {
-  // The interval found does not repeat: what it changes over the interval,
-  // or the charge the diodes bring against what the load takes, is off even
-  // with the finer stepping tried second.
-  NotConverged,
-  // The circuit's time constants are so far below the mains period that the
-  // steps it needs exceed the work budget (kMaxEvaluations).
-  TooManySteps,
-  // The load empties a capacitor of the doubler's stack so far within the
-  // period that the idle diode conducts too (more than kConductionShare of
-  // the path's peak), charging it back from the wrong side: a path the
-  // equations do not have, and an electrolytic charged the wrong way round.
-  StackEmptied,
-};
-
-class SimulationRefused : public std::runtime_error {
- public:
-  explicit SimulationRefused(Refusal why) : std::runtime_error(Why(why)), reason(why) {}
-  Refusal reason;
-
- private:
-  static const char* Why(Refusal why) {
-    switch (why) {
-      case Refusal::NotConverged:
-        return "the steady state did not converge";
-      case Refusal::TooManySteps:
-        return "the circuit needs too many time steps";
-      case Refusal::StackEmptied:
-        return "a capacitor of the doubler's stack is emptied and the idle diode conducts";
-    }
-    return "";
-  }
-};
-
-// Evaluations of the circuit's equations that one Simulate may spend, about
-// half a second of CPU: the default designs need well under a hundredth.
-inline constexpr long kMaxEvaluations = 2'000'000;
-
 // Samples per repeat interval in the result.
 inline constexpr int kSamplesPerInterval = 2000;
 
 // Throws std::invalid_argument for a circuit that cannot be simulated
 // (non-positive C, frequency or EMF), SimulationRefused for one whose steady
-// state was not found within the budget or to the tolerances.
+// state was not found within the budget or to the tolerances. The first
+// spends from the run's `budget`; the second has a budget of its own.
+SimulationResult Simulate(const Circuit& circuit, WorkBudget& budget, int samples_per_interval = kSamplesPerInterval);
 SimulationResult Simulate(const Circuit& circuit, int samples_per_interval = kSamplesPerInterval);
 
 // The steady state over `periods` whole mains periods, for plots and files.

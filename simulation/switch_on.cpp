@@ -22,36 +22,38 @@ CircuitEquations SwitchedOn(const Circuit& c) {
   return CircuitEquations(c, CaseOf(c.rectifier).switch_on_phase_deg * std::numbers::pi / 180, 0);
 }
 
-}  // namespace
-
-SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples) {
-  CheckSimulable(c);
-  if (samples < 2) throw std::invalid_argument("at least two samples per half period");
+// The switch-on itself, half period by half period, spending from `budget`.
+SwitchOnRun FollowSwitchOn(const Circuit& c, double steady_mean_V, WorkBudget& budget, int samples) {
   const CircuitEquations equations = SwitchedOn(c);
   SwitchOnRun r;
   r.target_V = kSwitchOnShare * steady_mean_V;
-  // The output without the charging current's drop across the filter's
-  // series parts: a small capacitor's ESR alone can lift `out` above the
-  // target in the very first pulse, which says nothing of the charge. The
-  // store the load hangs on tells.
+  // The store the load hangs on, not the output: a small capacitor's ESR
+  // alone can lift `out` above the target in the very first pulse, which
+  // says nothing of the charge. In the steady state no DC flows through a
+  // capacitor, so the store's mean is the output's mean: it aims at the
+  // same share of it, as the netlist's .meas does.
   const int watched = equations.filter.load_state;
-  const double target_state = equations.filter.state_from_output(c.filter, equations.load_S, r.target_V)[watched];
   double previous_state = 0;
   Waveform& w = r.waveform;
   const double half = 0.5 / c.source.mains_hz;
   const double dt = half / samples;
   const Tolerance tolerance = ToleranceOf(kRelativeTolerance, equations.peak_V);
+  const StateRate rate = [&](const State& s, State& derivative, double t) {
+    budget.Spend();
+    equations.rate_at(s, t, derivative);
+  };
   State state{};
   auto record = [&](const State& s, double t) {
+    budget.Spend();
     const double i = equations.path(s, t);
     const double out = equations.filter.load_V(equations.node, s, i);
     const double load_store = s[watched];
-    if (!r.time_to_target_s && load_store >= target_state) {
+    if (!r.time_to_target_s && load_store >= r.target_V) {
       // Between the last sample and this one, linearly.
       if (w.time_s.empty()) {
         r.time_to_target_s = t;
       } else {
-        r.time_to_target_s = w.time_s.back() + (t - w.time_s.back()) * (target_state - previous_state) /
+        r.time_to_target_s = w.time_s.back() + (t - w.time_s.back()) * (r.target_V - previous_state) /
                                                     (load_store - previous_state);
       }
     }
@@ -65,11 +67,12 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
   // Half period by half period, to the end of the mains period that reaches the target.
   std::vector<double> times(samples + 1);
   State period_start_state{};
-  for (int part = 0; part < 2 * kSwitchOnMaxPeriods; ++part) {
+  bool ended = false;
+  for (int part = 0; part < 2 * kSwitchOnMaxPeriods && !ended; ++part) {
     for (int k = 0; k <= samples; ++k) times[k] = part * half + k * dt;
     // The first sample of a half period is the last of the one before it.
     bool first = part > 0;
-    IntegrateAt(std::cref(equations), state, times, dt, tolerance, [&](const State& s, double t) {
+    IntegrateAt(rate, state, times, dt, tolerance, [&](const State& s, double t) {
       if (first) {
         first = false;
         return;
@@ -77,24 +80,52 @@ SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples
       record(s, t);
     });
     if (part == 0) {
-      // The first half period's I2t, by the trapezoid rule.
+      // The first half period's I2t, by the trapezoid rule, and its peak:
+      // the first pulse, which the diodes' surge rating is for.
       for (std::size_t k = 0; k + 1 < w.diode_A.size(); ++k) {
         r.i2t_A2s += 0.5 * (w.diode_A[k] * w.diode_A[k] + w.diode_A[k + 1] * w.diode_A[k + 1]) * dt;
       }
+      r.peak_A = *std::max_element(w.diode_A.begin(), w.diode_A.end());
     }
     if (part % 2 == 1) {
-      if (r.time_to_target_s) break;
+      if (r.time_to_target_s) {
+        ended = true;
+        break;
+      }
       // Settled below the target (a cold limiter left in the loop): no use going on.
       double change = 0;
       for (int k = 0; k < equations.filter.states; ++k) {
         change = std::max(change, std::abs(state[k] - period_start_state[k]));
       }
-      if (change <= kSettledShare * equations.peak_V) break;
+      if (change <= kSettledShare * equations.peak_V) ended = true;
       period_start_state = state;
     }
   }
-  r.peak_A = *std::max_element(w.diode_A.begin(), w.diode_A.end());
+  // Still charging after the longest run it may follow.
+  if (!ended) throw SimulationRefused(Refusal::SwitchOnTooLong);
+  // A choke at the input starts without current: its highest comes later,
+  // as the choke and the capacitor ring, and is the run's.
+  if (equations.filter.path_state >= 0) r.peak_A = *std::max_element(w.diode_A.begin(), w.diode_A.end());
   return r;
+}
+
+}  // namespace
+
+SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, WorkBudget& budget, int samples) {
+  CheckSimulable(c);
+  if (samples < 2) throw std::invalid_argument("at least two samples per half period");
+  try {
+    return FollowSwitchOn(c, steady_mean_V, budget, samples);
+  } catch (const SimulationRefused& refused) {
+    // The run's budget ran out here: the switch-on's own reason.
+    if (refused.reason == Refusal::TooManySteps) throw SimulationRefused(Refusal::SwitchOnTooLong);
+    throw;
+  }
+}
+
+SwitchOnRun SimulateSwitchOn(const Circuit& c, double steady_mean_V, int samples) {
+  WorkBudget budget;
+  return SimulateSwitchOn(c, steady_mean_V, budget, samples);
 }
 
 double LimiterResistance(const Circuit& c, double limit_A) {
@@ -115,8 +146,14 @@ Circuit WithSeriesResistance(Circuit c, double ohm) {
 }
 
 SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optional<double> limit_A) {
+  WorkBudget budget;
+  return SwitchOnOf(c, steady, limit_A, budget);
+}
+
+SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optional<double> limit_A,
+                    WorkBudget& budget) {
   SwitchOn s;
-  s.bare = SimulateSwitchOn(c, steady.mean_output_V);
+  s.bare = SimulateSwitchOn(c, steady.mean_output_V, budget);
   if (!limit_A) return s;
   s.limit_A = limit_A;
   // A choke at the filter's input starts without current and brings the
@@ -127,8 +164,9 @@ SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optio
   s.ntc_cold_ohm = choke_within ? 0.0 : LimiterResistance(c, *limit_A);
   s.ntc_energy_J = 0.5 * c.filter.capacitance_F * steady.max_output_V * steady.max_output_V;
   // The steady state with the NTC hot is the same as without it: the run
-  // aims at the same output.
-  s.with_ntc = SimulateSwitchOn(WithSeriesResistance(c, *s.ntc_cold_ohm), steady.mean_output_V);
+  // aims at the same output. No limiter needed: the same circuit, the same run.
+  s.with_ntc = *s.ntc_cold_ohm > 0 ? SimulateSwitchOn(WithSeriesResistance(c, *s.ntc_cold_ohm), steady.mean_output_V, budget)
+                                   : s.bare;
   return s;
 }
 

@@ -36,6 +36,24 @@ struct IntervalSigns {
   double winding;
 };
 
+// While the EMF is low, a current that a choke at the filter's input keeps
+// flowing need not pass through the winding alone: the bridge's two legs
+// (and the ± rails' diodes of both rails) carry it from ground to the output
+// side by side, the winding taking only the share w of it that the EMF
+// drives; the centre tap's two halves share it. With i the path's current,
+// V(x) one diode's drop at x and R the winding's resistance (of each half),
+// w solves V((i + w) / 2) - V((i - w) / 2) + ohm_factor R w =
+// emf_factor |EMF| within [-i, i], and the rectifier's output is
+// -diode_share (V((i + w) / 2) + V((i - w) / 2)) - ohm_share R i. Where w
+// reaches i the one path carries it all. emf_factor 0: no such sharing
+// (the half-wave rectifier's one diode).
+struct CurrentSharing {
+  double emf_factor = 0;
+  double ohm_factor = 0;
+  double diode_share = 0;
+  double ohm_share = 0;
+};
+
 struct RectifierCase {
   RectifierFactors factors;
   // Of the repeat intervals, the share in which each diode carries the
@@ -78,6 +96,8 @@ struct RectifierCase {
   bool stacked = false;
   // The highest output with no load, in peaks of the EMF.
   double output_peaks = 1;
+  // How a choke's current at the filter's input is shared while the EMF is low.
+  CurrentSharing sharing{};
 };
 
 // What the negative rail's names end in: its filter's input node and load

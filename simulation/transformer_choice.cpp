@@ -92,6 +92,14 @@ DesignOverrides WithTransformer(DesignOverrides user, const TransformerWinding& 
 TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverrides& overrides,
                                   const CornerTolerances& tolerances, const DesignCheck& estimated,
                                   const std::vector<TransformerRow>& rows, const TransformerRequest& request) {
+  WorkBudget budget;
+  return CheckTransformer(design, overrides, tolerances, estimated, rows, request, budget);
+}
+
+TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverrides& overrides,
+                                  const CornerTolerances& tolerances, const DesignCheck& estimated,
+                                  const std::vector<TransformerRow>& rows, const TransformerRequest& request,
+                                  WorkBudget& budget) {
   TransformerCheck t;
   t.need_V = estimated.model.secondary.rated_rms_V;
   const Rectifier rectifier = overrides.rectifier;
@@ -112,7 +120,7 @@ TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverri
   }
   for (int round = 0; offer && round < kChoiceRounds; ++round) {
     const TransformerWinding winding = WindingOf(*offer);
-    DesignCheck with = CheckDesign(design, WithTransformer(overrides, winding, *offer), tolerances);
+    DesignCheck with = CheckDesign(design, WithTransformer(overrides, winding, *offer), tolerances, budget);
     TransformerUse use{*offer, winding, with.result.secondary_rms_A};
     use.used_VA = UsedVA(*offer, use.secondary_rms_A);
     use.load_ratio = use.used_VA / offer->row.VA;

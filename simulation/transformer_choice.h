@@ -136,5 +136,10 @@ struct TransformerCheck {
 TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverrides& overrides,
                                   const CornerTolerances& tolerances, const DesignCheck& estimated,
                                   const std::vector<TransformerRow>& rows, const TransformerRequest& request);
+// The same, spending from the run's `budget` (work_budget.h).
+TransformerCheck CheckTransformer(const DesignValues& design, const DesignOverrides& overrides,
+                                  const CornerTolerances& tolerances, const DesignCheck& estimated,
+                                  const std::vector<TransformerRow>& rows, const TransformerRequest& request,
+                                  WorkBudget& budget);
 
 }  // namespace dorvantel::simulation

@@ -927,6 +927,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>включение не удалось проследить до 90 % выходного напряжения: на это не хватило шагов, отведённых расчёту, — схема заряжается слишком много периодов сети</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>В крайних случаях напряжение на конденсаторе доходит до %1 В, больше его номинального %2 В.</source>
         <translation type="unfinished"></translation>
     </message>

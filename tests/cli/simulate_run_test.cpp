@@ -818,6 +818,62 @@ TEST(SimulateRunTest, TheSeriesResistanceLimitNamedIsAccepted) {
   EXPECT_LT(accepted["model"]["diode_saturation_A"].get<double>(), 1e-3) << "no longer amperes";
 }
 
+// The trial's slow runs: one work budget for the whole run, so that each
+// ends (the S2 designs finish; the others are refused with the reason)
+// instead of spending seconds; a refusal says in Russian why.
+class SimulateBudgetTest : public ::testing::TestWithParam<QStringList> {};
+
+TEST_P(SimulateBudgetTest, FinishesOrSaysWhy) {
+  QStringList arguments = GetParam();
+  arguments << "-c" << kCatalog;
+  const ReportRun run = RunReport(arguments);
+  if (run.exitCode == 1) {
+    EXPECT_NE(run.err.find("Схему не удалось промоделировать: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    return;
+  }
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrialCommands, SimulateBudgetTest,
+    ::testing::Values(
+        QStringList{"49", "800", "3", "--simulate", "--topology", "doubler", "--filter", "clc", "--winding-ohm", "100",
+                    "--choke-ohm", "10000", "--transformer", "none"},
+        QStringList{"49", "800", "3", "--netlist", "--switch-on", "--topology", "doubler", "--filter", "clc",
+                    "--winding-ohm", "100", "--choke-ohm", "10000"},
+        QStringList{"5", "3000", "5", "--simulate", "--topology", "half-wave", "--filter", "clc", "--diode-n", "3.184",
+                    "--mains-tolerance", "0", "--mains-hz", "196.2", "--capacitance-uf", "437600", "--choke-mh",
+                    "5.149", "--choke-ohm", "9967"},
+        QStringList{"16", "500", "500", "--simulate", "--filter", "clc", "--mains-hz", "10"}));
+
+// A switch-on that charges for longer than a run may follow is refused with
+// its own reason, not with the steady state's.
+TEST(SimulateRunTest, ASwitchOnTooLongToFollowIsRefusedWithItsReason) {
+  const ReportRun run = RunReport({"49", "800", "3", "-c", kCatalog, "--simulate", "--topology", "doubler", "--filter",
+                                   "clc", "--choke-ohm", "10000", "--transformer", "none"});
+  EXPECT_EQ(run.exitCode, 1) << run.out;
+  EXPECT_NE(run.err.find("включение не удалось проследить до 90 %"), std::string::npos) << run.err;
+}
+
+// The time to 90 % aims at the store's steady mean, which its charge reaches:
+// an ESR far above the load's resistance no longer puts it out of reach.
+TEST(SimulateRunTest, TimeToNinetyIsReachedWithALargeEsr) {
+  for (const QStringList& design : {QStringList{"3", "800", "372"}, QStringList{"1", "10000", "1000"},
+                                    QStringList{"5", "100", "1000", "--topology", "centre-tap"}}) {
+    const Json figures = RunSimulation(design);
+    EXPECT_TRUE(figures["switch_on"]["time_to_90_ms"].is_number()) << design.join(' ').toStdString();
+  }
+}
+
+// No limiter needed: the run with it is the run without it, shown alike.
+TEST(SimulateRunTest, NoLimiterNeededShowsTheSameRun) {
+  const Json s = RunSimulation({"16", "4000", "10", "--surge-limit-A", "100000"})["switch_on"];
+  EXPECT_EQ(s["ntc_cold_ohm"].get<double>(), 0.0);
+  EXPECT_EQ(s["peak_with_ntc_A"].get<double>(), s["peak_A"].get<double>());
+}
+
 // The model's capacitance in JSON is the one given, to the last digit: the
 // conversion to farads and back does not turn 2200 into 2199.9999999999995.
 TEST(SimulateRunTest, CapacitanceComesBackAsGiven) {

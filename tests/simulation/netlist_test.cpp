@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "design_fields.h"
+#include "simulation/steady_state.h"
 #include "simulation/supply_model.h"
+#include "simulation/switch_on.h"
 #include "simulation/topologies.h"
 
 namespace dorvantel::simulation {
@@ -24,6 +27,25 @@ TEST(Netlist, HoldsTheSimulatedCircuit) {
   EXPECT_NE(n.find(".tran 1e-05 0.2 0 1e-05\n"), std::string::npos) << n;
   EXPECT_NE(n.find(" N=1.8 RS="), std::string::npos) << n;
   EXPECT_TRUE(n.ends_with(".end\n"));
+}
+
+// The switch-on's deck runs on past the program's run, whose end may be the
+// very moment the program's output reached the target (ngspice's steps
+// cross it a little later), and aims at the same value.
+TEST(Netlist, SwitchOnDeckRunsPastTheProgramsRunToItsTarget) {
+  const Circuit d = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  const SwitchOnRun run = SimulateSwitchOn(d, Simulate(d).mean_output_V);
+  ASSERT_TRUE(run.time_to_target_s);
+  const std::string n = SwitchOnNetlist(d, run, "switch-on");
+  const std::size_t tran = n.find(".tran ");
+  ASSERT_NE(tran, std::string::npos) << n;
+  std::istringstream line(n.substr(tran + 6));
+  double step = 0, stop = 0;
+  line >> step >> stop;
+  EXPECT_GE(stop, run.waveform.time_s.back() + 0.02 - 1e-9) << "a mains period at least after the run's end";
+  EXPECT_NE(n.find(".meas tran time_to_90_s WHEN v(cap)=" + SpiceNumber(run.target_V) + " RISE=1\n"), std::string::npos)
+      << n;
+  EXPECT_NE(n.find(".meas tran switch_on_peak_A MAX i(VD1) from=0 to=0.01\n"), std::string::npos) << n;
 }
 
 TEST(Netlist, WritesNoZeroResistorAndNoLocaleComma) {

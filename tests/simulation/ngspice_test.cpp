@@ -543,5 +543,53 @@ INSTANTIATE_TEST_SUITE_P(
                       SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"a light load at 60 Hz", 30, 500, 20, 60}},
                       SpiceRectifierCase{Rectifier::Doubler, SpiceCase{"22000 uF from the series' end", 24, 4400, 1}}));
 
+// The decks that a hostile trial found failing or disagreeing, each run in
+// ngspice: the program's first peak and time to 90 % and the deck's within
+// 5 %. Each names its fault: a target that an ESR above the load put out of
+// reach; a deck that ended at the program's time to 90 %; a first peak that
+// was the run's highest; the bridge's and the ± rails' choke current,
+// which their idle diodes share while the EMF is low; the doubler's decks
+// that stalled or aborted ngspice.
+struct SpiceSwitchOnDeck {
+  const char* fault;
+  Rectifier rectifier;
+  Filter filter;
+  SpiceCase design;
+};
+
+void PrintTo(const SpiceSwitchOnDeck& c, std::ostream* os) {
+  *os << c.fault << ", " << CaseOf(c.rectifier).key << ", " << CaseOf(c.filter).key << ", ";
+  PrintTo(c.design, os);
+}
+
+class NgspiceSwitchOnDeckTest : public ::testing::TestWithParam<SpiceSwitchOnDeck> {};
+
+TEST_P(NgspiceSwitchOnDeckTest, RunsAndAgreesWithinFivePercent) {
+  const SpiceSwitchOnDeck c = GetParam();
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  overrides.filter = c.filter;
+  const Circuit d =
+      SupplyFromDesign(testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts), overrides).circuit;
+  const SwitchOnRun run = SimulateSwitchOn(d, Simulate(d).mean_output_V);
+  ASSERT_TRUE(run.time_to_target_s);
+  const auto spice = RunNgspice(SwitchOnNetlist(d, run, c.fault), "switch_on_peak_a");
+  EXPECT_NEAR(run.peak_A, spice.at("switch_on_peak_a"), 0.05 * spice.at("switch_on_peak_a"));
+  ASSERT_TRUE(spice.count("time_to_90_s")) << "ngspice's output never reached the target";
+  EXPECT_NEAR(*run.time_to_target_s, spice.at("time_to_90_s"), 0.05 * spice.at("time_to_90_s"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrialDecks, NgspiceSwitchOnDeckTest,
+    ::testing::Values(
+        SpiceSwitchOnDeck{"ESR above the load", Rectifier::Bridge, Filter::Capacitor, {"3 V", 3, 800, 372}},
+        SpiceSwitchOnDeck{"deck ended at t90", Rectifier::CentreTap, Filter::Crc, {"100 V", 100, 100, 1}},
+        SpiceSwitchOnDeck{"deck ended at t90", Rectifier::Dual, Filter::Clc, {"100 V", 100, 100, 1}},
+        SpiceSwitchOnDeck{"first peak", Rectifier::CentreTap, Filter::Clc, {"12 V", 12, 4000, 1000}},
+        SpiceSwitchOnDeck{"shared choke current", Rectifier::Bridge, Filter::ChokeInput, {"12 V", 12, 100, 1}},
+        SpiceSwitchOnDeck{"shared choke current", Rectifier::Dual, Filter::ChokeInput, {"12 V", 12, 100, 1}},
+        SpiceSwitchOnDeck{"doubler stalled", Rectifier::Doubler, Filter::Capacitor, {"100 V 10 A", 100, 10000, 1}},
+        SpiceSwitchOnDeck{"doubler aborted", Rectifier::Doubler, Filter::Crc, {"100 V 10 A", 100, 10000, 1}}));
+
 }  // namespace
 }  // namespace dorvantel::simulation

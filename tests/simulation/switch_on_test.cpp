@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -42,8 +43,12 @@ TEST(SwitchOnTest, HalfPeriodI2tOfAStiffCapacitor) {
   // 1 F hardly charges in 10 ms, so the path carries |EMF| / R throughout
   // the first half period: I2t = Vp^2 / R^2 x T / 4 (the drops of 1.6 V take
   // 0.3 % of 1000 V off each current).
+  // A steady mean of 50 mV: some 10 A into 1 F reach 90 % of it within
+  // the first half period, and the run ends with the first period (900 V
+  // would take some 200 s).
   const Circuit c = Bridge(1000 / std::numbers::sqrt2, 100, 1.0, 1e6);
-  const SwitchOnRun run = SimulateSwitchOn(c, 900);
+  const SwitchOnRun run = SimulateSwitchOn(c, 0.05);
+  EXPECT_NEAR(run.waveform.time_s.back(), 0.02, 1e-12);
   EXPECT_NEAR(run.i2t_A2s, 1000.0 * 1000 / (100 * 100) * 0.02 / 4, 0.01 * 0.5);
 }
 
@@ -71,6 +76,44 @@ TEST(SwitchOnTest, ATargetOutOfReachEndsTheRunWithoutATime) {
   const SwitchOnRun run = SimulateSwitchOn(Bridge(10, 1, 1e-3, 10), 100);
   EXPECT_FALSE(run.time_to_target_s);
   EXPECT_LT(run.waveform.time_s.back(), kSwitchOnMaxPeriods * 0.02) << "settled runs stop early";
+}
+
+TEST(SwitchOnTest, TimeToNinetyAimsAtTheSteadyMeanOfTheStore) {
+  // 3 V at 800 mA: an ESR of some 9 Ohm beside a 3.75 Ohm load. At rest the
+  // capacitor would stand at 3.4 times the output; in the steady state no DC
+  // flows through it, and its mean is the output's.
+  const Circuit c = SupplyFromDesign(testing::Designed(3, 800, 372)).circuit;
+  ASSERT_GT(c.filter.esr_ohm, c.load_ohm);
+  const SimulationResult steady = Simulate(c);
+  const SwitchOnRun run = SimulateSwitchOn(c, steady.mean_output_V);
+  ASSERT_TRUE(run.time_to_target_s);
+  EXPECT_DOUBLE_EQ(run.target_V, 0.9 * steady.mean_output_V);
+}
+
+// The first peak is the first half period's, which the surge rating is for:
+// a C-L-C filter's later pulses grow towards the steady peak. A choke at the
+// input starts without current: there the run's highest.
+TEST(SwitchOnTest, FirstPeakIsTheFirstHalfPeriodsButAChokeInputsTheRuns) {
+  for (const Filter filter : {Filter::Clc, Filter::ChokeInput}) {
+    DesignOverrides overrides;
+    overrides.rectifier = Rectifier::CentreTap;
+    overrides.filter = filter;
+    const Circuit c = SupplyFromDesign(testing::Designed(12, 4000, 1000), overrides).circuit;
+    const SwitchOnRun run = SimulateSwitchOn(c, Simulate(c).mean_output_V);
+    const Waveform& w = run.waveform;
+    const double half = 0.5 / c.source.mains_hz;
+    double first = 0, later = 0;
+    for (std::size_t k = 0; k < w.time_s.size(); ++k) {
+      double& highest = w.time_s[k] <= half + 1e-12 ? first : later;
+      highest = std::max(highest, w.diode_A[k]);
+    }
+    if (filter == Filter::Clc) {
+      EXPECT_DOUBLE_EQ(run.peak_A, first);
+      EXPECT_GT(later, first) << "this design's later pulses are higher";
+    } else {
+      EXPECT_DOUBLE_EQ(run.peak_A, std::max(first, later));
+    }
+  }
 }
 
 TEST(SwitchOnTest, LimiterBringsThePeakDownToTheLimit) {

@@ -145,12 +145,15 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     overrides.rectifier = choice.rectifier;
     overrides.filter = choice.filter;
     outcome->design = ReadDesignValues(fields);
-    simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides);
+    // Everything simulated for the window spends from one budget: the
+    // figures come within about a second or the window says why not.
+    simulation::WorkBudget budget;
+    simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides, {}, budget);
     // The transformer's choice reads the estimate's check: before its parts move out.
     if (const auto table = TransformerTable(outcome->tableNotes)) {
       const simulation::TransformerRows rows = simulation::RowsToOffer(table->rows, choice.rectifier);
       outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
-                                                          rows.offered, {simulation::TransformerRequest::Kind::Auto, {}});
+                                                          rows.offered, {simulation::TransformerRequest::Kind::Auto, {}}, budget);
       for (const simulation::SetAsideRow& aside : rows.set_aside) {
         outcome->tableNotes.push_back(words::SetAsideText(aside, table->path));
       }
@@ -170,7 +173,7 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     }
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
     outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name, outcome->tableNotes);
-    outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A);
+    outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A, budget);
   } catch (const simulation::SimulationRefused& refused) {
     outcome->failure =
         QString::fromStdString(words::SimulationFailure(words::RefusalText(refused, outcome->separator)));
