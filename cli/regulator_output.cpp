@@ -2,7 +2,10 @@
 
 #include "cli/usage_error.h"
 #include "core/number_text.h"
+#include "parts/part_names.h"
+#include "parts/table_file.h"
 #include "platform/data_files.h"
+#include "wording/parts_words.h"
 #include "wording/simulation_words.h"
 
 namespace dorvantel::cli {
@@ -11,12 +14,12 @@ namespace {
 using namespace dorvantel::simulation;
 
 std::vector<RegulatorRow> ShippedRegulators() {
-  const auto file = FindDataFile(kRegulatorFileName, DataSearchFolders());
+  const auto file = FindTableFile(PartsTable::Regulators, DataSearchFolders());
   if (!file) throw RunError(std::string("таблица стабилизаторов ") + kRegulatorFileName + " не найдена");
   try {
     return ReadRegulatorFile(*file);
-  } catch (const std::invalid_argument& error) {
-    throw RunError(std::string("таблица стабилизаторов не читается: ") + error.what());
+  } catch (const TableError& error) {
+    throw RunError(words::TableRefusalText(error.refusal()));
   }
 }
 
@@ -44,7 +47,14 @@ std::string RegulatorListText(char sep) {
 }
 
 RegulatorCheck RegulatorCheckOf(const Arguments& a, double load_A, const CornerResults& corners, char sep) {
-  const std::optional<RegulatorRow> row = FindRegulator(ShippedRegulators(), *a.regulator);
+  const std::vector<RegulatorRow> rows = ShippedRegulators();
+  const NameMatch match = MatchPart(rows, [](const RegulatorRow& r) { return std::string_view(r.name); }, *a.regulator);
+  if (!match.candidates.empty()) {
+    std::vector<std::string> names;
+    for (std::size_t i : match.candidates) names.push_back(rows[i].name);
+    throw UsageError("--regulator: " + words::AmbiguousNameText(*a.regulator, names));
+  }
+  const std::optional<RegulatorRow> row = match.found ? std::optional(rows[*match.found]) : std::nullopt;
   if (!row) {
     throw UsageError("--regulator: " + Quoted(*a.regulator) + " — такого стабилизатора нет в таблице " +
                      kRegulatorFileName + "; список: " + ListCommand());

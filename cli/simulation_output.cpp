@@ -7,19 +7,23 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
-#include "catalog/diode_surge.h"
 #include "cli/json_fields.h"
 #include "cli/output.h"
 #include "cli/regulator_output.h"
 #include "cli/usage_error.h"
 #include "core/number_text.h"
+#include "parts/diode_surge.h"
+#include "parts/part_names.h"
+#include "parts/table_file.h"
 #include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/switch_on.h"
 #include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
+#include "simulation/transformer_offers.h"
 #include "simulation/waveform_csv.h"
+#include "wording/parts_words.h"
 #include "wording/simulation_words.h"
 
 namespace dorvantel::cli {
@@ -162,12 +166,12 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
 // The design's diode's surge rating from the shipped table, found as the
 // catalog is (platform/data_files.h); nothing without a table or a row.
 std::optional<DiodeSurge> DiodeSurgeOf(const DesignValues& v) {
-  const auto file = FindDataFile(kDiodeSurgeFileName, DataSearchFolders());
+  const auto file = FindTableFile(PartsTable::DiodeSurge, DataSearchFolders());
   if (!file) return std::nullopt;
   try {
     return SurgeOf(ReadDiodeSurgeFile(*file), v.diode.name);
-  } catch (const DiodeSurgeError& error) {
-    throw RunError(std::string("таблица ударных токов диодов не читается: ") + error.what());
+  } catch (const TableError& error) {
+    throw RunError(words::TableRefusalText(error.refusal()));
   }
 }
 
@@ -192,37 +196,48 @@ nlohmann::ordered_json SwitchOnJson(const SwitchOn& s, std::optional<double> sur
 }
 
 // The standard transformers' table, found as the catalog is; nothing without one.
-std::optional<std::vector<TransformerRow>> TransformerTable() {
-  const auto file = FindDataFile(kTransformerFileName, DataSearchFolders());
+struct TransformerTableFile {
+  std::string path;
+  std::vector<TransformerRow> rows;
+};
+std::optional<TransformerTableFile> TransformerTable() {
+  const auto file = FindTableFile(PartsTable::Transformers, DataSearchFolders());
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) throw RunError("таблица трансформаторов " + file->string() + " не читается");
   try {
-    return ReadTransformerTable(text);
-  } catch (const std::invalid_argument& error) {
-    throw RunError(std::string("таблица трансформаторов не читается: ") + error.what());
+    return TransformerTableFile{file->string(), ReadTransformerFile(*file)};
+  } catch (const TableError& error) {
+    throw RunError(words::TableRefusalText(error.refusal()));
   }
 }
 
-// --transformer: auto by default where the table is; a name not in it is a
-// usage error, as any wrong value of an option.
-TransformerRequest RequestOf(const std::optional<std::string>& option,
-                             const std::optional<std::vector<TransformerRow>>& table, Rectifier rectifier) {
+// --transformer: auto by default where the table is; a name not in it (as
+// parts/part_names.h finds names), or one set aside for the mains or the
+// model, is a usage error, as any wrong value of an option.
+TransformerRequest RequestOf(const std::optional<std::string>& option, const std::optional<TransformerTableFile>& table,
+                             const TransformerRows& rows, Rectifier rectifier) {
   if (option == "none" || (!option && !table)) return {TransformerRequest::Kind::None, {}};
   if (!table) throw RunError(std::string("--transformer: таблица ") + kTransformerFileName + " не найдена");
   if (!option || *option == "auto") return {TransformerRequest::Kind::Auto, {}};
-  const auto named = [&](const TransformerRow& row) { return row.name == *option; };
-  if (std::none_of(table->begin(), table->end(), named)) {
+  const NameMatch match =
+      MatchPart(table->rows, [](const TransformerRow& row) { return std::string_view(row.name); }, *option);
+  if (!match.candidates.empty()) {
+    std::vector<std::string> names;
+    for (std::size_t i : match.candidates) names.push_back(table->rows[i].name);
+    throw UsageError("--transformer: " + words::AmbiguousNameText(*option, names));
+  }
+  if (!match.found) {
     throw UsageError("--transformer: \"" + *option + "\" — нет в таблице " + kTransformerFileName +
                      "; задаётся auto, none или тип из неё");
   }
-  const TransformerRow& row = *std::find_if(table->begin(), table->end(), named);
+  const TransformerRow& row = table->rows[*match.found];
+  for (const SetAsideRow& aside : rows.set_aside) {
+    if (aside.row.line == row.line) throw UsageError("--transformer: " + words::SetAsideText(aside, table->path));
+  }
   if (Connections(row, rectifier).empty()) {
-    throw UsageError("--transformer: у \"" + *option +
+    throw UsageError("--transformer: у \"" + row.name +
                      "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две");
   }
-  return {TransformerRequest::Kind::Named, *option};
+  return {TransformerRequest::Kind::Named, row.name};
 }
 
 const char* ConnectionKey(WindingConnection connection) {
@@ -282,7 +297,7 @@ nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
           {"figures", std::move(figures)}};
 }
 
-std::string TransformerText(const TransformerCheck& t, char sep) {
+std::string TransformerText(const TransformerCheck& t, const std::vector<std::string>& setAside, char sep) {
   std::string text = "\nТрансформатор из таблицы:\n";
   if (t.use && t.check) {
     for (const words::TransformerLine& line : words::TransformerLines(*t.use, t.check->result, sep)) {
@@ -290,6 +305,7 @@ std::string TransformerText(const TransformerCheck& t, char sep) {
     }
   }
   for (const std::string& note : words::TransformerNotes(t, sep)) text += "Внимание: " + note + "\n";
+  for (const std::string& note : setAside) text += "Внимание: " + note + "\n";
   return text;
 }
 
@@ -332,24 +348,28 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
   const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A);
   // Switched off, the table is not even read.
-  const std::optional<std::vector<TransformerRow>> table =
-      a.transformer == "none" ? std::nullopt : TransformerTable();
-  const TransformerRequest request = RequestOf(a.transformer, table, a.overrides.rectifier);
-  const TransformerCheck transformer =
-      CheckTransformer(design, a.overrides, a.tolerances, c, table ? *table : std::vector<TransformerRow>{}, request);
+  const std::optional<TransformerTableFile> table = a.transformer == "none" ? std::nullopt : TransformerTable();
+  const TransformerRows rows = table ? RowsToOffer(table->rows, a.overrides.rectifier) : TransformerRows{};
+  const TransformerRequest request = RequestOf(a.transformer, table, rows, a.overrides.rectifier);
+  const TransformerCheck transformer = CheckTransformer(design, a.overrides, a.tolerances, c, rows.offered, request);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
+  std::vector<std::string> setAside;
+  if (transformerShown) {
+    for (const SetAsideRow& aside : rows.set_aside) setAside.push_back(words::SetAsideText(aside, table->path));
+  }
   if (a.json) {
     nlohmann::ordered_json o = FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep);
     o["switch_on"] = SwitchOnJson(switchOn, surge_A);
     o["transformer"] = TransformerJson(transformer);
     if (transformerShown) {
       for (const std::string& note : words::TransformerNotes(transformer, sep)) o["warnings"].push_back(note);
+      for (const std::string& note : setAside) o["warnings"].push_back(note);
     }
     if (regulator) o["regulator"] = RegulatorJson(*regulator);
     return JsonText(o);
   }
   return FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
-         SwitchOnText(switchOn, surge_A, sep) + (transformerShown ? TransformerText(transformer, sep) : std::string()) +
+         SwitchOnText(switchOn, surge_A, sep) + (transformerShown ? TransformerText(transformer, setAside, sep) : std::string()) +
          (regulator ? RegulatorText(*regulator, sep) : std::string());
 }
 

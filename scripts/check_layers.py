@@ -16,7 +16,7 @@ import sys
 LAYERS = {
     "core": 0, "platform": 0,
     "catalog": 1, "files": 1,
-    "design": 2,
+    "design": 2, "parts": 2,
     "report": 3,
     "simulation": 4,
     "wording": 5,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "parts/part_names.h"
+
 
 namespace dorvantel::simulation {
 
@@ -11,16 +13,9 @@ RegulatedRange RegulatedRangeOf(const RegulatorRow& row) {
 }
 
 std::optional<RegulatorRow> FindRegulator(const std::vector<RegulatorRow>& rows, std::string_view name) {
-  // The names are ASCII part numbers; the locale has no say.
-  const auto lower = [](char x) { return x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x; };
-  const auto same = [&](std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-  };
-  for (const RegulatorRow& row : rows) {
-    if (same(row.name, name)) return row;
-  }
-  return std::nullopt;
+  const NameMatch match = MatchPart(rows, [](const RegulatorRow& row) { return std::string_view(row.name); }, name);
+  if (!match.found) return std::nullopt;
+  return rows[*match.found];
 }
 
 RegulatorCheck CheckRegulator(const RegulatorRow& row, double regulated_V, double load_A, double ambient_C,

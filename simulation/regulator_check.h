@@ -21,7 +21,7 @@
 
 #include "simulation/corners.h"
 #include "simulation/figures.h"
-#include "simulation/regulator_table.h"
+#include "parts/regulator_table.h"
 
 namespace dorvantel::simulation {
 
@@ -38,7 +38,8 @@ struct RegulatedRange {
 };
 RegulatedRange RegulatedRangeOf(const RegulatorRow& row);
 
-// The row whose name is `name`, letter case aside; nothing when none is.
+// The row that `name` names as parts/part_names.h finds it (letter case
+// aside, a unique start or generic number); nothing when none or several do.
 std::optional<RegulatorRow> FindRegulator(const std::vector<RegulatorRow>& rows, std::string_view name);
 
 enum class HeatSinkNeed {

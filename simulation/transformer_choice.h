@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "simulation/design_check.h"
-#include "simulation/transformer_table.h"
+#include "parts/transformer_table.h"
 
 namespace dorvantel::simulation {
 

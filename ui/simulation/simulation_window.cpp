@@ -24,21 +24,22 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
-#include "catalog/diode_surge.h"
 #include "core/number_text.h"
+#include "parts/diode_surge.h"
+#include "parts/table_file.h"
 #include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
 #include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
+#include "simulation/transformer_offers.h"
 #include "simulation/waveform_csv.h"
 #include "ui/base/save_file.h"
 #include "ui/simulation/schematic_view.h"
 #include "ui/simulation/switch_on_view.h"
 #include "ui/simulation/time_chart.h"
+#include "wording/parts_words.h"
 #include "wording/simulation_words.h"
 
 namespace dorvantel {
@@ -55,48 +56,55 @@ constexpr QSize kFirstSize(1120, 600);
 constexpr QSize kFrameAllowance(16, 48);
 
 // The diode type's surge rating from the shipped table, found as the
-// catalog is; nothing without the table, a readable one or a row.
-std::optional<double> DiodeSurgeOf(const std::string& type) {
-  const auto file = FindDataFile(kDiodeSurgeFileName, DataSearchFolders());
+// catalog is; nothing without the table or a row. A broken table gives
+// nothing too, and its refusal among the warnings.
+std::optional<double> DiodeSurgeOf(const std::string& type, std::vector<std::string>& notes) {
+  const auto file = FindTableFile(PartsTable::DiodeSurge, DataSearchFolders());
   if (!file) return std::nullopt;
   try {
     const std::optional<DiodeSurge> surge = SurgeOf(ReadDiodeSurgeFile(*file), type);
     return surge ? std::optional(surge->surge_A) : std::nullopt;
-  } catch (const DiodeSurgeError&) {
+  } catch (const TableError& error) {
+    notes.push_back(words::TableRefusalText(error.refusal()));
     return std::nullopt;
   }
 }
 
 // The standard transformers from the shipped table, found as the catalog
-// is; nothing without a table or a readable one: the window then shows no
-// choice, as without the surge ratings.
-std::optional<std::vector<simulation::TransformerRow>> TransformerTable() {
-  const auto file = FindDataFile(simulation::kTransformerFileName, DataSearchFolders());
+// is; nothing without a table, and then the window shows no choice. A broken
+// table gives nothing too, and its refusal among the warnings.
+struct TransformerTableFile {
+  std::string path;
+  std::vector<TransformerRow> rows;
+};
+std::optional<TransformerTableFile> TransformerTable(std::vector<std::string>& notes) {
+  const auto file = FindTableFile(PartsTable::Transformers, DataSearchFolders());
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
-    return simulation::ReadTransformerTable(text);
-  } catch (const std::invalid_argument&) {
+    return TransformerTableFile{file->string(), ReadTransformerFile(*file)};
+  } catch (const TableError& error) {
+    notes.push_back(words::TableRefusalText(error.refusal()));
     return std::nullopt;
   }
 }
 
-// The shipped regulators, found as the catalog is; none without a readable
-// table, and then the choice offers only «нет».
-std::vector<simulation::RegulatorRow> ShippedRegulators() {
-  const auto file = FindDataFile(simulation::kRegulatorFileName, DataSearchFolders());
+// The shipped regulators, found as the catalog is; none without a table,
+// and then the choice offers only «нет». A broken table gives none too, and
+// `note` its refusal.
+std::vector<RegulatorRow> ShippedRegulators(std::string& note) {
+  const auto file = FindTableFile(PartsTable::Regulators, DataSearchFolders());
   if (!file) return {};
   try {
-    return simulation::ReadRegulatorFile(*file);
-  } catch (const std::invalid_argument&) {
+    return ReadRegulatorFile(*file);
+  } catch (const TableError& error) {
+    note = words::TableRefusalText(error.refusal());
     return {};
   }
 }
 
 // The regulator chosen and the output it holds.
 struct RegulatorChoice {
-  simulation::RegulatorRow row;
+  RegulatorRow row;
   double regulated_V;
 };
 
@@ -139,9 +147,13 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     outcome->design = ReadDesignValues(fields);
     simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides);
     // The transformer's choice reads the estimate's check: before its parts move out.
-    if (const auto table = TransformerTable()) {
+    if (const auto table = TransformerTable(outcome->tableNotes)) {
+      const simulation::TransformerRows rows = simulation::RowsToOffer(table->rows, choice.rectifier);
       outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
-                                                          *table, {simulation::TransformerRequest::Kind::Auto, {}});
+                                                          rows.offered, {simulation::TransformerRequest::Kind::Auto, {}});
+      for (const simulation::SetAsideRow& aside : rows.set_aside) {
+        outcome->tableNotes.push_back(words::SetAsideText(aside, table->path));
+      }
     }
     outcome->model = check.model;
     outcome->result = std::move(check.result);
@@ -157,7 +169,7 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
       }
     }
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
-    outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name);
+    outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name, outcome->tableNotes);
     outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A);
   } catch (const simulation::SimulationRefused& refused) {
     outcome->failure =
@@ -270,11 +282,11 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   filter_->setToolTip(tr("Фильтр после выпрямителя; его детали оцениваются по правилам справки"));
   connect(filter_, &QComboBox::currentIndexChanged, this, &SimulationWindow::designChanged);
 
-  regulators_ = ShippedRegulators();
+  regulators_ = ShippedRegulators(regulatorTableNote_);
   regulator_ = new QComboBox;
   regulator_->setObjectName(QStringLiteral("regulator"));
   regulator_->addItem(tr("Стабилизатор: нет"));
-  for (const simulation::RegulatorRow& row : regulators_) {
+  for (const RegulatorRow& row : regulators_) {
     regulator_->addItem(tr("Стабилизатор: %1").arg(QString::fromStdString(row.name)));
   }
   regulatedV_ = new QDoubleSpinBox;
@@ -378,7 +390,7 @@ void SimulationWindow::rectifierChosen() {
 
 void SimulationWindow::regulatorChosen() {
   const int index = regulator_->currentIndex() - 1;
-  const bool adjustable = index >= 0 && regulators_[index].kind != simulation::RegulatorKind::Fixed;
+  const bool adjustable = index >= 0 && regulators_[index].kind != RegulatorKind::Fixed;
   if (adjustable) {
     // The part's own range; where the datasheet sets no upper bound, what
     // the supply can give.
@@ -397,8 +409,8 @@ void SimulationWindow::start() {
                             static_cast<simulation::Filter>(filter_->currentData().toInt())};
   std::optional<RegulatorChoice> regulator;
   if (const int index = regulator_->currentIndex() - 1; index >= 0) {
-    const simulation::RegulatorRow& row = regulators_[index];
-    regulator = RegulatorChoice{row, row.kind == simulation::RegulatorKind::Fixed ? *row.output_V : regulatedV_->value()};
+    const RegulatorRow& row = regulators_[index];
+    regulator = RegulatorChoice{row, row.kind == RegulatorKind::Fixed ? *row.output_V : regulatedV_->value()};
   }
   watcher_.setFuture(QtConcurrent::run(
       [snapshot, choice, regulator] { return Compute(snapshot, choice, regulator); }));
@@ -492,6 +504,9 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
     }
     for (const std::string& note : words::TransformerNotes(t, sep)) lines << QString::fromStdString(note);
   }
+  // A table that could not be read is named, not passed over in silence.
+  for (const std::string& note : outcome->tableNotes) lines << QString::fromStdString(note);
+  if (!regulatorTableNote_.empty()) lines << QString::fromStdString(regulatorTableNote_);
   warning_->setText(lines.join('\n'));
   schematic_->setSchematic(outcome->schematic, sep);
   switchOn_->setSwitchOn(outcome->switchOn, outcome->diodeSurge_A, sep);

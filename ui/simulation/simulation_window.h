@@ -57,6 +57,9 @@ struct SimulationOutcome {
 
   // The chosen regulator's check at the corners; nothing without a choice.
   std::optional<simulation::RegulatorCheck> regulator;
+  // The refusals of the parts tables that could not be read, and the
+  // transformers set aside (wording/parts_words.h), shown as warnings.
+  std::vector<std::string> tableNotes;
   char separator = '.';  // the fields' decimal separator
   QString failure;       // set when the design could not be simulated
 };
@@ -108,7 +111,8 @@ class SimulationWindow : public QWidget {
   QComboBox* filter_;
   // «Стабилизатор: нет» and the rows of regulators.csv; the spin sets an
   // adjustable one's output and is enabled only for those.
-  std::vector<simulation::RegulatorRow> regulators_;
+  std::vector<RegulatorRow> regulators_;
+  std::string regulatorTableNote_;  // the regulators' table's refusal, where it is broken
   QComboBox* regulator_;
   QDoubleSpinBox* regulatedV_;
   QTableWidget* regulatorFigures_;

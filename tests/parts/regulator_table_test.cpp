@@ -1,5 +1,5 @@
 // The regulators' table as shipped, and the rows the reader must refuse.
-#include "simulation/regulator_table.h"
+#include "parts/regulator_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace dorvantel::simulation {
+namespace dorvantel {
 namespace {
 
 const std::string kHeader =
@@ -83,43 +83,65 @@ TEST(RegulatorTable, ReadsQuotesAndLineEnds) {
 struct BadRow {
   const char* why;
   std::string row;
-  const char* message;
+  TableProblem problem;
+  const char* column;
 };
 
 class RegulatorTableRefusal : public ::testing::TestWithParam<BadRow> {};
 
-TEST_P(RegulatorTableRefusal, NamesTheLineAndTheFault) {
+TEST_P(RegulatorTableRefusal, NamesTheLineColumnAndFault) {
   try {
     ReadRegulatorTable(kHeader + "L7805CV,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,s\r\n" + GetParam().row);
     ADD_FAILURE() << GetParam().why << ": read";
-  } catch (const std::invalid_argument& error) {
-    const std::string what = error.what();
-    EXPECT_NE(what.find("line 3: "), std::string::npos) << what;
-    EXPECT_NE(what.find(GetParam().message), std::string::npos) << GetParam().why << ": " << what;
+  } catch (const TableError& error) {
+    EXPECT_EQ(error.refusal().line, 3) << GetParam().why;
+    EXPECT_EQ(error.refusal().problem, GetParam().problem) << GetParam().why;
+    EXPECT_EQ(error.refusal().column, GetParam().column) << GetParam().why;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RegulatorTableRefusal,
     ::testing::Values(
-        BadRow{"a field short", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150", "15 fields, not 16"},
-        BadRow{"unknown polarity", "X,plus,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,s", "polarity \"plus\""},
-        BadRow{"unknown kind", "X,positive,switching,5,,,2,1,typical,35,,1.5,TO-220,5,150,s", "kind \"switching\""},
-        BadRow{"a decimal comma", "X,positive,fixed,\"5,0\",,,2,1,typical,35,,1.5,TO-220,5,150,s", "output_V \"5,0\""},
+        BadRow{"a field short", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150", TableProblem::FieldCount, ""},
+        BadRow{"unknown polarity", "X,plus,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,s", TableProblem::NotAChoice,
+               "polarity"},
+        BadRow{"unknown kind", "X,positive,switching,5,,,2,1,typical,35,,1.5,TO-220,5,150,s", TableProblem::NotAChoice,
+               "kind"},
+        BadRow{"a decimal comma", "X,positive,fixed,\"5,0\",,,2,1,typical,35,,1.5,TO-220,5,150,s",
+               TableProblem::NotANumber, "output_V"},
         BadRow{"fixed without its voltage", "X,positive,fixed,,,,2,1,typical,35,,1.5,TO-220,5,150,s",
-               "without output_V"},
+               TableProblem::RowRule, "output_V"},
+        BadRow{"fixed with a range", "X,positive,fixed,5,1.2,,2,1,typical,35,,1.5,TO-220,5,150,s",
+               TableProblem::RowRule, "output_min_V"},
+        BadRow{"adjustable with no lower bound", "X,positive,adjustable,,,37,,,,,40,1.5,TO-220,5,150,s",
+               TableProblem::RowRule, "output_min_V"},
+        BadRow{"a range that falls", "X,positive,adjustable,,37,1.2,,,,,40,1.5,TO-220,5,150,s", TableProblem::RowRule,
+               "output_max_V"},
         BadRow{"dropout without its current", "X,positive,fixed,5,,,2,,typical,35,,1.5,TO-220,5,150,s",
-               "go together"},
-        BadRow{"dropout of no kind", "X,positive,fixed,5,,,2,1,,35,,1.5,TO-220,5,150,s", "dropout_is \"\""},
-        BadRow{"both input ratings", "X,positive,fixed,5,,,2,1,typical,35,40,1.5,TO-220,5,150,s", "exactly one"},
-        BadRow{"no thermal figure", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,,150,s",
-               "junction_case_K_per_W is missing"},
-        BadRow{"no datasheet named", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,", "source is missing"},
-        BadRow{"an open quote", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,\"s", "not closed"}));
+               TableProblem::RowRule, "dropout_at_A"},
+        BadRow{"dropout of no kind", "X,positive,fixed,5,,,2,1,,35,,1.5,TO-220,5,150,s", TableProblem::RowRule,
+               "dropout_is"},
+        BadRow{"both input ratings", "X,positive,fixed,5,,,2,1,typical,35,40,1.5,TO-220,5,150,s",
+               TableProblem::RowRule, "input_output_max_V"},
+        BadRow{"an input below the output", "X,positive,fixed,5,,,2,1,typical,4,,1.5,TO-220,5,150,s",
+               TableProblem::RowRule, "input_max_V"},
+        BadRow{"no thermal figure", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,,150,s", TableProblem::EmptyCell,
+               "junction_case_K_per_W"},
+        BadRow{"0 V output", "X,positive,fixed,0,,,2,1,typical,35,,1.5,TO-220,5,150,s", TableProblem::OutOfRange,
+               "output_V"},
+        BadRow{"1e308 written out", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5," + std::string(309, '9') + ",s",
+               TableProblem::OutOfRange, "junction_max_C"},
+        BadRow{"the L7805CV again", "L7805CV,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,s",
+               TableProblem::Duplicate, "name"},
+        BadRow{"no datasheet named", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,", TableProblem::EmptyCell,
+               "source"},
+        BadRow{"an open quote", "X,positive,fixed,5,,,2,1,typical,35,,1.5,TO-220,5,150,\"s",
+               TableProblem::UnclosedQuote, ""}));
 
 TEST(RegulatorTable, RefusesAnotherHeader) {
-  EXPECT_THROW(ReadRegulatorTable("name,kind\r\n"), std::invalid_argument);
+  EXPECT_THROW(ReadRegulatorTable("name,kind\r\n"), TableError);
 }
 
 }  // namespace
-}  // namespace dorvantel::simulation
+}  // namespace dorvantel

@@ -1,6 +1,6 @@
 // The comma-separated records that every parts table is read through: the
 // fields, the line each record starts on, and the refused open quote.
-#include "core/csv_records.h"
+#include "parts/csv_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,17 @@
 #pragma once
 // The linear regulators that may follow the smoothing capacitor, read from
-// the text of data/regulators.csv (its columns: data/README.md). Only what
-// the datasheet gives is filled: an empty field stays empty, never a guess.
+// data/regulators.csv (its columns: data/README.md) through the one reader
+// (table_reader.h). Only what the datasheet gives is filled: an empty field
+// stays empty, never a guess.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace dorvantel::simulation {
+#include "parts/table_refusal.h"
+
+namespace dorvantel {
 
 // The table's name in the programs' data folder (platform/data_files.h).
 inline constexpr const char* kRegulatorFileName = "regulators.csv";
@@ -34,17 +37,19 @@ struct RegulatorRow {
   double junction_case_K_per_W = 0;
   double junction_max_C = 0;
   std::string source;
+  int line = 0;  // the table's line, for the words that name the row
 };
 
-// The rows of the table's text (CSV as core/csv_records.h reads it: fields
-// in double quotes may hold commas and doubled quotes; lines end in LF or
-// CR LF). Throws
-// std::invalid_argument naming the line for a header other than the
-// documented one, a row of another length, a word or number that does not
-// read, a required figure missing or a dropout without its current.
-std::vector<RegulatorRow> ReadRegulatorTable(std::string_view csv);
-// The same from a file; throws std::invalid_argument naming the file when
-// it cannot be read, or as above.
+// The rows of the table's text; `path` is what refusals name. Throws
+// TableError (parts/table_refusal.h) for what table_reader.h refuses, a
+// figure out of the ranges of data/README.md, a name given twice, and the
+// rules of scripts/check_parts_tables.py that tie a row's cells together (a
+// fixed regulator has output_V and no range, an adjustable one a range; a
+// dropout with its current and its kind; exactly one input rating, above
+// the output).
+std::vector<RegulatorRow> ReadRegulatorTable(std::string_view text,
+                                             const std::filesystem::path& path = kRegulatorFileName);
+// The same from a file read by table_file.h.
 std::vector<RegulatorRow> ReadRegulatorFile(const std::filesystem::path& path);
 
-}  // namespace dorvantel::simulation
+}  // namespace dorvantel

@@ -1,5 +1,5 @@
 // The one reader of comma-separated records (core/csv_records.h).
-#include "core/csv_records.h"
+#include "parts/csv_records.h"
 
 namespace dorvantel {
 

@@ -1,14 +1,15 @@
 // The standard transformers' table as shipped, checked against the
 // datasheets' figures, and the rows the reader must refuse.
-#include "simulation/transformer_table.h"
+#include "parts/transformer_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
-namespace dorvantel::simulation {
+namespace dorvantel {
 namespace {
 
 const std::string kHeader =
@@ -85,42 +86,73 @@ TEST(TransformerTable, ReadsQuotesEmptyFiguresAndLineEnds) {
   EXPECT_EQ(rows[1].off_load_V, 19.9);
 }
 
-// Each fault is named with its line, so that whoever adds a row finds it.
+// Each fault is named with its line and column, so that whoever adds a row
+// finds it (the faults every table shares: table_text_test.cpp).
 TEST(TransformerTable, RefusesWhatIsNotTheDocumentedTable) {
   const std::string good = "M,A1,EI,50,230,18,1,2.78,9.5,,sheet\n";
   const struct {
     const char* what;
     std::string text;
-    const char* message;
+    TableProblem problem;
+    int line;
+    const char* column;
   } cases[] = {
       {"a column renamed", "maker,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,"
-                           "regulation_pct,off_load_V,source\n" + good,
-       "line 1: the header"},
-      {"a cell lost", kHeader + "M,A1,EI,50,230,18,1,2.78,9.5,sheet\n", "line 2: 10 fields, not 11"},
-      {"a decimal comma", kHeader + good + "M,A2,EI,50,230,\"18,5\",1,2.78,9.5,,sheet\n",
-       "line 3: secondary_V \"18,5\" is not a number"},
-      {"no VA", kHeader + "M,A1,EI,,230,18,1,2.78,,,sheet\n", "line 2: VA is missing"},
-      {"a zero current", kHeader + "M,A1,EI,50,230,18,1,0,,,sheet\n", "line 2: secondary_A must be above zero"},
-      {"three windings", kHeader + "M,A1,EI,50,230,18,3,2.78,,,sheet\n", "line 2: secondaries \"3\""},
-      {"an unknown core", kHeader + "M,A1,C-core,50,230,18,1,2.78,,,sheet\n", "line 2: construction \"C-core\""},
-      {"no source", kHeader + "M,A1,EI,50,230,18,1,2.78,,,\n", "line 2: source is missing"},
-      {"a name twice", kHeader + good + good, "line 3: name \"A1\" is given twice"},
-      {"off-load below full load", kHeader + "M,A1,EI,50,230,18,1,2.78,,17,sheet\n",
-       "line 2: off_load_V must lie above"},
-      {"an open quote", kHeader + "M,A1,EI,50,230,18,1,2.78,,,\"sheet\n", "line 2: a quoted field is not closed"},
+                           "regulation_pct,off_load_V,source\n" + good, TableProblem::WrongHeader, 1, ""},
+      {"a cell lost", kHeader + "M,A1,EI,50,230,18,1,2.78,9.5,sheet\n", TableProblem::FieldCount, 2, ""},
+      {"a decimal comma", kHeader + good + "M,A2,EI,50,230,\"18,5\",1,2.78,9.5,,sheet\n", TableProblem::NotANumber, 3,
+       "secondary_V"},
+      {"no VA", kHeader + "M,A1,EI,,230,18,1,2.78,,,sheet\n", TableProblem::EmptyCell, 2, "VA"},
+      {"a zero current", kHeader + "M,A1,EI,50,230,18,1,0,,,sheet\n", TableProblem::OutOfRange, 2, "secondary_A"},
+      {"three windings", kHeader + "M,A1,EI,50,230,18,3,2.78,,,sheet\n", TableProblem::NotAChoice, 2, "secondaries"},
+      {"an unknown core", kHeader + "M,A1,C-core,50,230,18,1,2.78,,,sheet\n", TableProblem::NotAChoice, 2,
+       "construction"},
+      {"no source", kHeader + "M,A1,EI,50,230,18,1,2.78,,,\n", TableProblem::EmptyCell, 2, "source"},
+      {"no series", kHeader + ",A1,EI,50,230,18,1,2.78,,,sheet\n", TableProblem::EmptyCell, 2, "maker_series"},
+      {"a name twice in its series", kHeader + good + good, TableProblem::Duplicate, 3, "name"},
+      {"off-load below full load", kHeader + "M,A1,EI,50,230,18,1,2.78,,17,sheet\n", TableProblem::RowRule, 2,
+       "off_load_V"},
+      {"a regulation of 10000 %", kHeader + "M,A1,EI,50,230,18,1,2.78,10000,,sheet\n", TableProblem::OutOfRange, 2,
+       "regulation_pct"},
+      {"a regulation of 100 %, the open end", kHeader + "M,A1,EI,50,230,18,1,2.78,100,,sheet\n",
+       TableProblem::OutOfRange, 2, "regulation_pct"},
+      {"VA of 1e308 written out", kHeader + "M,A1,EI," + std::string(309, '9') + ",230,18,1,2.78,,,sheet\n",
+       TableProblem::OutOfRange, 2, "VA"},
+      {"an open quote", kHeader + "M,A1,EI,50,230,18,1,2.78,,,\"sheet\n", TableProblem::UnclosedQuote, 2, ""},
       {"a row after a source over two lines",
        kHeader + "M,A1,EI,50,230,18,1,2.78,9.5,,\"sheet,\npage 2\"\nM,A2,EI,,230,18,1,2.78,,,sheet\n",
-       "line 4: VA is missing"},
+       TableProblem::EmptyCell, 4, "VA"},
   };
   for (const auto& c : cases) {
     try {
-      ReadTransformerTable(c.text);
+      ReadTransformerTable(c.text, "/data/transformers.csv");
       ADD_FAILURE() << c.what << ": read without complaint";
-    } catch (const std::invalid_argument& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.what << ": " << error.what();
+    } catch (const TableError& error) {
+      const TableRefusal& r = error.refusal();
+      EXPECT_EQ(r.problem, c.problem) << c.what;
+      EXPECT_EQ(r.line, c.line) << c.what;
+      EXPECT_EQ(r.column, c.column) << c.what;
+      EXPECT_EQ(r.table, PartsTable::Transformers) << c.what;
+      EXPECT_EQ(r.path, "/data/transformers.csv") << c.what;
     }
   }
 }
 
+TEST(TransformerTable, SameNameInAnotherSeriesIsAnotherPart) {
+  const std::vector<TransformerRow> rows =
+      ReadTransformerTable(kHeader + "M1,A1,EI,50,230,18,1,2.78,,,s\nM2,A1,EI,50,230,18,1,2.78,,,s\n");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].line, 3);
+}
+
+TEST(TransformerTable, PrimaryFitsTheMainsWithinFivePerCent) {
+  TransformerRow row;
+  for (const auto& [primary, fits] : {std::pair{230.0, true}, {220.0, true}, {240.0, true}, {115.0, false},
+                                      {12.0, false}, {250.0, false}}) {
+    row.primary_V = primary;
+    EXPECT_EQ(PrimaryFitsMains(row), fits) << primary;
+  }
+}
+
 }  // namespace
-}  // namespace dorvantel::simulation
+}  // namespace dorvantel
