@@ -7,6 +7,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "cli/capacitor_output.h"
 #include "cli/json_fields.h"
 #include "cli/output.h"
 #include "cli/regulator_output.h"
@@ -338,6 +339,26 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     return Netlist(m.circuit, SteadyFilterState(m.circuit, result), NetlistTitle(design, m.circuit));
   }
   DesignCheck c = CheckDesign(design, a.overrides, a.tolerances);
+  // The capacitors first: the transformer and everything after them are
+  // simulated with the chosen part's ESR.
+  const CapacitorSetup capacitorSetup = CapacitorSetupOf(a);
+  CapacitorCheck capacitors = CheckCapacitors(design, a.overrides, a.tolerances, c, capacitorSetup.catalog,
+                                              capacitorSetup.request, a.ambient_C);
+  DesignOverrides overrides = a.overrides;
+  if (capacitors.check) {
+    overrides.esr_ohm = capacitors.check->model.circuit.filter.esr_ohm;
+    c = std::move(*capacitors.check);
+    capacitors.check.reset();
+  }
+  if (!capacitors.positions.empty() && capacitors.positions.front().pick) {
+    // The part's own rating and voltage are checked instead of the design's
+    // standard value's estimate.
+    std::erase_if(c.warnings, [](const Warning& w) {
+      return w.kind == WarningKind::CapacitorRippleCurrentAboveRating ||
+             w.kind == WarningKind::CapacitorVoltageAboveRating ||
+             w.kind == WarningKind::CapacitorVoltageAboveRatingAtHighMains;
+    });
+  }
   std::optional<RegulatorCheck> regulator;
   if (a.regulator) {
     regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
@@ -351,7 +372,7 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const std::optional<TransformerTableFile> table = a.transformer == "none" ? std::nullopt : TransformerTable();
   const TransformerRows rows = table ? RowsToOffer(table->rows, a.overrides.rectifier) : TransformerRows{};
   const TransformerRequest request = RequestOf(a.transformer, table, rows, a.overrides.rectifier);
-  const TransformerCheck transformer = CheckTransformer(design, a.overrides, a.tolerances, c, rows.offered, request);
+  const TransformerCheck transformer = CheckTransformer(design, overrides, a.tolerances, c, rows.offered, request);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
   std::vector<std::string> setAside;
   if (transformerShown) {
@@ -361,6 +382,13 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     nlohmann::ordered_json o = FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep);
     o["switch_on"] = SwitchOnJson(switchOn, surge_A);
     o["transformer"] = TransformerJson(transformer);
+    if (capacitors.positions.empty()) {
+      o["capacitor_part"] = nullptr;
+    } else {
+      o["capacitor_part"] = CapacitorJson(capacitors.positions.front(), a.ambient_C);
+      if (capacitors.positions.size() > 1) o["second_capacitor_part"] = CapacitorJson(capacitors.positions[1], a.ambient_C);
+      for (const std::string& note : CapacitorWarnings(capacitors, a.overrides.rectifier, sep)) o["warnings"].push_back(note);
+    }
     if (transformerShown) {
       for (const std::string& note : words::TransformerNotes(transformer, sep)) o["warnings"].push_back(note);
       for (const std::string& note : setAside) o["warnings"].push_back(note);
@@ -369,7 +397,10 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     return JsonText(o);
   }
   return FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
-         SwitchOnText(switchOn, surge_A, sep) + (transformerShown ? TransformerText(transformer, setAside, sep) : std::string()) +
+         SwitchOnText(switchOn, surge_A, sep) +
+         (capacitors.positions.empty() ? std::string()
+                                       : CapacitorText(capacitors, a.overrides.rectifier, a.ambient_C, sep)) +
+         (transformerShown ? TransformerText(transformer, setAside, sep) : std::string()) +
          (regulator ? RegulatorText(*regulator, sep) : std::string());
 }
 
