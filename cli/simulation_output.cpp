@@ -351,13 +351,10 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     capacitors.check.reset();
   }
   if (!capacitors.positions.empty() && capacitors.positions.front().pick) {
-    // The part's own rating and voltage are checked instead of the design's
-    // standard value's estimate.
-    std::erase_if(c.warnings, [](const Warning& w) {
-      return w.kind == WarningKind::CapacitorRippleCurrentAboveRating ||
-             w.kind == WarningKind::CapacitorVoltageAboveRating ||
-             w.kind == WarningKind::CapacitorVoltageAboveRatingAtHighMains;
-    });
+    // The part's own rating is checked instead of the estimate of a rating
+    // for the design's standard value; the warnings on that value's voltage
+    // stay, since the report names it.
+    std::erase_if(c.warnings, [](const Warning& w) { return w.kind == WarningKind::CapacitorRippleCurrentAboveRating; });
   }
   std::optional<RegulatorCheck> regulator;
   if (a.regulator) {
