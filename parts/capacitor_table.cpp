@@ -84,11 +84,12 @@ std::span<const ColumnRule> ColumnsOfCapacitorSeries() { return kRuleColumns; }
 std::vector<CapacitorPart> ReadCapacitorTable(std::string_view text, const std::filesystem::path& path) {
   PartsTableReader table(text, PartsTable::Capacitors, path, kPartColumns, kPartKey);
   std::vector<CapacitorPart> rows;
+  rows.reserve(table.RowsExpected());
   while (table.NextRow()) {
     CapacitorPart p;
-    p.part = table.Cell(kPart);
-    p.maker = table.Cell(kMaker);
-    p.series = table.Cell(kSeries);
+    p.part = table.TakeCell(kPart);
+    p.maker = table.TakeCell(kMaker);
+    p.series = table.TakeCell(kSeries);
     p.capacitance_uF = *table.Number(kCapacitance);
     p.rated_V = *table.Number(kRated);
     p.ripple_A = table.Number(kRipple);
@@ -103,7 +104,7 @@ std::vector<CapacitorPart> ReadCapacitorTable(std::string_view text, const std::
     p.length_mm = table.Number(kLength);
     p.life_h = table.Number(kLife);
     p.life_at_C = table.Number(kLifeAtC);
-    p.source = table.Cell(kPartSource);
+    p.source = table.TakeCell(kPartSource);
     p.line = table.Line();
     rows.push_back(std::move(p));
   }
@@ -136,7 +137,7 @@ std::vector<CapacitorSeriesRule> ReadCapacitorSeriesTable(std::string_view text,
     r.temperature_C = table.Number(kTemperature);
     r.value = *table.Number(kValue);
     if (r.kind != SeriesRuleKind::LifeHours && r.value > kFactorMax) table.RefuseRange(kValue, 0, kFactorMax, true, false);
-    r.source = table.Cell(kRuleSource);
+    r.source = table.TakeCell(kRuleSource);
     r.line = table.Line();
     rows.push_back(std::move(r));
   }

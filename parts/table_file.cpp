@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace dorvantel {
@@ -101,6 +102,8 @@ std::string ReadTableFile(PartsTable table, const fs::path& given) {
   }
   const std::size_t limit = TableLimitBytes(table);
   std::string bytes;
+  // Sized once from what the file says it holds, not grown chunk by chunk.
+  bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), limit) + 1);
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t count = ::read(fd, chunk, sizeof chunk);

@@ -95,6 +95,7 @@ PartsTableReader::PartsTableReader(std::string_view text, PartsTable table, std:
       throw TableError(Refusal(TableProblem::LoneCarriageReturn));
     }
   }
+  rows_expected_ = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
   const std::optional<CsvRecord> header = NextRecord();
   if (!header || (header->fields.size() == 1 && header->fields[0].empty())) {
     throw TableError(Refusal(TableProblem::Empty));
@@ -151,6 +152,7 @@ bool PartsTableReader::NextRow() {
     refusal.expected_count = static_cast<int>(columns_.size());
     throw TableError(std::move(refusal));
   }
+  numbers_.resize(columns_.size());
   for (std::size_t column = 0; column < columns_.size(); ++column) CheckCell(column);
   if (key_.empty()) return true;
   std::string key;
@@ -166,7 +168,7 @@ bool PartsTableReader::NextRow() {
   return true;
 }
 
-void PartsTableReader::CheckCell(std::size_t column) const {
+void PartsTableReader::CheckCell(std::size_t column) {
   const ColumnRule& rule = columns_[column];
   const std::string& text = fields_[column];
   const std::string name(rule.name);
@@ -197,17 +199,15 @@ void PartsTableReader::CheckCell(std::size_t column) const {
       if (error != std::errc() || !std::isfinite(value) || !above || !below) {
         RefuseRange(column, rule.low, rule.high, rule.low_open, rule.high_open);
       }
+      numbers_[column] = value;
       return;
     }
   }
 }
 
 std::optional<double> PartsTableReader::Number(std::size_t column) const {
-  const std::string& text = fields_[column];
-  if (text.empty()) return std::nullopt;
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);  // checked by CheckCell
-  return value;
+  if (fields_[column].empty()) return std::nullopt;
+  return numbers_[column];
 }
 
 void PartsTableReader::RefuseRule(RowRule rule, std::size_t column, std::size_t other) const {

@@ -45,6 +45,10 @@ class PartsTableReader {
 
   // The current row's cell in `column` (an index into the columns).
   const std::string& Cell(std::size_t column) const { return fields_[column]; }
+  // The same, moved out: a text column kept in the row (the cell is empty after).
+  std::string TakeCell(std::size_t column) { return std::move(fields_[column]); }
+  // A guess at the rows to come, from the text's line ends, to reserve for.
+  std::size_t RowsExpected() const { return rows_expected_; }
   // A number column's value, nothing where the cell is empty.
   std::optional<double> Number(std::size_t column) const;
   // The line, from 1, that the current row starts on.
@@ -58,7 +62,7 @@ class PartsTableReader {
 
  private:
   std::optional<CsvRecord> NextRecord();
-  void CheckCell(std::size_t column) const;
+  void CheckCell(std::size_t column);
   TableRefusal Refusal(TableProblem problem, std::string column = {}, std::string text = {}) const;
 
   CsvRecords records_;
@@ -68,7 +72,9 @@ class PartsTableReader {
   std::span<const std::size_t> key_;
   std::unordered_map<std::string, int> seen_;  // a key -> the line of its first row
   std::vector<std::string> fields_;
+  std::vector<double> numbers_;  // the current row's number cells, read once by CheckCell
   int line_ = 1;
+  std::size_t rows_expected_ = 0;
 };
 
 // The text with a UTF-8 byte order mark at its start passed over.

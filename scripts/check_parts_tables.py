@@ -143,7 +143,8 @@ RANGES = ("rated_V", "capacitance_uF", "diameter_mm", "length_mm")
 # The columns whose values must be unique, per table.
 KEYS = {"regulators.csv": ("name",), "transformers.csv": ("maker_series", "name"), "diode_surge.csv": ("type",),
         "capacitors.csv": ("maker", "part"),
-        "capacitor_series.csv": ("maker", "series", "kind") + tuple(f"{r}_{end}" for r in RANGES for end in ("min", "max"))
+        "capacitor_series.csv": ("maker", "series", "kind")
+        + tuple(f"{r}_{end}" for r in RANGES for end in ("min", "max"))
         + ("frequency_Hz", "temperature_C")}
 
 CATALOG = "Diode_Base.diod"
@@ -296,8 +297,9 @@ def covers(series_row: dict, part: dict):
 def capacitor_faults(folder: pathlib.Path):
     """(table, line, message) for what ties the parts to their series' tables: every series of the series
     table has parts; where a series' multipliers hold for a part, its ripple rating is at the frequency where
-    the multiplier is 1 (the highest column at or below the rating's frequency); a part's endurance is what
-    its series' rule gives where there is a rule."""
+    the multiplier is 1 (the highest column at or below the rating's frequency); a part without its own
+    tan δ has exactly one of its series; a part's endurance is what its series' rule gives where there is
+    a rule."""
     parts = list(numbered_rows(folder / "capacitors.csv"))
     by_series = {}
     for line, row in numbered_rows(folder / "capacitor_series.csv"):
@@ -320,10 +322,16 @@ def capacitor_faults(folder: pathlib.Path):
                     if float(r["frequency_Hz"]) == top and float(r["value"]) != 1:
                         yield ("capacitors.csv", line, f"ripple_at_Hz: the series' multiplier at the rating's own "
                                f"frequency is {r['value']}, not 1 (capacitor_series.csv line {n})")
+        if not part["tan_delta"]:
+            own = [n for n, r in rows if r["kind"] == "tan_delta" and covers(r, part)]
+            if len(own) != 1:
+                yield ("capacitors.csv", line, f"tan_delta: empty, and {len(own)} tan_delta rows of "
+                       f"{part['maker']} {part['series']} hold for it, not one")
         for n, r in rows:
-            if r["kind"] == "life_h" and covers(r, part) and (part["life_h"], part["life_at_C"]) != (r["value"], r["temperature_C"]):
+            rule = (r["value"], r["temperature_C"])
+            if r["kind"] == "life_h" and covers(r, part) and (part["life_h"], part["life_at_C"]) != rule:
                 yield ("capacitors.csv", line, f"life_h: '{part['life_h']}' at '{part['life_at_C']}', but its "
-                       f"series' endurance rule (capacitor_series.csv line {n}) gives {r['value']} h at {r['temperature_C']}")
+                       f"series' endurance rule (capacitor_series.csv line {n}) gives {rule[0]} h at {rule[1]}")
 
 
 def faults(folder: pathlib.Path):

@@ -212,11 +212,26 @@ series(NICHICON, "UHW", multipliers(ANY, [((33, 33), (0.40, 0.70, 0.90, 1.00)),
               (v(63, 100), v(8), v(15, 20), 11000),
               (v(6.3), atleast(10), ANY, 10000), (v(10, 50), atleast(10), ANY, 10000),
               (v(63, 100), atleast(10), ANY, 12000)], 105))
+# Read on the page images of p. 1, as the research had not transcribed them.
+series(NICHICON, "UPZ", multipliers(v(200), [(ANY, (0.80, 1.00, 1.20, 1.30, 1.40))], (60, 120, 500, 1000, 10000)),
+       multipliers(v(400, 450), [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], (60, 120, 500, 1000, 10000)),
+       lives([(ANY, ANY, ANY, 2000)], 105))
+series(NICHICON, "UPH", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], (60, 120, 500, 1000, 10000)),
+       lives([(ANY, ANY, ANY, 2000)], 105))
+series(NICHICON, "UAS", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.60))], ((50, 60), 120, 300, 1000, 10000)),
+       lives([(ANY, ANY, ANY, 2000)], 105))
+series(NICHICON, "UVC", multipliers(ANY, [((4.7, 8.2), (0.65, 1.00, 1.20, 1.30, 1.50)),
+                                          ((10, 18), (0.80, 1.00, 1.20, 1.30, 1.50))], (50, 120, 500, 1000, 10000)),
+       lives([(ANY, ANY, ANY, 2000)], 105))
+URS_TABLE = [((47, 47), (0.75, 1.00, 1.35, 1.57, 2.00)), ((100, 470), (0.80, 1.00, 1.23, 1.34, 1.50)),
+             ((1000, 6800), (0.85, 1.00, 1.10, 1.13, 1.15))]
+series(NICHICON, "URS", multipliers(ANY, URS_TABLE, NICHICON_5), lives([(ANY, ANY, ANY, 2000)], 85))
+series(NICHICON, "URZ", multipliers(ANY, URS_TABLE, NICHICON_5), lives([(ANY, ANY, ANY, 1000)], 105))
+series(NICHICON, "UKT", multipliers(ANY, [((100, 470), (0.80, 1.00, 1.23, 1.34, 1.50)),
+                                          ((1000, 10000), (0.85, 1.00, 1.10, 1.13, 1.15))], NICHICON_5),
+       lives([(ANY, ANY, ANY, 1000)], 105))
 series(NICHICON, "UPM", lives([(ANY, v(8), ANY, 3000), (ANY, atleast(10), ANY, 5000)], 105))
 series(NICHICON, "UPJ", lives([(ANY, v(8), ANY, 3000), (ANY, atleast(10), ANY, 5000)], 105))
-series(NICHICON, "UKT", lives([(ANY, ANY, ANY, 1000)], 105))
-series(NICHICON, "URS", lives([(ANY, ANY, ANY, 2000)], 85))
-series(NICHICON, "URZ", lives([(ANY, ANY, ANY, 1000)], 105))
 series(NICHICON, "UCY", multipliers(ANY, [(ANY, (0.80, 1.00, 1.60, 1.80, 2.00))], NICHICON_5),
        # "12000 hours (10000 hours for 20L or less, 500V)": 20.5 stands for "longer than 20 mm".
        lives([(v(160, 450), ANY, upto(20), 10000), (v(160, 450), ANY, atleast(20.5), 12000),
@@ -230,12 +245,14 @@ series(NICHICON, "UTH", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.60))]
        lives([(ANY, ANY, ANY, 5000)], 105))
 series(NICHICON, "UCP", multipliers(ANY, [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], (60, 120, 500, 1000, 10000)),
        lives([(ANY, ANY, ANY, 10000)], 105))
-for name in ("UPZ", "UPH", "UAS", "UVC"):
-    series(NICHICON, name, lives([(ANY, ANY, ANY, 2000)], 105))
-# ULD prints two columns: 10 to 100 V 10000 hours; 160 to 450 V 20000 hours (15000 for φ8×11.5L, φ10×12.5L).
-series(NICHICON, "ULD", lives([(v(10, 100), ANY, ANY, 10000), (v(160, 450), v(8), v(11.5), 15000), (v(160, 450), v(10), v(12.5), 15000),
-                               (v(160, 450), v(10), atleast(16), 20000), (v(160, 450), atleast(12.5), ANY, 20000)],
-                              105))
+# ULD: 160 to 450 V 20000 hours (15000 hours for φ8×11.5L, φ10×12.5L). Its 10 to 100 V rows are left out:
+# their ripple head says "105℃/100Hz" while their multiplier table is 1.00 at 100 kHz and 0.55 to 0.70 at
+# 120 Hz, the table of a 100 kHz rating.
+series(NICHICON, "ULD", multipliers(v(160, 450), [((2.2, 5.6), (1.00, 1.60, 1.80, 2.00)),
+                                                  ((6.8, 18), (1.00, 1.50, 1.70, 1.90)),
+                                                  ((22, 68), (1.00, 1.40, 1.60, 1.80))], NICHICON_4),
+       lives([(v(160, 450), v(8), v(11.5), 15000), (v(160, 450), v(10), v(12.5), 15000),
+              (v(160, 450), v(10), atleast(16), 20000), (v(160, 450), atleast(12.5), ANY, 20000)], 105))
 
 # Nippon Chemi-Con ("RATED RIPPLE CURRENT MULTIPLIERS", frequency multipliers; text layer checked on the image).
 CHEMICON_6 = (50, 120, 300, 1000, 10000, 100000)
@@ -383,7 +400,8 @@ series(RUBYCON, "YXS", multipliers(ANY, list(zip(((22, 33), (47, 270), (330, 680
        lives([(ANY, v(5), v(11), 3000), (ANY, v(6.3), v(11), 4000), (ANY, v(8), v(11.5), 4000),
               (ANY, v(8), (16, 20), 5000), (ANY, v(10), v(12.5), 5000), (ANY, v(10), atleast(16), 6000),
               (ANY, atleast(12.5), ANY, 6000)], 105))
-series(RUBYCON, "YXJ", multipliers(v(6.3, 50), [((1, 1), (0.35, 0.60, 0.80, 1.00)), ((2.2, 10), (0.42, 0.60, 0.80, 1.00)),
+series(RUBYCON, "YXJ", multipliers(v(6.3, 50), [((1, 1), (0.35, 0.60, 0.80, 1.00)),
+                                                 ((2.2, 10), (0.42, 0.60, 0.80, 1.00)),
                                                       ((22, 47), (0.55, 0.75, 0.90, 1.00)),
                                                       ((100, 330), (0.70, 0.85, 0.95, 1.00)),
                                                       ((470, 1000), (0.75, 0.90, 0.98, 1.00)),
@@ -405,7 +423,7 @@ series(RUBYCON, "TXW", multipliers(v(35, 100), [((33, 33), ZLH_VALUES[0]), ((39,
        multipliers(v(160, 250), [(ANY, (0.80, 1.00, 1.20, 1.30, 1.40))], ((50, 60), 120, 500, 1000, 10000)),
        multipliers(v(350, 450), [(ANY, (0.80, 1.00, 1.25, 1.40, 1.50))], ((50, 60), 120, 500, 1000, 10000)),
        tan_deltas([(v(35), 0.12), (v(50), 0.10), (v(63), 0.09), (v(80), 0.08), (v(100), 0.08), (v(160, 400), 0.20),
-                   (v(420, 450), 0.25)]),
+                   (v(420, 450), 0.25)], per_1000=False),
        lives([(v(35, 100), v(6.3), ANY, 7000), (v(35, 100), atleast(8), ANY, 10000),
               (v(160, 450), atleast(8), ANY, 12000)], 105))
 
@@ -488,7 +506,10 @@ def nichicon(name, pdf, relative):
                     condition = (int(c), int(hz) * (1000 if kilo else 1))
             if name in ("UPM", "UPJ"):
                 condition = (105, 120)   # the 120 Hz rating, the last of the two printed
-            expected += len(re.findall(part_pattern, line))
+            found = len(re.findall(part_pattern, line))
+            if name == "ULD" and condition == (105, 100):
+                continue   # the doubtful 10 to 100 V rows (see ULD's tables above)
+            expected += found
             for match in fragment.finditer(line):
                 capacitance, d, l, cells, part, vcode, ccode = match.groups()
                 check_capacitance(name, part, capacitance, ccode)
@@ -519,7 +540,8 @@ def chemicon(name, pdf, relative):
                 cells = cells.split()
                 # Two cells: tan δ, ripple; three: impedance at 20 and -10 °C, ripple; four: tan δ first.
                 tan_delta = cells[0] if len(cells) in (2, 4) else ""
-                source = f"Nippon Chemi-Con CAT. No. {'/'.join(catalogue)}, {name} series, p. {page_number} ({relative})"
+                source = (f"Nippon Chemi-Con CAT. No. {'/'.join(catalogue)}, {name} series, p. {page_number} "
+                          f"({relative})")
                 rows.append(part_row(CHEMICON, name, part, capacitance, decimal(code_value(vcode)), tidy_case(d, l),
                                      cells[-1], at_c, at_hz, source, tan_delta=tan_delta))
     return rows, expected
@@ -627,7 +649,8 @@ RUBYCON_AMPS = ("BXW", "TXW")   # ripple printed in A at 120 Hz and 100 kHz; the
 
 
 def rubycon(name, pdf, relative):
-    cells = r"(\d+(?:\.\d+)?)\s+(\d+(?:\.\d+)?)\s+(\d+(?:\.\d+)?)"
+    # ZLH, YXJ, YXS: ripple and two impedances; BXW, TXW: ripple at 120 Hz and at 100 kHz.
+    cells = r"\s+".join([r"(\d+(?:\.\d+)?)"] * (2 if name in RUBYCON_AMPS else 3))
     fragment = re.compile(rf"(\d+(?:\.\d+)?)\s+{CASE}\s+{cells}")
     rows = []
     for page_number, page in enumerate(pages_of(pdf), 1):
@@ -648,7 +671,8 @@ def rubycon(name, pdf, relative):
                 for label in re.finditer(r"(?<![\d.×])(\d+(?:\.\d+)?)(?![\d.×])", line):
                     x = label.start()
                     inside = any(m.start() <= x < m.end() for j, m in matches if j == i)
-                    if inside or (side == "left" and x >= 12) or (side == "right" and not right_edge - 25 <= x < right_edge - 2):
+                    beside = x < 12 if side == "left" else right_edge - 25 <= x < right_edge - 2
+                    if inside or not beside:
                         continue
                     labels.append((i, label.group(1)))
             runs, run = [], []
@@ -659,12 +683,13 @@ def rubycon(name, pdf, relative):
                 run.append((i, m))
             runs.append(run)
             if len(runs) != len(labels):
-                raise Fault(f"{name}: page {page_number}, {side}: {len(runs)} runs of rows, {len(labels)} voltage labels")
+                raise Fault(f"{name}: page {page_number}, {side}: {len(runs)} runs of rows, "
+                            f"{len(labels)} voltage labels")
             for run, (label_line, volts) in zip(runs, labels):
                 if not run[0][0] - 1 <= label_line <= run[-1][0] + 1:
                     raise Fault(f"{name}: page {page_number}: the label {volts} is not beside its rows")
                 for _, m in run:
-                    capacitance, d, l, first, second, third = m.groups()
+                    capacitance, d, l, first = m.groups()[:4]
                     if name in RUBYCON_AMPS:
                         ripple_ma, at_hz = decimal(float(first) * 1000), 120
                     else:
@@ -677,8 +702,8 @@ def rubycon(name, pdf, relative):
 
 
 READERS = {NICHICON: nichicon, CHEMICON: chemicon, PANASONIC: panasonic, RUBYCON: rubycon, KEMET: kemet}
-# The series read. Left out: Rubycon BXW and TXW (their voltage labels do not sit beside their rows in the
-# text layer), KEMET ESU (its ratings head says "100 Hz" for figures of a 100 kHz rating) and the makers'
+# The series read. Left out: Rubycon TXW's 35 to 200 V page (p. 2 has no text layer), KEMET ESU (its ratings
+# head says "100 Hz" for figures of a 100 kHz rating) and the makers'
 # other files (not radial general-purpose or low-impedance series, or no ratings table).
 READ = {
     NICHICON: ("UVZ", "UVY", "UVR", "UVK", "UHE", "UHW", "UHD", "UHV", "UPW", "UPA", "UPM", "UPJ", "UPS", "UFW",
@@ -687,7 +712,7 @@ READ = {
     CHEMICON: ("KMG", "SMG", "KMQ", "KXJ", "PAG", "KHE", "KY", "KYA", "KYB", "KZE", "KZH", "KZM", "LXZ", "LXY",
                "LXV"),
     PANASONIC: ("FR-A", "FC-A", "FM-A", "FS-A", "FK-A", "M-A", "NHG-A", "EB-A", "ED-A", "EE-A", "HD-A", "KA-A"),
-    RUBYCON: ("ZLH", "YXJ", "YXS"),
+    RUBYCON: ("ZLH", "YXJ", "YXS", "BXW", "TXW"),
     KEMET: ("ESH", "ESE", "ESS", "ESG", "ESZ", "ESC", "ESY", "ESW", "ETA", "ESL", "ETG", "EST", "ESX"),
 }
 
@@ -739,7 +764,8 @@ def series_rows(maker, name, source, pages):
         if page is None:
             raise Fault(f"{name}: no page has the heading of its {kind} table")
         yield [maker, name, kind, *map(bound, volts + capacitance + d + l), bound(frequency), bound(temperature),
-               f"{value:.2f}" if kind != "life_h" else str(value), f"{source}, p. {page} ({relative_path(maker, name)})"]
+               f"{value:.2f}" if kind != "life_h" else str(value),
+               f"{source}, p. {page} ({relative_path(maker, name)})"]
 
 
 def relative_path(maker, name):

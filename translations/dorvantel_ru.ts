@@ -232,6 +232,233 @@
     </message>
 </context>
 <context>
+    <name>PartsWords</name>
+    <message>
+        <source>это именованный канал, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>больше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не меньше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>меньше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не больше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 вне допустимого: %2 и %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>напряжение без нагрузки %1 не выше напряжения под нагрузкой %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пусто, а стабилизатору на постоянное напряжение оно нужно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задано у стабилизатора на постоянное напряжение, у которого есть только output_V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задано у регулируемого стабилизатора, у которого есть только диапазон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пусто, а регулируемому стабилизатору оно нужно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 не больше нижней границы %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пусто, и %1 тоже: нужно одно из двух</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задано вместе с %1: паспорт даёт одно из двух</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dropout_V, dropout_at_A и dropout_is задаются только вместе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 не больше выходного напряжения %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 больше верхней границы %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файла нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это ссылка на файл, которого нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ссылки на этом пути замыкаются в круг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на чтение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на вход в папку на этом пути</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не открывается: ошибка системы %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не читается: ошибка системы %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт: это не таблица деталей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл пуст, нет даже заголовка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>заголовок не тот: нужны столбцы %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>строка кончается одним знаком CR: строки должны кончаться LF или CR LF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пустая строка между строками таблицы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, а в заголовке %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>поле</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>поля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>полей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>кавычка, открытая здесь, не закрыта до конца файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>байты не в кодировке UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нулевой байт в тексте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пусто, а каждой строке это нужно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не число: %1 (числа пишутся с точкой, без степени)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не одно из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пробелы по краям: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 уже есть в строке %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>таблица трансформаторов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>таблица стабилизаторов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>таблица ударных токов диодов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>таблица конденсаторов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>таблица правил серий конденсаторов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, строка %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, столбец %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>первичная обмотка на %1 В, а сеть %2 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по её цифрам сопротивление обмотки %1 Ом, а модель принимает от %2 до %3 Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по её цифрам напряжение без нагрузки %1 В, а модель принимает от %2 до %3 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» не предлагается: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» подходит к нескольким: %2; задайте имя точнее</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportFile</name>
     <message>
         <source>Не удалось сохранить отчет в файл

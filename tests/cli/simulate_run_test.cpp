@@ -251,7 +251,9 @@ TEST(SimulateRunTest, BrokenTransformerTableIsNamed) {
              "off_load_V,source\nM,A1,EI,50,230,\"18,5\",1,2.78,,,sheet\n");
   const ReportRun run = RunReport({"12", "200", "10", "-c", kCatalog, "--simulate"}, folder.path());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("transformers.csv line 2: secondary_V \"18,5\" is not a number"), std::string::npos)
+  EXPECT_NE(run.err.find("таблица трансформаторов " + QDir(folder.path()).filePath("transformers.csv").toStdString() +
+                         ", строка 2, столбец secondary_V: не число: \"18,5\""),
+            std::string::npos)
       << run.err;
   const ReportRun off = RunReport({"12", "200", "10", "-c", kCatalog, "--simulate", "--transformer", "none"},
                                   folder.path());

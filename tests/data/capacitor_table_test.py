@@ -48,6 +48,12 @@ PARTS = [
                                            ripple_A=3.63, ripple_at_C=105, ripple_at_Hz=100000, life_h=10000)),
     ("Rubycon", "50ZLH27M5X11", 2, dict(capacitance_uF=27, rated_V=50, diameter_mm=5, length_mm=11,
                                         ripple_A=0.238, life_h=6000)),
+    # Rubycon TXW, PDF p. 3 (catalogue p. 110): ripple in A at 120 Hz (and 100 kHz), two tables side by side,
+    # each voltage labelled once beside its rows; endurance 160 to 450 V φD ≥ 8 12000 h (p. 1).
+    ("Rubycon", "400TXW180M18X45", 3, dict(capacitance_uF=180, rated_V=400, diameter_mm=18, length_mm=45,
+                                           ripple_A=1.04, ripple_at_C=105, ripple_at_Hz=120, life_h=12000)),
+    ("Rubycon", "220TXW100M10X40", 3, dict(capacitance_uF=100, rated_V=220, diameter_mm=10, length_mm=40,
+                                           ripple_A=0.66, ripple_at_Hz=120, life_h=12000)),
     # KEMET ESL, A4074_ESL 11/3/2023, PDF p. 2 (document p. 6): DF in per cent, RC at 100 kHz 105 °C, ESR at
     # 100 kHz 20 °C; endurance only "up to", so none.
     ("KEMET", "ESL338M016AM5AA", 2, dict(capacitance_uF=3300, rated_V=16, diameter_mm=16, length_mm=20,

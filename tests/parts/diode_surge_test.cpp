@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <ostream>
+#include <string>
 
 namespace dorvantel {
 namespace {
@@ -39,6 +40,8 @@ struct Broken {
   TableProblem problem;
   const char* column;
 };
+
+void PrintTo(const Broken& b, std::ostream* out) { *out << ::testing::PrintToString(std::string(b.text)); }
 
 class DiodeSurgeRefusalTest : public ::testing::TestWithParam<Broken> {};
 

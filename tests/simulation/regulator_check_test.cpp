@@ -112,7 +112,9 @@ TEST(RegulatorCheck, WarningsCarryTheFigures) {
 TEST(RegulatorCheck, RangesAndNames) {
   const std::vector<RegulatorRow> rows = Shipped();
   EXPECT_FALSE(FindRegulator(rows, "L7813CV"));
-  EXPECT_FALSE(FindRegulator(rows, "L7812")) << "a prefix is not the name";
+  EXPECT_EQ(FindRegulator(rows, "L7812")->name, "L7812CV") << "the start of one name (parts/part_names.h)";
+  EXPECT_EQ(FindRegulator(rows, "7812")->name, "L7812CV") << "the generic number";
+  EXPECT_FALSE(FindRegulator(rows, "L78")) << "the start of several names finds none";
   const RegulatedRange fixed = RegulatedRangeOf(*FindRegulator(rows, "l7815cv"));
   EXPECT_EQ(fixed.min_V, 15.0);
   EXPECT_EQ(fixed.max_V, 15.0);
@@ -128,8 +130,9 @@ TEST(RegulatorCheck, AnUnreadableFileNamesItself) {
   try {
     ReadRegulatorFile("/nonexistent/regulators.csv");
     FAIL() << "no exception";
-  } catch (const std::invalid_argument& error) {
-    EXPECT_NE(std::string(error.what()).find("/nonexistent/regulators.csv"), std::string::npos);
+  } catch (const TableError& error) {
+    EXPECT_EQ(error.refusal().path, "/nonexistent/regulators.csv");
+    EXPECT_EQ(error.refusal().problem, TableProblem::Missing);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <sys/stat.h>
 #include <iterator>
 
 #include "simulation/topologies.h"
@@ -202,6 +204,37 @@ class SimulationWindowTest : public QObject {
     QVERIFY2(line->text().contains(QStringLiteral("\nС ним: выход ")), qPrintable(line->text()));
     QVERIFY(!warning->text().contains(QStringLiteral("Ни один трансформатор")));
     QVERIFY2(warning->text().contains(QStringLiteral("оценён по мощности")), qPrintable(warning->text()));
+    window->close();
+  }
+
+  // A broken table is named among the warnings, with its path, line and
+  // column, instead of its section vanishing without a word; a pipe in its
+  // place is refused without waiting for a writer.
+  void brokenTablesAreNamedAmongTheWarnings() {
+    test::StartedWindow started;
+    const QString folder = started.directory.path();
+    QFile transformers(folder + QStringLiteral("/transformers.csv"));
+    QVERIFY(transformers.open(QIODevice::WriteOnly));
+    transformers.write("maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,"
+                       "regulation_pct,off_load_V,source\nM,T1,EI,abc,230,14,1,3.57,,,sheet\n");
+    transformers.close();
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("regulators.csv")));
+    QVERIFY(::mkfifo(QFile::encodeName(folder + QStringLiteral("/diode_surge.csv")).constData(), 0644) == 0);
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    QVERIFY(shown.wait(10000));
+    const QString warnings = window->findChild<QLabel*>(QStringLiteral("warning"))->text();
+    QVERIFY2(warnings.contains(QStringLiteral("таблица трансформаторов %1/transformers.csv, строка 2, столбец VA: "
+                                              "не число: \"abc\"").arg(folder)),
+             qPrintable(warnings));
+    QVERIFY2(warnings.contains(QStringLiteral("таблица стабилизаторов %1/regulators.csv: это папка").arg(folder)),
+             qPrintable(warnings));
+    QVERIFY2(warnings.contains(QStringLiteral("таблица ударных токов диодов %1/diode_surge.csv: это именованный канал")
+                                   .arg(folder)),
+             qPrintable(warnings));
     window->close();
   }
 
