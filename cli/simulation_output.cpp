@@ -23,9 +23,11 @@
 #include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
 #include "simulation/transformer_offers.h"
+#include "simulation/transformer_order.h"
 #include "simulation/waveform_csv.h"
 #include "wording/parts_words.h"
 #include "wording/simulation_words.h"
+#include "wording/transformer_order_words.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -276,7 +278,8 @@ nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
   for (const FigureRow& r : t.check->rows) {
     figures[std::string(FigureKey(r.figure))] = r.simulated.value ? nlohmann::ordered_json(*r.simulated.value) : nullptr;
   }
-  return {{"name", row.name},
+  return {{"kind", "table"},
+          {"name", row.name},
           {"series", row.maker_series},
           {"construction", row.construction == TransformerConstruction::Toroidal ? "toroidal" : "EI"},
           {"VA", row.VA},
@@ -298,6 +301,43 @@ nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
           {"figures", std::move(figures)}};
 }
 
+// The transformer to order, under the keys of a table's part: name and
+// series describe it, source names whose VA steps and regulation it takes.
+nlohmann::ordered_json TransformerOrderJson(const TransformerOrder& o) {
+  const Circuit& c = o.check.model.circuit;
+  nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+  for (const FigureRow& r : o.check.rows) {
+    figures[std::string(FigureKey(r.figure))] = r.simulated.value ? nlohmann::ordered_json(*r.simulated.value) : nullptr;
+  }
+  const bool r10 = o.step.source == VaStepSource::PreferredNumbersR10;
+  const std::string volts = (o.windings == 2 ? "2x" : "") + GeneralText(o.rated_V, '.');
+  return {{"kind", "to_order"},
+          {"name", "to order: " + volts + " V, " + GeneralText(o.step.VA, '.') + " VA"},
+          {"series", r10 ? "R10 preferred numbers (ISO 3)" : "Breve TEZ"},
+          {"construction", nullptr},
+          {"VA", o.step.VA},
+          {"connection", o.windings == 2 ? "centre_tap" : "single"},
+          {"secondary_V", o.rated_V},
+          {"secondary_A", o.rated_A},
+          {"regulation_pct", nullptr},
+          {"regulation_used_pct", 100 * o.regulation},
+          {"regulation_from", "estimate"},
+          {"source", std::string(r10 ? "VA step: ISO 3 R10 preferred numbers, no maker's steps being readable above 16 VA"
+                                     : "VA step: Breve TEZ series as KiCad's library describes it "
+                                       "(datasheet http://www.breve.pl/pdf/ANG/TEZ_ang.pdf)") +
+                         "; regulation: the model's estimate by power"},
+          {"off_load_V", o.off_load_V},
+          {"secondary_rms_A", o.secondary_rms_A},
+          {"used_VA", o.used_VA},
+          {"load_ratio", o.load_ratio},
+          {"capacitor_input_factor", o.va_per_dc_W},
+          {"model",
+           {{"secondary_rated_rms_V", o.check.model.secondary.rated_rms_V},
+            {"secondary_open_circuit_rms_V", c.source.emf_rms_V},
+            {"winding_resistance_ohm", c.source.winding_ohm}}},
+          {"figures", std::move(figures)}};
+}
+
 std::string TransformerText(const TransformerCheck& t, const std::vector<std::string>& setAside, char sep) {
   std::string text = "\nТрансформатор из таблицы:\n";
   if (t.use && t.check) {
@@ -308,6 +348,10 @@ std::string TransformerText(const TransformerCheck& t, const std::vector<std::st
   for (const std::string& note : words::TransformerNotes(t, sep)) text += "Внимание: " + note + "\n";
   for (const std::string& note : setAside) text += "Внимание: " + note + "\n";
   return text;
+}
+
+std::string TransformerOrderText(const TransformerOrder& o, char sep) {
+  return Padded("Трансформатор под заказ", 46) + words::TransformerOrderLine(o, sep) + "\n";
 }
 
 }  // namespace
@@ -371,6 +415,11 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const TransformerRequest request = RequestOf(a.transformer, table, rows, a.overrides.rectifier);
   const TransformerCheck transformer = CheckTransformer(design, overrides, a.tolerances, c, rows.offered, request);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
+  // No row fits: the transformer to order instead.
+  const std::optional<TransformerOrder> order =
+      request.kind == TransformerRequest::Kind::Auto && !transformer.use
+          ? OrderTransformer(design, overrides, a.tolerances, c)
+          : std::nullopt;
   std::vector<std::string> setAside;
   if (transformerShown) {
     for (const SetAsideRow& aside : rows.set_aside) setAside.push_back(words::SetAsideText(aside, table->path));
@@ -378,7 +427,7 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   if (a.json) {
     nlohmann::ordered_json o = FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep);
     o["switch_on"] = SwitchOnJson(switchOn, surge_A);
-    o["transformer"] = TransformerJson(transformer);
+    o["transformer"] = order ? TransformerOrderJson(*order) : TransformerJson(transformer);
     if (capacitors.positions.empty()) {
       o["capacitor_part"] = nullptr;
     } else {
@@ -398,6 +447,7 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
          (capacitors.positions.empty() ? std::string()
                                        : CapacitorText(capacitors, a.overrides.rectifier, a.ambient_C, sep)) +
          (transformerShown ? TransformerText(transformer, setAside, sep) : std::string()) +
+         (order ? TransformerOrderText(*order, sep) : std::string()) +
          (regulator ? RegulatorText(*regulator, sep) : std::string());
 }
 

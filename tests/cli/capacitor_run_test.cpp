@@ -102,3 +102,32 @@ TEST(CapacitorRunTest, RefusesWhatItCannotUse) {
 
 }  // namespace
 }  // namespace dorvantel::testing
+
+namespace dorvantel::testing {
+namespace {
+
+// No row of the table fits 16 V at 4 A: the transformer to order, under the
+// table's keys, with kind to_order; a fitting row stays kind table.
+TEST(TransformerOrderRunTest, NoRowFitsGivesTheTransformerToOrder) {
+  const Json o = RunSimulation({"16", "4000", "10"});
+  const Json& t = o["transformer"];
+  ASSERT_TRUE(t.is_object()) << o.dump();
+  EXPECT_EQ(t["kind"], "to_order");
+  EXPECT_EQ(t["secondary_V"], 18.0);
+  EXPECT_EQ(t["regulation_from"], "estimate");
+  EXPECT_LE(t["used_VA"].get<double>(), t["VA"].get<double>());
+  EXPECT_NE(t["source"].get<std::string>().find("R10"), std::string::npos) << t["source"];
+  EXPECT_GT(t["off_load_V"].get<double>(), 18.0);
+  for (const char* key : {"name", "series", "construction", "connection", "secondary_A", "regulation_pct",
+                          "regulation_used_pct", "secondary_rms_A", "load_ratio", "capacitor_input_factor", "model",
+                          "figures"}) {
+    EXPECT_TRUE(t.contains(key)) << key;
+  }
+  const Json fits = RunSimulation({"12", "200", "100"});
+  ASSERT_TRUE(fits["transformer"].is_object()) << fits.dump();
+  EXPECT_EQ(fits["transformer"]["kind"], "table");
+  EXPECT_TRUE(RunSimulation({"16", "4000", "10", "--transformer", "none"})["transformer"].is_null());
+}
+
+}  // namespace
+}  // namespace dorvantel::testing

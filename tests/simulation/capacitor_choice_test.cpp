@@ -144,11 +144,14 @@ TEST(CapacitorChoice, SaysWhichNeedNothingMeets) {
 //   needs ceil(2200 / 470) = 5, ripple ceil(4.7 / 1.014) = 5: 5 parts,
 //   5 x pi/4 x 64 x 20 = 5026.5 mm^3, less than any part or count that meets both.
 // 470 uF, 120 V, 1.2 A at 100 Hz (a 100 V supply):
-//   EKXJ161E□□471MMN3S, Chemi-Con KXJ, 470 uF 160 V, 1.66 A at 120 Hz,
-//   18 x 31.5 mm; KXJ's table begins at 120 Hz (1.00): 1.66 x sqrt(100/120) =
-//   1.515 A >= 1.2 A; one part, pi/4 x 324 x 31.5 = 8015.8 mm^3. tan d 0.20
-//   (the row's): ESR 0.20 / (2 pi 100 x 470e-6) = 0.677 Ohm. 12,000 h at
-//   105 C: 12000 x 2^6.5 = 1,086,116 h at 40 C.
+//   160BXW470M14.5X45, Rubycon BXW, 470 uF 160 V, 1.52 A at 120 Hz,
+//   14.5 x 45 mm; BXW's multipliers for 270 to 820 uF: 60 Hz 0.80, 120 Hz
+//   1.00: at 100 Hz the 60 Hz column, 1.52 x 0.80 = 1.216 A >= 1.2 A; one
+//   part, pi/4 x 210.25 x 45 = 7430.8 mm^3 (Chemi-Con KXJ's 470 uF 160 V,
+//   18 x 31.5 = 8015.8 mm^3, comes next). tan d: the row gives none, the
+//   series 0.20 for 160 to 400 V: ESR 0.20 / (2 pi 100 x 470e-6) = 0.677 Ohm.
+//   12,000 h at 105 C (BXW's rule for L >= 25 mm): 12000 x 2^6.5 =
+//   1,086,116 h at 40 C.
 // 10,000 uF, 20 V, 8 A at 100 Hz:
 //   UHW1E272MHD, Nichicon UHW, 2700 uF 25 V, 3.795 A at 100 kHz, 12.5 x 30.5;
 //   UHW's columns for 2200 to 3900 uF begin at 120 Hz with 0.75:
@@ -162,7 +165,7 @@ TEST(CapacitorChoice, LeastVolumeAgainstHandCalculations) {
     double rating_A, volume_mm3;
   } cases[] = {
       {{CapacitorPosition::First, 2200, 27, 4.7, 100}, "EEUFR1V471L( )", 5, 1.014, 5026.548},
-      {{CapacitorPosition::First, 470, 120, 1.2, 100}, "EKXJ161E□□471MMN3S", 1, 1.5154, 8015.774},
+      {{CapacitorPosition::First, 470, 120, 1.2, 100}, "160BXW470M14.5X45", 1, 1.216, 7430.848},
       {{CapacitorPosition::First, 10000, 20, 8, 100}, "UHW1E272MHD", 4, 2.5983, 14971.652},
   };
   for (const auto& c : cases) {
@@ -175,9 +178,10 @@ TEST(CapacitorChoice, LeastVolumeAgainstHandCalculations) {
     EXPECT_NEAR(choice.pick->ripple_A, c.duty.ripple_A / c.count, 1e-12) << c.part;
     EXPECT_TRUE(choice.unmet.empty()) << c.part;
   }
-  const CapacitorChoice kxj = ChooseCapacitor(Shipped(), {CapacitorPosition::First, 470, 120, 1.2, 100}, 40);
-  EXPECT_NEAR(kxj.pick->esr_ohm, 0.20 / (2 * std::numbers::pi * 100 * 470e-6), 1e-9);
-  EXPECT_NEAR(*kxj.pick->endurance_h, 12000 * std::exp2(6.5), 1e-6);
+  const CapacitorChoice bxw = ChooseCapacitor(Shipped(), {CapacitorPosition::First, 470, 120, 1.2, 100}, 40);
+  EXPECT_NEAR(bxw.pick->esr_ohm, 0.20 / (2 * std::numbers::pi * 100 * 470e-6), 1e-9);
+  EXPECT_EQ(bxw.pick->loss.from, LossFactorFrom::Series);
+  EXPECT_NEAR(*bxw.pick->endurance_h, 12000 * std::exp2(6.5), 1e-6);
 }
 
 TEST(CapacitorChoice, NamedPartTakesTheFewestThatCoverAndSaysWhatItFails) {
