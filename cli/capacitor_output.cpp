@@ -79,7 +79,7 @@ std::string CapacitorText(const CapacitorCheck& check, Rectifier rectifier, doub
   for (const CapacitorChoice& choice : check.positions) {
     text += words::CapacitorPositionName(choice.duty.position, rectifier) + ": " +
             (choice.pick ? words::CapacitorSummary(*choice.pick, choice.duty.ripple_Hz, ambient_C, separator)
-                         : "не подобран (" + words::CapacitorNeedText(choice.duty, separator) + ")") +
+                         : words::CapacitorNeedText(choice.duty, separator)) +
             "\n";
   }
   for (const std::string& note : CapacitorWarnings(check, rectifier, separator)) text += "Внимание: " + note + "\n";

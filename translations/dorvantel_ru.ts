@@ -40,10 +40,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: ни один конденсатор из таблицы не выдерживает %2 В.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -77,6 +73,10 @@
     </message>
     <message>
         <source>%1: у %2 производитель не даёт tg δ; ESR оценено по tg δ %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не подобран: нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1629,6 +1629,10 @@
     </message>
     <message>
         <source>Фильтр после выпрямителя; его детали оцениваются по правилам справки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,7 +72,7 @@ std::string CapacitorSummary(const simulation::CapacitorPick& p, double ripple_H
 }
 
 std::string CapacitorNeedText(const simulation::CapacitorDuty& d, char separator) {
-  return Fill(translate("CapacitorWords", "нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц"),
+  return Fill(translate("CapacitorWords", "не подобран: нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц"),
               {GeneralText(std::round(d.capacitance_uF), separator), Fixed(d.voltage_V, 2, separator),
                Fixed(d.ripple_A, 2, separator), GeneralText(d.ripple_Hz, separator)});
 }

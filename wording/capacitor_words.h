@@ -22,7 +22,7 @@ std::string CapacitorPositionName(simulation::CapacitorPosition position, simula
 std::string CapacitorSummary(const simulation::CapacitorPick& pick, double ripple_Hz, double ambient_C, char separator);
 
 // The needs of the position, for the line of a position without a part:
-//   "нужно 2200 мкФ, не ниже 27,40 В, ток пульсаций 4,70 А на 100 Гц"
+//   "не подобран: нужно 2200 мкФ, не ниже 27,40 В, ток пульсаций 4,70 А на 100 Гц"
 std::string CapacitorNeedText(const simulation::CapacitorDuty& duty, char separator);
 
 // What the user should know, each a sentence: what no part of the table
