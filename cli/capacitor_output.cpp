@@ -74,7 +74,8 @@ CapacitorSetup CapacitorSetupOf(const Arguments& a) {
   return setup;
 }
 
-std::string CapacitorText(const CapacitorCheck& check, Rectifier rectifier, double ambient_C, char separator) {
+std::string CapacitorText(const CapacitorCheck& check, Rectifier rectifier, double ambient_C,
+                          const std::vector<std::string>& notes, char separator) {
   std::string text = "\nКонденсаторы из таблицы:\n";
   for (const CapacitorChoice& choice : check.positions) {
     text += words::CapacitorPositionName(choice.duty.position, rectifier) + ": " +
@@ -82,7 +83,7 @@ std::string CapacitorText(const CapacitorCheck& check, Rectifier rectifier, doub
                          : words::CapacitorNeedText(choice.duty, separator)) +
             "\n";
   }
-  for (const std::string& note : CapacitorWarnings(check, rectifier, separator)) text += "Внимание: " + note + "\n";
+  for (const std::string& note : notes) text += "Внимание: " + note + "\n";
   return text;
 }
 

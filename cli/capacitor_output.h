@@ -24,10 +24,10 @@ struct CapacitorSetup {
 };
 CapacitorSetup CapacitorSetupOf(const Arguments& arguments);
 
-// "Конденсаторы из таблицы:" and a line per position, then the notes as
+// "Конденсаторы из таблицы:" and a line per position, then `notes` as
 // "Внимание:" lines.
 std::string CapacitorText(const simulation::CapacitorCheck& check, simulation::Rectifier rectifier, double ambient_C,
-                          char separator);
+                          const std::vector<std::string>& notes, char separator);
 
 // The notes of every position, for the warnings.
 std::vector<std::string> CapacitorWarnings(const simulation::CapacitorCheck& check, simulation::Rectifier rectifier,

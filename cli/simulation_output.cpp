@@ -25,6 +25,7 @@
 #include "simulation/transformer_offers.h"
 #include "simulation/transformer_order.h"
 #include "simulation/waveform_csv.h"
+#include "wording/capacitor_words.h"
 #include "wording/parts_words.h"
 #include "wording/simulation_words.h"
 #include "wording/transformer_order_words.h"
@@ -420,6 +421,20 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
       request.kind == TransformerRequest::Kind::Auto && !transformer.use
           ? OrderTransformer(design, overrides, a.tolerances, c)
           : std::nullopt;
+  // The capacitors were chosen with the design's estimated winding; the
+  // transformer's own may draw more ripple.
+  std::vector<std::string> capacitorNotes = CapacitorWarnings(capacitors, a.overrides.rectifier, sep);
+  const DesignCheck* withTransformer = order ? &order->check : transformer.check ? &*transformer.check : nullptr;
+  if (withTransformer) {
+    for (const CapacitorChoice& choice : capacitors.positions) {
+      if (!choice.pick) continue;
+      const double ripple_A = CapacitorRippleCurrent_A(*withTransformer, choice.duty.position);
+      if (ripple_A / choice.pick->count > choice.pick->ripple_rating_A) {
+        capacitorNotes.push_back(
+            words::CapacitorOverloadedByTransformerText(choice, ripple_A, a.overrides.rectifier, sep));
+      }
+    }
+  }
   std::vector<std::string> setAside;
   if (transformerShown) {
     for (const SetAsideRow& aside : rows.set_aside) setAside.push_back(words::SetAsideText(aside, table->path));
@@ -433,7 +448,7 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     } else {
       o["capacitor_part"] = CapacitorJson(capacitors.positions.front(), a.ambient_C);
       if (capacitors.positions.size() > 1) o["second_capacitor_part"] = CapacitorJson(capacitors.positions[1], a.ambient_C);
-      for (const std::string& note : CapacitorWarnings(capacitors, a.overrides.rectifier, sep)) o["warnings"].push_back(note);
+      for (const std::string& note : capacitorNotes) o["warnings"].push_back(note);
     }
     if (transformerShown) {
       for (const std::string& note : words::TransformerNotes(transformer, sep)) o["warnings"].push_back(note);
@@ -445,7 +460,7 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   return FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
          SwitchOnText(switchOn, surge_A, sep) +
          (capacitors.positions.empty() ? std::string()
-                                       : CapacitorText(capacitors, a.overrides.rectifier, a.ambient_C, sep)) +
+                                       : CapacitorText(capacitors, a.overrides.rectifier, a.ambient_C, capacitorNotes, sep)) +
          (transformerShown ? TransformerText(transformer, setAside, sep) : std::string()) +
          (order ? TransformerOrderText(*order, sep) : std::string()) +
          (regulator ? RegulatorText(*regulator, sep) : std::string());

@@ -79,6 +79,10 @@
         <source>не подобран: нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: с трансформатором ток пульсаций %2 А на каждый больше допустимого %3 А; возьмите больше конденсаторов параллельно или с большим допустимым током.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogWords</name>

@@ -77,6 +77,15 @@ std::string CapacitorNeedText(const simulation::CapacitorDuty& d, char separator
                Fixed(d.ripple_A, 2, separator), GeneralText(d.ripple_Hz, separator)});
 }
 
+std::string CapacitorOverloadedByTransformerText(const simulation::CapacitorChoice& c, double ripple_A,
+                                                 Rectifier rectifier, char separator) {
+  return Fill(translate("CapacitorWords",
+                        "%1: с трансформатором ток пульсаций %2 А на каждый больше допустимого %3 А; "
+                        "возьмите больше конденсаторов параллельно или с большим допустимым током."),
+              {CapacitorPositionName(c.duty.position, rectifier), Fixed(ripple_A / c.pick->count, 2, separator),
+               Fixed(c.pick->ripple_rating_A, 2, separator)});
+}
+
 std::vector<std::string> CapacitorNotes(const simulation::CapacitorChoice& c, Rectifier rectifier, char separator) {
   std::vector<std::string> notes;
   const std::string where = CapacitorPositionName(c.duty.position, rectifier);

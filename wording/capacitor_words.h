@@ -32,4 +32,10 @@ std::string CapacitorNeedText(const simulation::CapacitorDuty& duty, char separa
 std::vector<std::string> CapacitorNotes(const simulation::CapacitorChoice& choice, simulation::Rectifier rectifier,
                                         char separator);
 
+// The part chosen with the design's estimated transformer carries more with
+// the transformer of the table or to order (a lower winding resistance draws
+// sharper pulses): "С выбранным трансформатором ток пульсаций ... больше допустимого ...".
+std::string CapacitorOverloadedByTransformerText(const simulation::CapacitorChoice& choice, double ripple_A,
+                                                 simulation::Rectifier rectifier, char separator);
+
 }  // namespace dorvantel::words
