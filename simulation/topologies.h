@@ -18,7 +18,7 @@
 
 #include "simulation/circuit.h"
 #include "simulation/ode_solver.h"
-#include "simulation/schematic.h"
+#include "simulation/schematic_drawing.h"
 
 namespace dorvantel::simulation {
 
