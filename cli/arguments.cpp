@@ -68,7 +68,11 @@ std::string Footer() {
          "               construction, VA, connection, secondary_V, secondary_A, regulation_pct,\n"
          "               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,\n"
          "               load_ratio, capacitor_input_factor, model, figures; null — не подходит\n"
-         "               ни один или выбор выключен);\n"
+         "               ни один или выбор выключен), capacitor_part (и second_capacitor_part у crc\n"
+         "               и clc: конденсатор из capacitors.csv: maker, series, part, count,\n"
+         "               capacitance_uF, rated_V, ripple_rating_A, ripple_A, esr_ohm, endurance_h,\n"
+         "               source, ripple_Hz, ambient_C, tan_delta, tan_delta_from, needed, unmet;\n"
+         "               null с --capacitor none);\n"
          "  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),\n"
          "               земля 0, с .tran и .meas;\n"
          "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
@@ -159,6 +163,9 @@ struct Parser {
   CLI::Option* surgeLimitOption = nullptr;
   std::string transformer;
   CLI::Option* transformerOption = nullptr;
+  std::string capacitor, capacitors;
+  CLI::Option* capacitorOption = nullptr;
+  CLI::Option* capacitorsOption = nullptr;
   std::string regulator, regulatedV, ambientC;
   CLI::Option* regulatorOption = nullptr;
   CLI::Option* regulatedVOption = nullptr;
@@ -306,6 +313,15 @@ struct Parser {
                                               "когда есть transformers.csv) выбирает наименьший подходящий,\n"
                                               "NAME — тип из таблицы, none — без выбора"))
                             ->type_name("NAME");
+    capacitorOption = single(app.add_option("--capacitor", capacitor,
+                                            "с --simulate: конденсаторы из таблицы capacitors.csv — auto\n"
+                                            "(по умолчанию) выбирает наименьшие по объёму, PART — тип из таблицы\n"
+                                            "(регистр букв не важен, достаточно начала или номера), none — без выбора"))
+                          ->type_name("PART");
+    capacitorsOption = single(app.add_option("--capacitors", capacitors,
+                                             "с --simulate: своя таблица конденсаторов вместо capacitors.csv\n"
+                                             "(те же столбцы; правила серий — из capacitor_series.csv)"))
+                           ->type_name("FILE");
     topologyOption = single(app.add_option("--topology", topology,
                                            "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
                                            "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),\n"
@@ -328,7 +344,8 @@ struct Parser {
                                              "(для них обязательно), в пределах его диапазона"))
                            ->type_name("X");
     ambientCOption = single(app.add_option("--ambient-C", ambientC,
-                                           "температура воздуха у радиатора стабилизатора, °C\n"
+                                           "с --simulate: температура воздуха у радиатора стабилизатора\n"
+                                           "и у конденсаторов (их срок службы), °C\n"
                                            "(по умолчанию 40), от -40 до 100"))
                          ->type_name("X");
     for (ModelOption& model : modelOptions) {
@@ -498,8 +515,18 @@ void RefuseBesideRegulatorList(const Parser& parser) {
 // only once the table is read.
 void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
   const bool regulator = parser.regulatorOption->count() > 0;
-  if (!regulator && (parser.regulatedVOption->count() > 0 || parser.ambientCOption->count() > 0)) {
-    throw UsageError("--regulated-V и --ambient-C задаются только вместе с --regulator");
+  if (!regulator && parser.regulatedVOption->count() > 0) {
+    throw UsageError("--regulated-V задаётся только вместе с --regulator");
+  }
+  // The air around the regulator's heat sink and the capacitors' endurance.
+  if (!result.simulate && parser.ambientCOption->count() > 0) {
+    throw UsageError("--ambient-C задаётся только с --simulate");
+  }
+  constexpr simulation::OverrideLimits kAmbientCLimits{-40, 100};
+  if (parser.ambientCOption->count() > 0) {
+    const Parser::ModelOption option{"--ambient-C", "", nullptr, kAmbientCLimits, "температура воздуха", "°C",
+                                     parser.ambientC};
+    result.ambient_C = ReadModelNumber(option);
   }
   if (!regulator) return;
   if (!result.simulate) throw UsageError("--regulator задаётся только с --simulate");
@@ -510,16 +537,10 @@ void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
   result.regulator = parser.regulator;
   // From the lowest reference of a regulator to what the supply can give.
   constexpr simulation::OverrideLimits kRegulatedVLimits{1, 100};
-  constexpr simulation::OverrideLimits kAmbientCLimits{-40, 100};
   if (parser.regulatedVOption->count() > 0) {
     const Parser::ModelOption option{"--regulated-V", "", nullptr, kRegulatedVLimits,
                                      "выходное напряжение стабилизатора", "В", parser.regulatedV};
     result.regulated_V = ReadModelNumber(option);
-  }
-  if (parser.ambientCOption->count() > 0) {
-    const Parser::ModelOption option{"--ambient-C", "", nullptr, kAmbientCLimits, "температура воздуха", "°C",
-                                     parser.ambientC};
-    result.ambient_C = ReadModelNumber(option);
   }
 }
 
@@ -634,6 +655,16 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     for (const char* word : {"auto", "none"}) {
       if (SameIgnoringAsciiCase(parser.transformer, word)) result.transformer = word;
     }
+  }
+  if (parser.capacitorOption->count() > 0) {
+    if (!result.simulate) throw UsageError("--capacitor задаётся только с --simulate");
+    if (parser.capacitor.empty()) throw UsageError("--capacitor: задаётся auto, none или тип из таблицы");
+    result.capacitor = parser.capacitor;
+  }
+  if (parser.capacitorsOption->count() > 0) {
+    if (!result.simulate) throw UsageError("--capacitors задаётся только с --simulate");
+    if (parser.capacitors.empty()) throw UsageError("--capacitors: не задано имя файла");
+    result.capacitors = parser.capacitors;
   }
   ReadRegulatorOptions(parser, result);
   if (result.simulate && result.netlist) {

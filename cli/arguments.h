@@ -58,6 +58,11 @@ struct Arguments {
   // (checked against the table when it is read); without it, auto when the
   // table is found.
   std::optional<std::string> transformer;
+  // --capacitor: "auto" (the default), "none" or a part's name in the
+  // capacitors' table, found as parts/part_names.h finds it; --capacitors:
+  // a table of one's own instead of the shipped capacitors.csv.
+  std::optional<std::string> capacitor;
+  std::optional<std::string> capacitors;
 
   // --regulator: the regulator after the capacitor, by its name in the
   // shipped table (found at run time, cli/regulator_output.h); --regulated-V

@@ -8,6 +8,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "cli/capacitor_output.h"
 #include "cli/json_fields.h"
 #include "cli/output.h"
 #include "cli/regulator_output.h"
@@ -24,9 +25,12 @@
 #include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
 #include "simulation/transformer_offers.h"
+#include "simulation/transformer_order.h"
 #include "simulation/waveform_csv.h"
+#include "wording/capacitor_words.h"
 #include "wording/parts_words.h"
 #include "wording/simulation_words.h"
+#include "wording/transformer_order_words.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -298,7 +302,8 @@ nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
   for (const FigureRow& r : t.check->rows) {
     figures[std::string(FigureKey(r.figure))] = r.simulated.value ? nlohmann::ordered_json(*r.simulated.value) : nullptr;
   }
-  return {{"name", row.name},
+  return {{"kind", "table"},
+          {"name", row.name},
           {"series", row.maker_series},
           {"construction", row.construction == TransformerConstruction::Toroidal ? "toroidal" : "EI"},
           {"VA", row.VA},
@@ -320,6 +325,43 @@ nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
           {"figures", std::move(figures)}};
 }
 
+// The transformer to order, under the keys of a table's part: name and
+// series describe it, source names whose VA steps and regulation it takes.
+nlohmann::ordered_json TransformerOrderJson(const TransformerOrder& o) {
+  const Circuit& c = o.check.model.circuit;
+  nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+  for (const FigureRow& r : o.check.rows) {
+    figures[std::string(FigureKey(r.figure))] = r.simulated.value ? nlohmann::ordered_json(*r.simulated.value) : nullptr;
+  }
+  const bool r10 = o.step.source == VaStepSource::PreferredNumbersR10;
+  const std::string volts = (o.windings == 2 ? "2x" : "") + GeneralText(o.rated_V, '.');
+  return {{"kind", "to_order"},
+          {"name", "to order: " + volts + " V, " + GeneralText(o.step.VA, '.') + " VA"},
+          {"series", r10 ? "R10 preferred numbers (ISO 3)" : "Breve TEZ"},
+          {"construction", nullptr},
+          {"VA", o.step.VA},
+          {"connection", o.windings == 2 ? "centre_tap" : "single"},
+          {"secondary_V", o.rated_V},
+          {"secondary_A", o.rated_A},
+          {"regulation_pct", nullptr},
+          {"regulation_used_pct", 100 * o.regulation},
+          {"regulation_from", "estimate"},
+          {"source", std::string(r10 ? "VA step: ISO 3 R10 preferred numbers, no maker's steps being readable above 16 VA"
+                                     : "VA step: Breve TEZ series as KiCad's library describes it "
+                                       "(datasheet http://www.breve.pl/pdf/ANG/TEZ_ang.pdf)") +
+                         "; regulation: the model's estimate by power"},
+          {"off_load_V", o.off_load_V},
+          {"secondary_rms_A", o.secondary_rms_A},
+          {"used_VA", o.used_VA},
+          {"load_ratio", o.load_ratio},
+          {"capacitor_input_factor", o.va_per_dc_W},
+          {"model",
+           {{"secondary_rated_rms_V", o.check.model.secondary.rated_rms_V},
+            {"secondary_open_circuit_rms_V", c.source.emf_rms_V},
+            {"winding_resistance_ohm", c.source.winding_ohm}}},
+          {"figures", std::move(figures)}};
+}
+
 std::string TransformerText(const TransformerCheck& t, const std::vector<std::string>& setAside, char sep) {
   std::string text = "\nТрансформатор из таблицы:\n";
   if (t.use && t.check) {
@@ -335,6 +377,10 @@ std::string TransformerText(const TransformerCheck& t, const std::vector<std::st
 // --waveform's CSV of `samples`; nothing without the option.
 std::optional<std::string> WaveformOf(const Arguments& a, const Waveform& samples) {
   return a.waveform ? std::optional(WaveformCsv(samples)) : std::nullopt;
+}
+
+std::string TransformerOrderText(const TransformerOrder& o, char sep) {
+  return Padded("Трансформатор под заказ", 46) + words::TransformerOrderLine(o, sep) + "\n";
 }
 
 }  // namespace
@@ -378,7 +424,24 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const std::optional<TransformerTableFile> table = a.transformer == "none" ? std::nullopt : TransformerTable();
   const TransformerRows rows = table ? RowsToOffer(table->rows, a.overrides.rectifier) : TransformerRows{};
   const TransformerRequest request = RequestOf(a.transformer, table, rows, a.overrides.rectifier);
+  const CapacitorSetup capacitorSetup = CapacitorSetupOf(a);
   DesignCheck c = CheckDesign(design, a.overrides, a.tolerances, budget);
+  // The capacitors first: the transformer and everything after them are
+  // simulated with the chosen part's ESR.
+  CapacitorCheck capacitors = CheckCapacitors(design, a.overrides, a.tolerances, c, capacitorSetup.catalog,
+                                              capacitorSetup.request, a.ambient_C, budget);
+  DesignOverrides overrides = a.overrides;
+  if (capacitors.check) {
+    overrides.esr_ohm = capacitors.check->model.circuit.filter.esr_ohm;
+    c = std::move(*capacitors.check);
+    capacitors.check.reset();
+  }
+  if (!capacitors.positions.empty() && capacitors.positions.front().pick) {
+    // The part's own rating is checked instead of the estimate of a rating
+    // for the design's standard value; the warnings on that value's voltage
+    // stay, since the report names it.
+    std::erase_if(c.warnings, [](const Warning& w) { return w.kind == WarningKind::CapacitorRippleCurrentAboveRating; });
+  }
   std::optional<RegulatorCheck> regulator;
   if (a.regulator) {
     regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
@@ -386,8 +449,27 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   }
   const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A, budget);
   const TransformerCheck transformer =
-      CheckTransformer(design, a.overrides, a.tolerances, c, rows.offered, request, budget);
+      CheckTransformer(design, overrides, a.tolerances, c, rows.offered, request, budget);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
+  // No row fits: the transformer to order instead.
+  const std::optional<TransformerOrder> order =
+      request.kind == TransformerRequest::Kind::Auto && !transformer.use
+          ? OrderTransformer(design, overrides, a.tolerances, c, budget)
+          : std::nullopt;
+  // The capacitors were chosen with the design's estimated winding; the
+  // transformer's own may draw more ripple.
+  std::vector<std::string> capacitorNotes = CapacitorWarnings(capacitors, a.overrides.rectifier, sep);
+  const DesignCheck* withTransformer = order ? &order->check : transformer.check ? &*transformer.check : nullptr;
+  if (withTransformer) {
+    for (const CapacitorChoice& choice : capacitors.positions) {
+      if (!choice.pick) continue;
+      const double ripple_A = CapacitorRippleCurrent_A(*withTransformer, choice.duty.position);
+      if (ripple_A / choice.pick->count > choice.pick->ripple_rating_A) {
+        capacitorNotes.push_back(
+            words::CapacitorOverloadedByTransformerText(choice, ripple_A, a.overrides.rectifier, sep));
+      }
+    }
+  }
   std::vector<std::string> setAside;
   if (transformerShown) {
     for (const SetAsideRow& aside : rows.set_aside) setAside.push_back(words::SetAsideText(aside, table->path));
@@ -395,7 +477,14 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   if (a.json) {
     nlohmann::ordered_json o = FiguresJson(c.model, c.need, c.rows, c.corners, c.warnings, sep);
     o["switch_on"] = SwitchOnJson(switchOn, surge_A);
-    o["transformer"] = TransformerJson(transformer);
+    o["transformer"] = order ? TransformerOrderJson(*order) : TransformerJson(transformer);
+    if (capacitors.positions.empty()) {
+      o["capacitor_part"] = nullptr;
+    } else {
+      o["capacitor_part"] = CapacitorJson(capacitors.positions.front(), a.ambient_C);
+      if (capacitors.positions.size() > 1) o["second_capacitor_part"] = CapacitorJson(capacitors.positions[1], a.ambient_C);
+      for (const std::string& note : capacitorNotes) o["warnings"].push_back(note);
+    }
     if (transformerShown) {
       for (const std::string& note : words::TransformerNotes(transformer, sep)) o["warnings"].push_back(note);
       for (const std::string& note : setAside) o["warnings"].push_back(note);
@@ -404,9 +493,12 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     return {JsonText(o), WaveformOf(a, MainsPeriods(c.result, kWaveformPeriods))};
   }
   return {FiguresText(design, c.model, c.rows, a.tolerances, c.corners, c.warnings, sep) +
-              SwitchOnText(switchOn, surge_A, sep) +
-              (transformerShown ? TransformerText(transformer, setAside, sep) : std::string()) +
-              (regulator ? RegulatorText(*regulator, sep) : std::string()),
+         SwitchOnText(switchOn, surge_A, sep) +
+         (capacitors.positions.empty() ? std::string()
+                                       : CapacitorText(capacitors, a.overrides.rectifier, a.ambient_C, capacitorNotes, sep)) +
+         (transformerShown ? TransformerText(transformer, setAside, sep) : std::string()) +
+         (order ? TransformerOrderText(*order, sep) : std::string()) +
+         (regulator ? RegulatorText(*regulator, sep) : std::string()),
           WaveformOf(a, MainsPeriods(c.result, kWaveformPeriods))};
 }
 

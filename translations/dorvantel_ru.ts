@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
+    <name>CapacitorWords</name>
+    <message>
+        <source>Второй конденсатор (на каждое плечо)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Второй конденсатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конденсатор фильтра (на каждое плечо)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конденсаторы фильтра (каждый из двух)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конденсатор фильтра</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>срок службы %1 ч при %2 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>срок службы неизвестен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3): %4 мкФ × %5 В; ток пульсаций %6 А на каждый при допустимых %7 А на %8 Гц; ESR %9 Ом; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3): %4 мкФ × %5 В; ток пульсаций %6 А при допустимых %7 А на %8 Гц; ESR %9 Ом; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ни один конденсатор из таблицы не выдерживает %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: даже %2 параллельно ни одного конденсатора из таблицы на %3 В не дают %4 мкФ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ни один конденсатор из таблицы на %2 В и %3 мкФ (до %4 параллельно) не выдерживает ток пульсаций %5 А на %6 Гц.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: напряжение %2 В больше номинального %3 В у %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 дают %3 мкФ, а нужно %4 мкФ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: ток пульсаций %2 А на каждый больше допустимого %3 А.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: срок службы пересчитан по правилу производителей (вдвое на каждые 10 °C ниже %2 °C) и верен, пока ток пульсаций не больше допустимого.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: таблица серии %2 начинается с %3 Гц; допустимый ток на %4 Гц уменьшен пропорционально корню из частоты.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: у %2 производитель не даёт tg δ; ESR оценено по tg δ %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не подобран: нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: с трансформатором ток пульсаций %2 А на каждый больше допустимого %3 А; возьмите больше конденсаторов параллельно или с большим допустимым током.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogWords</name>
     <message>
         <source>Файл %1 содержит неправильные данные.
@@ -1349,6 +1432,21 @@
     </message>
 </context>
 <context>
+    <name>TransformerOrderWords</name>
+    <message>
+        <source>шаг серии Breve TEZ по описаниям библиотеки KiCad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>шаг ряда R10 по ISO 3, не ряд производителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 В, %2 ВА (%3); без нагрузки около %4 В (рост %5 % — оценка модели по мощности); загрузка %6 %, ВА/Вт %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dorvantel::SchematicView</name>
     <message>
         <source>%1 В</source>
@@ -1547,6 +1645,10 @@
     </message>
     <message>
         <source>Фильтр после выпрямителя; его детали оцениваются по правилам справки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -151,7 +151,7 @@ TEST(PartsTableRun, OffersOnlyPrimariesForTheMains) {
   const ReportRun run = RunIn(folder.path(), {"12", "200", "100", "-c", kCatalog, "--simulate", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Json o = Json::parse(run.out);
-  EXPECT_TRUE(o["transformer"].is_null()) << "a 12 V or 115 V primary on 230 V mains";
+  EXPECT_EQ(o["transformer"]["kind"], "to_order") << "a 12 V or 115 V primary on 230 V mains: none of the table";
   const std::string warnings = o["warnings"].dump();
   EXPECT_NE(warnings.find("строка 2: «LOW» не предлагается: первичная обмотка на 12 В, а сеть 230 В"),
             std::string::npos) << warnings;

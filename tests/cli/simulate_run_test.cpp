@@ -373,9 +373,10 @@ TEST(SimulateRunTest, TransformerNamedNoneOrNotFitting) {
   EXPECT_TRUE(none["transformer"].is_null());
   for (const Json& w : none["warnings"]) EXPECT_EQ(w.get<std::string>().find("рансформатор"), std::string::npos) << w;
 
-  // 16 V at 4 A takes about 116 VA: far beyond the table's largest part.
+  // 16 V at 4 A takes about 116 VA: far beyond the table's largest part;
+  // the transformer to order stands in its place.
   const Json big = RunSimulation({"16", "4000", "10"});
-  EXPECT_TRUE(big["transformer"].is_null());
+  EXPECT_EQ(big["transformer"]["kind"], "to_order");
   EXPECT_NE(big["warnings"].back().get<std::string>().find("Ни один трансформатор из таблицы не подходит: нужно 17.77 В"),
             std::string::npos)
       << big["warnings"];

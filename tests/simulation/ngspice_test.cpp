@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "design_fields.h"
+#include "simulation/capacitor_choice.h"
 #include "simulation/corners.h"
 #include "simulation/netlist.h"
 #include "simulation/steady_state.h"
@@ -590,6 +591,66 @@ INSTANTIATE_TEST_SUITE_P(
         SpiceSwitchOnDeck{"shared choke current", Rectifier::Dual, Filter::ChokeInput, {"12 V", 12, 100, 1}},
         SpiceSwitchOnDeck{"doubler stalled", Rectifier::Doubler, Filter::Capacitor, {"100 V 10 A", 100, 10000, 1}},
         SpiceSwitchOnDeck{"doubler aborted", Rectifier::Doubler, Filter::Crc, {"100 V 10 A", 100, 10000, 1}}));
+
+}  // namespace
+}  // namespace dorvantel::simulation
+
+namespace dorvantel::simulation {
+namespace {
+
+// The capacitors chosen from the table, simulated with their ESR: the
+// capacitor's RMS ripple current at high mains and full load, on which the
+// choice rests, against ngspice on the same circuit's netlist, measured
+// through a 0 V source in series with C1 over the netlist's own window.
+struct CapacitorSpiceCase {
+  SpiceCase design;
+  Rectifier rectifier = Rectifier::Bridge;
+};
+
+void PrintTo(const CapacitorSpiceCase& c, std::ostream* os) { PrintTo(c.design, os); }
+
+std::string WithCapacitorCurrentMeasured(std::string netlist) {
+  const std::size_t c1 = netlist.find("\nC1 cap ");
+  if (c1 == std::string::npos) throw std::runtime_error("no C1 in:\n" + netlist);
+  netlist.replace(c1, 8, "\nVC1 cap capi 0\nC1 capi ");
+  std::smatch window;
+  if (!std::regex_search(netlist, window, std::regex(R"(mean_output_V AVG v\(out\) (from=\S+ to=\S+))"))) {
+    throw std::runtime_error("no window in:\n" + netlist);
+  }
+  const std::string meas = ".meas tran capacitor_rms_A RMS i(VC1) " + window[1].str() + "\n";
+  netlist.insert(netlist.rfind(".end"), meas);
+  return netlist;
+}
+
+class NgspiceCapacitorTest : public ::testing::TestWithParam<CapacitorSpiceCase> {};
+
+TEST_P(NgspiceCapacitorTest, ChosenPartsRippleCurrentWithinTwoPercent) {
+  const CapacitorSpiceCase c = GetParam();
+  const DesignValues design = testing::Designed(c.design.volts, c.design.milliamps, c.design.millivolts);
+  DesignOverrides overrides;
+  overrides.rectifier = c.rectifier;
+  const DesignCheck estimated = CheckDesign(design, overrides, {});
+  static const CapacitorCatalog catalog(ReadCapacitorFile(std::string(DORVANTEL_DATA) + "/capacitors.csv"),
+                                        ReadCapacitorSeriesFile(std::string(DORVANTEL_DATA) + "/capacitor_series.csv"));
+  const CapacitorCheck k = CheckCapacitors(design, overrides, {}, estimated, catalog, {}, 40);
+  ASSERT_TRUE(k.check && k.positions.front().pick) << c.design.why;
+  EXPECT_DOUBLE_EQ(k.check->model.circuit.filter.esr_ohm, k.positions.front().pick->esr_ohm);
+  const Circuit loaded = CornerCircuit(k.check->model.circuit, Corner::HighMainsFullLoad, {});
+  const SimulationResult r = Simulate(loaded);
+  EXPECT_NEAR(r.capacitor_ripple_rms_A, k.positions.front().duty.ripple_A, 1e-6 * r.capacitor_ripple_rms_A)
+      << "the duty is this corner's";
+  const auto spice = RunNgspice(WithCapacitorCurrentMeasured(Netlist(loaded, SteadyFilterState(loaded, r), c.design.why)),
+                                "capacitor_rms_a");
+  EXPECT_NEAR(r.capacitor_ripple_rms_A, spice.at("capacitor_rms_a"), 0.02 * spice.at("capacitor_rms_a")) << c.design.why;
+  RecordProperty("program_rms_A", std::to_string(r.capacitor_ripple_rms_A));
+  RecordProperty("ngspice_rms_A", std::to_string(spice.at("capacitor_rms_a")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capacitors, NgspiceCapacitorTest,
+    ::testing::Values(CapacitorSpiceCase{SpiceCase{"the defaults: parts in parallel", 16, 4000, 10}},
+                      CapacitorSpiceCase{SpiceCase{"100 V at 1 A", 100, 1000, 100}},
+                      CapacitorSpiceCase{SpiceCase{"half wave, 12 V at 500 mA", 12, 500, 50}, Rectifier::HalfWave}));
 
 }  // namespace
 }  // namespace dorvantel::simulation

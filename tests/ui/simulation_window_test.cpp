@@ -191,8 +191,10 @@ class SimulationWindowTest : public QObject {
     auto* line = window->findChild<QLabel*>(QStringLiteral("transformer"));
     auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
     QVERIFY(line != nullptr);
-    // 16 V at 4 A takes over 100 VA; the table's parts give 7 and 12 VA.
-    QVERIFY(line->text().isEmpty());
+    // 16 V at 4 A takes over 100 VA; the table's parts give 7 and 12 VA:
+    // the transformer to order instead.
+    QTRY_VERIFY2_WITH_TIMEOUT(line->text().startsWith(QStringLiteral("Трансформатор под заказ: 18 В, ")),
+                              qPrintable(line->text()), 10000);
     QVERIFY2(warning->text().contains(QStringLiteral("Ни один трансформатор из таблицы не подходит")),
              qPrintable(warning->text()));
 
@@ -212,6 +214,32 @@ class SimulationWindowTest : public QObject {
     QVERIFY2(line->text().contains(QStringLiteral("\nС ним: выход ")), qPrintable(line->text()));
     QVERIFY(!warning->text().contains(QStringLiteral("Ни один трансформатор")));
     QVERIFY2(warning->text().contains(QStringLiteral("оценён по мощности")), qPrintable(warning->text()));
+    window->close();
+  }
+
+  // With the shipped capacitors beside the catalog, the window names the
+  // part and its count that carry the ripple, with its endurance, and says
+  // that the endurance holds within the rating.
+  void capacitorLineNamesThePartThatCarriesTheRipple() {
+    test::StartedWindow started;
+    for (const char* name : {"/capacitors.csv", "/capacitor_series.csv"}) {
+      QVERIFY(QFile::copy(QStringLiteral(DORVANTEL_DATA) + QLatin1String(name), started.directory.path() + QLatin1String(name)));
+    }
+    started.window->show();
+    started.ui().N11->trigger();
+    QWidget* window = SimulationWindow();
+    QVERIFY(window != nullptr);
+    auto* line = window->findChild<QLabel*>(QStringLiteral("capacitors"));
+    QVERIFY(line != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!line->text().isEmpty(), 10000);
+    const QRegularExpressionMatch part = QRegularExpression(QStringLiteral(
+        "^Конденсатор фильтра: ([2-6]) × \\S.* ток пульсаций ([0-9.]+) А на каждый при допустимых ([0-9.]+) А на 100 Гц; "
+        "ESR [0-9.]+ Ом; срок службы [0-9 ]+ ч при 40 °C$")).match(line->text());
+    QVERIFY2(part.hasMatch(), qPrintable(line->text()));
+    QVERIFY2(part.captured(2).toDouble() <= part.captured(3).toDouble(), qPrintable(line->text()));
+    const QString warnings = window->findChild<QLabel*>(QStringLiteral("warning"))->text();
+    QVERIFY2(warnings.contains(QStringLiteral("верен, пока ток пульсаций не больше допустимого")), qPrintable(warnings));
+    QVERIFY2(!warnings.contains(QStringLiteral("больше допустимого для него (около")), qPrintable(warnings));
     window->close();
   }
 

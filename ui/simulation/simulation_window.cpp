@@ -39,8 +39,10 @@
 #include "ui/simulation/schematic_view.h"
 #include "ui/simulation/switch_on_view.h"
 #include "ui/simulation/time_chart.h"
+#include "wording/capacitor_words.h"
 #include "wording/parts_words.h"
 #include "wording/simulation_words.h"
+#include "wording/transformer_order_words.h"
 
 namespace dorvantel {
 namespace {
@@ -82,6 +84,21 @@ std::optional<TransformerTableFile> TransformerTable(std::vector<std::string>& n
   if (!file) return std::nullopt;
   try {
     return TransformerTableFile{file->string(), ReadTransformerFile(*file)};
+  } catch (const TableError& error) {
+    notes.push_back(words::TableRefusalText(error.refusal()));
+    return std::nullopt;
+  }
+}
+
+// The shipped capacitors and their series' rules, found as the catalog is;
+// nothing without both tables. A broken table gives nothing too, and its
+// refusal among the warnings.
+std::optional<simulation::CapacitorCatalog> CapacitorTable(std::vector<std::string>& notes) {
+  const auto parts = FindTableFile(PartsTable::Capacitors, DataSearchFolders());
+  const auto rules = FindTableFile(PartsTable::CapacitorSeries, DataSearchFolders());
+  if (!parts || !rules) return std::nullopt;
+  try {
+    return simulation::CapacitorCatalog(ReadCapacitorFile(*parts), ReadCapacitorSeriesFile(*rules));
   } catch (const TableError& error) {
     notes.push_back(words::TableRefusalText(error.refusal()));
     return std::nullopt;
@@ -149,11 +166,30 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     // figures come within about a second or the window says why not.
     simulation::WorkBudget budget;
     simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides, {}, budget);
+    // The capacitors first: everything after them is simulated with the
+    // chosen part's ESR, as on the command line.
+    if (const auto catalog = CapacitorTable(outcome->tableNotes)) {
+      outcome->capacitors = simulation::CheckCapacitors(outcome->design, overrides, outcome->tolerances, check, *catalog,
+                                                        {}, simulation::kDefaultAmbientC, budget);
+      if (outcome->capacitors->check) {
+        overrides.esr_ohm = outcome->capacitors->check->model.circuit.filter.esr_ohm;
+        check = std::move(*outcome->capacitors->check);
+        outcome->capacitors->check.reset();
+      }
+      if (!outcome->capacitors->positions.empty() && outcome->capacitors->positions.front().pick) {
+        std::erase_if(check.warnings, [](const simulation::Warning& w) {
+          return w.kind == simulation::WarningKind::CapacitorRippleCurrentAboveRating;
+        });
+      }
+    }
     // The transformer's choice reads the estimate's check: before its parts move out.
     if (const auto table = TransformerTable(outcome->tableNotes)) {
       const simulation::TransformerRows rows = simulation::RowsToOffer(table->rows, choice.rectifier);
       outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
                                                           rows.offered, {simulation::TransformerRequest::Kind::Auto, {}}, budget);
+      if (!outcome->transformer->use) {
+        outcome->transformerOrder = simulation::OrderTransformer(outcome->design, overrides, outcome->tolerances, check, budget);
+      }
       for (const simulation::SetAsideRow& aside : rows.set_aside) {
         outcome->tableNotes.push_back(words::SetAsideText(aside, table->path));
       }
@@ -258,6 +294,11 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   // Wraps to the tables' width, as the warnings do.
   transformer_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
+  capacitors_ = new QLabel;
+  capacitors_->setObjectName(QStringLiteral("capacitors"));
+  capacitors_->setWordWrap(true);
+  capacitors_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
   mains_ = new QComboBox;
   mains_->setObjectName(QStringLiteral("mains"));
   mains_->addItem(tr("Сеть 50 Гц"), 50.0);
@@ -327,6 +368,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   auto* side = new QVBoxLayout;
   side->addWidget(table_, 1);
   side->addWidget(corners_);
+  side->addWidget(capacitors_);
   side->addWidget(transformer_);
   side->addWidget(regulatorFigures_);
   side->addWidget(warning_);
@@ -506,6 +548,25 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
                                      QString::fromStdString(FixedText(static_cast<Extended>(t.check->result.ripple_pp_V), 3, sep))));
     }
     for (const std::string& note : words::TransformerNotes(t, sep)) lines << QString::fromStdString(note);
+  }
+  if (outcome->transformerOrder) {
+    transformer_->setText(tr("Трансформатор под заказ: %1")
+                              .arg(QString::fromStdString(words::TransformerOrderLine(*outcome->transformerOrder, sep))));
+  }
+  capacitors_->clear();
+  if (outcome->capacitors) {
+    QStringList parts;
+    for (const simulation::CapacitorChoice& choice : outcome->capacitors->positions) {
+      const std::string name = words::CapacitorPositionName(choice.duty.position, outcome->model.circuit.rectifier);
+      parts << QString::fromStdString(
+          name + ": " +
+          (choice.pick ? words::CapacitorSummary(*choice.pick, choice.duty.ripple_Hz, simulation::kDefaultAmbientC, sep)
+                       : words::CapacitorNeedText(choice.duty, sep)));
+      for (const std::string& note : words::CapacitorNotes(choice, outcome->model.circuit.rectifier, sep)) {
+        lines << QString::fromStdString(note);
+      }
+    }
+    capacitors_->setText(parts.join('\n'));
   }
   // A table that could not be read is named, not passed over in silence.
   for (const std::string& note : outcome->tableNotes) lines << QString::fromStdString(note);

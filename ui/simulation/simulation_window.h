@@ -23,7 +23,9 @@
 #include "simulation/regulator_check.h"
 #include "simulation/schematic.h"
 #include "simulation/switch_on.h"
+#include "simulation/capacitor_choice.h"
 #include "simulation/transformer_choice.h"
+#include "simulation/transformer_order.h"
 
 class QChart;
 class QChartView;
@@ -54,6 +56,11 @@ struct SimulationOutcome {
   // The standard transformer of the shipped table and the design simulated
   // with it; nothing without the table.
   std::optional<simulation::TransformerCheck> transformer;
+  // No row of the table fits: the transformer to order.
+  std::optional<simulation::TransformerOrder> transformerOrder;
+  // The capacitors chosen from the shipped table (the figures above are
+  // simulated with the first one's ESR); nothing without the table.
+  std::optional<simulation::CapacitorCheck> capacitors;
 
   // The chosen regulator's check at the corners; nothing without a choice.
   std::optional<simulation::RegulatorCheck> regulator;
@@ -104,6 +111,7 @@ class SimulationWindow : public QWidget {
   QTableWidget* corners_;
   QLabel* warning_;
   QLabel* transformer_;
+  QLabel* capacitors_;
   QComboBox* mains_;
   // The rectifier simulated: the bridge (the design's), half-wave or centre tap.
   QComboBox* rectifier_;
