@@ -21,9 +21,12 @@
 #include "simulation/transformer_choice.h"
 #include "simulation/waveform_csv.h"
 #include "wording/simulation_words.h"
+#include "core/translate.h"
 
 namespace dorvantel::cli {
 namespace {
+
+using words::translate;
 
 using namespace dorvantel::simulation;
 
@@ -56,7 +59,7 @@ std::string CornersText(const CornerTolerances& t, const CornerResults& k, char 
   std::string text = "\n";
   text += words::CornersTitle();
   text += '\n';
-  text += Padded("Показатель", kNameWidth);
+  text += Padded(translate("SimulationOutput", "Показатель"), kNameWidth);
   for (Corner corner : {Corner::LowMains, Corner::HighMainsNoLoad}) {
     text += Padded(words::CornerHeading(corner, t, sep), kCellWidth);
   }
@@ -91,27 +94,27 @@ std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::
                         const std::vector<Warning>& warnings, char sep) {
   const Circuit& c = m.circuit;
   std::string t;
-  t += "Моделирование: " + GeneralText(v.output_voltage_V, sep) + " В, " + GeneralText(v.output_current_mA, sep) +
-       " мА, пульсации " + GeneralText(v.ripple_mV, sep) + " мВ; диод " + v.diode.name + "; конденсатор " +
-       Text(c.filter.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(c.source.mains_hz, 0, sep) + " Гц\n";
+  t += translate("SimulationOutput", "Моделирование: ") + GeneralText(v.output_voltage_V, sep) + translate("SimulationOutput", " В, ") + GeneralText(v.output_current_mA, sep) +
+       translate("SimulationOutput", " мА, пульсации ") + GeneralText(v.ripple_mV, sep) + translate("SimulationOutput", " мВ; диод ") + v.diode.name + translate("SimulationOutput", "; конденсатор ") +
+       Text(c.filter.capacitance_F * 1e6, 0, sep) + translate("SimulationOutput", " мкФ; сеть ") + Text(c.source.mains_hz, 0, sep) + translate("SimulationOutput", " Гц\n");
   // The bridge is the design's own circuit; another is named, and its
   // secondary figures are of each half of the winding for the centre tap
   // and the ± rails, whose load is on each rail.
-  if (c.rectifier != Rectifier::Bridge) t += "Схема: " + words::RectifierName(c.rectifier) + "\n";
+  if (c.rectifier != Rectifier::Bridge) t += translate("SimulationOutput", "Схема: ") + words::RectifierName(c.rectifier) + "\n";
   // Likewise a filter other than the design's capacitor, with its parts.
-  if (c.filter.kind != Filter::Capacitor) t += "Фильтр: " + words::FilterName(c.filter, sep) + "\n";
-  t += "Модель: вторичная обмотка " + Text(m.secondary.rated_rms_V, 2, sep) + " В при " +
-       Text(m.secondary.rated_A, 2, sep) + " А, без нагрузки " + Text(c.source.emf_rms_V, 2, sep) + " В; обмотка " +
-       Text(c.source.winding_ohm, 3, sep) + " Ом, ESR " + Text(c.filter.esr_ohm, 4, sep) +
-       " Ом, нагрузка " + Text(c.load_ohm, 2, sep) + " Ом, диод Is = " + Scientific(c.diode.saturation_A, sep) +
-       " А, n = " + GeneralText(c.diode.emission, sep) + ", Rs = " + Text(c.diode.series_ohm, 4, sep) + " Ом\n\n";
-  t += Padded("Показатель", 46) + Padded("Моделирование", 16) + "Расчёт\n";
+  if (c.filter.kind != Filter::Capacitor) t += translate("SimulationOutput", "Фильтр: ") + words::FilterName(c.filter, sep) + "\n";
+  t += translate("SimulationOutput", "Модель: вторичная обмотка ") + Text(m.secondary.rated_rms_V, 2, sep) + translate("SimulationOutput", " В при ") +
+       Text(m.secondary.rated_A, 2, sep) + translate("SimulationOutput", " А, без нагрузки ") + Text(c.source.emf_rms_V, 2, sep) + translate("SimulationOutput", " В; обмотка ") +
+       Text(c.source.winding_ohm, 3, sep) + translate("SimulationOutput", " Ом, ESR ") + Text(c.filter.esr_ohm, 4, sep) +
+       translate("SimulationOutput", " Ом, нагрузка ") + Text(c.load_ohm, 2, sep) + translate("SimulationOutput", " Ом, диод Is = ") + Scientific(c.diode.saturation_A, sep) +
+       translate("SimulationOutput", " А, n = ") + GeneralText(c.diode.emission, sep) + ", Rs = " + Text(c.diode.series_ohm, 4, sep) + translate("SimulationOutput", " Ом\n\n");
+  t += Padded(translate("SimulationOutput", "Показатель"), 46) + Padded(translate("SimulationOutput", "Моделирование"), 16) + translate("SimulationOutput", "Расчёт\n");
   for (const FigureRow& row : rows) {
     t += Padded(words::FigureName(row.figure), 46) + Padded(words::ShownText(row.simulated, sep), 16) +
          words::DesignedText(row, sep) + "\n";
   }
   t += CornersText(tolerances, corners, sep);
-  for (const Warning& warning : warnings) t += "\nВнимание: " + words::WarningText(warning, sep);
+  for (const Warning& warning : warnings) t += translate("SimulationOutput", "\nВнимание: ") + words::WarningText(warning, sep);
   if (!warnings.empty()) t += "\n";
   return t;
 }
@@ -167,12 +170,12 @@ std::optional<DiodeSurge> DiodeSurgeOf(const DesignValues& v) {
   try {
     return SurgeOf(ReadDiodeSurgeFile(*file), v.diode.name);
   } catch (const DiodeSurgeError& error) {
-    throw RunError(std::string("таблица ударных токов диодов не читается: ") + error.what());
+    throw RunError(std::string(translate("SimulationOutput", "таблица ударных токов диодов не читается: ")) + error.what());
   }
 }
 
 std::string SwitchOnText(const SwitchOn& s, std::optional<double> surge_A, char sep) {
-  std::string t = "\nВключение (сеть на пике ЭДС, конденсатор пуст):\n";
+  std::string t = translate("SimulationOutput", "\nВключение (сеть на пике ЭДС, конденсатор пуст):\n");
   for (const words::SwitchOnRow& row : words::SwitchOnRows(s, surge_A, sep)) {
     t += Padded(row.name, 46) + row.text + "\n";
   }
@@ -197,11 +200,11 @@ std::optional<std::vector<TransformerRow>> TransformerTable() {
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) throw RunError("таблица трансформаторов " + file->string() + " не читается");
+  if (!in && !in.eof()) throw RunError(translate("SimulationOutput", "таблица трансформаторов ") + file->string() + translate("SimulationOutput", " не читается"));
   try {
     return ReadTransformerTable(text);
   } catch (const std::invalid_argument& error) {
-    throw RunError(std::string("таблица трансформаторов не читается: ") + error.what());
+    throw RunError(std::string(translate("SimulationOutput", "таблица трансформаторов не читается: ")) + error.what());
   }
 }
 
@@ -210,17 +213,17 @@ std::optional<std::vector<TransformerRow>> TransformerTable() {
 TransformerRequest RequestOf(const std::optional<std::string>& option,
                              const std::optional<std::vector<TransformerRow>>& table, Rectifier rectifier) {
   if (option == "none" || (!option && !table)) return {TransformerRequest::Kind::None, {}};
-  if (!table) throw RunError(std::string("--transformer: таблица ") + kTransformerFileName + " не найдена");
+  if (!table) throw RunError(std::string(translate("SimulationOutput", "--transformer: таблица ")) + kTransformerFileName + translate("SimulationOutput", " не найдена"));
   if (!option || *option == "auto") return {TransformerRequest::Kind::Auto, {}};
   const auto named = [&](const TransformerRow& row) { return row.name == *option; };
   if (std::none_of(table->begin(), table->end(), named)) {
-    throw UsageError("--transformer: \"" + *option + "\" — нет в таблице " + kTransformerFileName +
-                     "; задаётся auto, none или тип из неё");
+    throw UsageError("--transformer: \"" + *option + translate("SimulationOutput", "\" — нет в таблице ") + kTransformerFileName +
+                     translate("SimulationOutput", "; задаётся auto, none или тип из неё"));
   }
   const TransformerRow& row = *std::find_if(table->begin(), table->end(), named);
   if (Connections(row, rectifier).empty()) {
-    throw UsageError("--transformer: у \"" + *option +
-                     "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две");
+    throw UsageError(translate("SimulationOutput", "--transformer: у \"") + *option +
+                     translate("SimulationOutput", "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две"));
   }
   return {TransformerRequest::Kind::Named, *option};
 }
@@ -283,13 +286,13 @@ nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
 }
 
 std::string TransformerText(const TransformerCheck& t, char sep) {
-  std::string text = "\nТрансформатор из таблицы:\n";
+  std::string text = translate("SimulationOutput", "\nТрансформатор из таблицы:\n");
   if (t.use && t.check) {
     for (const words::TransformerLine& line : words::TransformerLines(*t.use, t.check->result, sep)) {
       text += Padded(line.name, 46) + line.text + "\n";
     }
   }
-  for (const std::string& note : words::TransformerNotes(t, sep)) text += "Внимание: " + note + "\n";
+  for (const std::string& note : words::TransformerNotes(t, sep)) text += translate("SimulationOutput", "Внимание: ") + note + "\n";
   return text;
 }
 
@@ -306,10 +309,10 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     // voltage below the rated one and the diode's fit.
     const double rated_V = a.overrides.secondary_rated_V.value_or(design.secondary_voltage_V);
     if (a.overrides.secondary_open_V && !a.overrides.winding_resistance_ohm && *a.overrides.secondary_open_V < rated_V) {
-      throw UsageError("--secondary-open-v: напряжение без нагрузки ниже номинального " + GeneralText(rated_V, sep) +
-                       " В; задайте его не ниже или задайте и --winding-ohm");
+      throw UsageError(translate("SimulationOutput", "--secondary-open-v: напряжение без нагрузки ниже номинального ") + GeneralText(rated_V, sep) +
+                       translate("SimulationOutput", " В; задайте его не ниже или задайте и --winding-ohm"));
     }
-    throw UsageError("--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе");
+    throw UsageError(translate("SimulationOutput", "--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе"));
   }
   if (a.netlist) {
     const SimulationResult result = Simulate(m.circuit);
