@@ -6,7 +6,7 @@
 // they are; the window, the report and the schematic show them translated:
 //
 //   NeededCapacitorVoltage  "не менее 25,13"     -> "at least 25,13"
-//   StandardCapacitor       "2200 мкФ х 35 В"    -> "2200 µF × 35 V"
+//   StandardCapacitor       "2200 мкФ х 35 В"    -> "2200 µF / 35 V"
 //   StandardCapacitor       "Нет вариантов"      -> "No options"
 //   SecondaryVoltageCaption "17,77 В"            -> "17,77 V"
 //   DiodeTypeCaption        "КД213А"             -> "КД213А" (a type's name stays)

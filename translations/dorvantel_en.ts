@@ -972,7 +972,7 @@ Exit status: 0 the program has ended; 1 no display for the window;
     </message>
     <message>
         <source> мкФ х </source>
-        <translation> µF × </translation>
+        <translation> µF / </translation>
     </message>
     <message>
         <source> В</source>
@@ -1064,7 +1064,7 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     </message>
     <message>
         <source>напряжение</source>
-        <translation>the voltage</translation>
+        <translation>voltage</translation>
     </message>
     <message>
         <source>выходное напряжение</source>
@@ -1076,7 +1076,7 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     </message>
     <message>
         <source>ток</source>
-        <translation>the current</translation>
+        <translation>current</translation>
     </message>
     <message>
         <source>ток нагрузки</source>
@@ -1088,7 +1088,7 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     </message>
     <message>
         <source>амплитуда пульсаций</source>
-        <translation>the ripple amplitude</translation>
+        <translation>ripple amplitude</translation>
     </message>
     <message>
         <source>мВ</source>

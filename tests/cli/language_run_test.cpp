@@ -75,11 +75,12 @@ TEST(LanguageRunTest, ReportsOverASweepOfDesignsDifferOnlyInTheirWords) {
 TEST(LanguageRunTest, SimulationTextDiffersOnlyInItsWords) {
   for (const QStringList& design : {QStringList{"16", "4000", "10"}, QStringList{"5", "300", "50", "--topology", "centre-tap"},
                                     QStringList{"15", "1000", "50", "--topology", "dual", "--filter", "crc"},
-                                    QStringList{"12", "1000", "100", "--regulator", "7805"}}) {
+                                    QStringList{"12", "1000", "100", "--regulator", "L7805CV"}}) {
     const QStringList arguments = QStringList(design) << "--simulate";
     const ReportRun russian = RunReport(arguments);
     const ReportRun english = RunReport(QStringList(arguments) << "--lang=en");
-    ASSERT_EQ(russian.exitCode, english.exitCode) << english.err;
+    ASSERT_EQ(russian.exitCode, 0) << russian.err;
+    ASSERT_EQ(english.exitCode, 0) << english.err;
     ExpectSameFiguresOtherWords(russian.out, english.out, design.join(' ').toStdString());
   }
 }
@@ -88,7 +89,7 @@ TEST(LanguageRunTest, TheReportFileIsUtf8WithCrLfAndATerminalReadsLf) {
   const ReportRun file = RunReport({"-c", kCatalog, "16", "4000", "10"}, {}, {{"LANG", "en_US.UTF-8"}});
   ASSERT_EQ(file.exitCode, 0) << file.err;
   EXPECT_NE(file.out.find("Transformer secondary voltage : 17.77 V\r\n"), std::string::npos) << file.out;
-  EXPECT_NE(file.out.find("2200 \xC2\xB5" "F \xC3\x97 35 V\r\n"), std::string::npos) << "µF × in UTF-8";
+  EXPECT_NE(file.out.find("2200 \xC2\xB5" "F / 35 V\r\n"), std::string::npos) << "µF in UTF-8";
   EXPECT_EQ(file.out.substr(file.out.size() - 67), "\r\n" + std::string(65, '-'));
   const ReportRun readable = RunReport({"-c", kCatalog, "16", "4000", "10", "--encoding", "utf-8"}, {},
                                        {{"LANG", "en_US.UTF-8"}});

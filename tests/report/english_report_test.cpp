@@ -30,7 +30,7 @@ FieldRecord Calculated(const DiodeBase& base, char separator, int volts, int mil
 DiodeBase ExampleCatalog() {
   DiodeBase base;
   base.append("KD1", 1.1, 10, -1, 400);
-  base.append("\xD0\x9A\xD0\x94\x32\x31\x33", 1, 10, 0.2, 200);  // "КД213"
+  base.append("\xCA\xC4" "213", 1, 10, 0.2, 200);  // "КД213": the catalog's names are Windows-1251
   base.append("SMALL", 1, 1, 0.01, 400);
   base.append("NODROP", -1, 12, 0.5, 200);
   return base;
@@ -122,7 +122,7 @@ TEST_F(EnglishReportTest, SectionTitlesStandAmidStarsAsWideAsTheRules) {
             std::string::npos);
   EXPECT_NE(text.find("Transformer secondary voltage : 17.77 V\n"), std::string::npos);
   EXPECT_NE(text.find("Capacitor working voltage : at least 25.13 V\n"), std::string::npos);
-  EXPECT_NE(text.find("Capacitor to use : 2200 \xC2\xB5" "F \xC3\x97 35 V\n"), std::string::npos);  // "µF ×"
+  EXPECT_NE(text.find("Capacitor to use : 2200 \xC2\xB5" "F / 35 V\n"), std::string::npos);  // "µF /"
 }
 
 TEST_F(EnglishReportTest, TheFileIsUtf8WithCrLfAndNoFinalLineBreak) {
@@ -139,7 +139,9 @@ TEST_F(EnglishReportTest, TheFileIsUtf8WithCrLfAndNoFinalLineBreak) {
   EXPECT_NE(bytes.find("\xD0\x9A\xD0\x94"), std::string::npos) << "the Cyrillic name in UTF-8";
   EXPECT_EQ(bytes.substr(bytes.size() - 67), "\r\n" + std::string(65, '-'));
   // Asked for, the Russian code page still takes the English text.
-  EXPECT_NE(ReportBytes(fields, base, ReportCodePage::Windows1251).find("\xCA\xC4"), std::string::npos);
+  const std::string windows1251 = ReportBytes(fields, base, ReportCodePage::Windows1251);
+  EXPECT_NE(windows1251.find("\xCA\xC4"), std::string::npos) << "the Cyrillic name in Windows-1251";
+  EXPECT_NE(windows1251.find("2200 \xB5" "F / 35 V\r\n"), std::string::npos) << "µF in Windows-1251";
 }
 
 TEST_F(EnglishReportTest, NoFittingTypeSaysSoInEnglish) {
@@ -157,7 +159,7 @@ struct ShownCase {
 TEST_F(EnglishReportTest, FieldTextsShowTheirWordsTranslatedAndNamesAsTheyAre) {
   const ShownCase cases[] = {
       {Field::NeededCapacitorVoltage, "не менее 25,13", "at least 25,13"},
-      {Field::StandardCapacitor, "2200 мкФ х 35 В", "2200 µF × 35 V"},
+      {Field::StandardCapacitor, "2200 мкФ х 35 В", "2200 µF / 35 V"},
       {Field::StandardCapacitor, "Нет вариантов", "No options"},
       {Field::DiodeTypeCaption, "Нет вариантов", "No options"},
       {Field::DiodeTypeCaption, "КД213А", "КД213А"},

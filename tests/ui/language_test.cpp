@@ -136,7 +136,7 @@ class LanguageTest : public QObject {
     QCOMPARE(started.text(Field::NeededCapacitorVoltage),
              english() ? QStringLiteral("at least 25.13") : QStringLiteral("не менее 25.13"));
     QCOMPARE(started.text(Field::StandardCapacitor),
-             english() ? QStringLiteral("2200 µF × 35 V") : QStringLiteral("2200 мкФ х 35 В"));
+             english() ? QStringLiteral("2200 µF / 35 V") : QStringLiteral("2200 мкФ х 35 В"));
     QCOMPARE(started.text(Field::SecondaryVoltageCaption), english() ? QStringLiteral("17.77 V") : QStringLiteral("17.77 В"));
 
     // The report and the help follow the window.
