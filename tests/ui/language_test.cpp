@@ -209,8 +209,9 @@ class LanguageTest : public QObject {
     // The five lines come round every 3.5 s; here every few milliseconds.
     timer->start(5);
     std::set<QString> lines;
-    QTRY_VERIFY_WITH_TIMEOUT((lines.insert(information->text()), lines.size() >= 6), 5000);
-    lines.erase(QString());
+    // Four lines and the count of diode types.
+    QTRY_VERIFY_WITH_TIMEOUT((lines.insert(information->text()), lines.erase(QString()), lines.size() >= 5), 5000);
+    QCOMPARE(lines.size(), std::size_t(5));
     for (const QString& line : lines) {
       QCOMPARE(HasRussianWords(line), !english());
       const QRect needed = QFontMetrics(information->font())
