@@ -23,67 +23,71 @@ std::string InputsGroup() { return translate("Arguments", "Аргументы");
 std::string OptionsGroup() { return translate("Arguments", "Параметры"); }
 
 std::string Description() {
-  return translate("Arguments", "Расчёт выпрямителя с мостом и сглаживающим конденсатором: те же расчёты, что в окне\n"
+  return translate("Arguments",
+                   "Расчёт выпрямителя с мостом и сглаживающим конденсатором: те же расчёты, что в окне\n"
                    "программы, для заданных выходного напряжения, тока нагрузки и амплитуды пульсаций.");
 }
 
 std::string Footer() {
-  return translate("Arguments", "Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —\n"
-         "допустимые значения); значения берутся с шагом аргумента. Ведущие нули допустимы\n"
-         "в любом числе (\"0100\" — то же, что \"100\").\n"
-         "\n"
-         "Вывод:\n"
-         "  без --json   отчёт. В файл (-o), в канал или в файл через перенаправление — текст\n"
-         "               в кодировке Windows-1251 с переводами строк CR LF, байт в байт такой,\n"
-         "               каким его сохраняет окно программы; на терминал — тот же текст в UTF-8\n"
-         "               с переводами строк LF. --encoding выбирает кодировку явно;\n"
-         "  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей\n"
-         "               в порядке окна, значения — тексты, как их показывает окно; \"diodsel\" —\n"
-         "               объект {\"items\": [...], \"text\": \"...\"}; последним — объект \"values\"\n"
-         "               (см. ниже);\n"
-         "  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей\n"
-         "               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число\n"
-         "               подходящих типов), с --values — ещё столбцы с именами ключей \"values\";\n"
-         "               по строке на каждое сочетание: VOLTS меняется медленнее всех, MILLIVOLTS —\n"
-         "               быстрее всех. С --json — массив JSON из таких объектов в том же порядке.\n"
-         "               Строки выводятся по мере расчёта; если стандартный поток ошибок —\n"
-         "               терминал, на нём виден ход расчёта. --pick с диапазонами не задаётся.\n"
-         "\n"
-         "Объект \"values\" (и столбцы --values): результаты числами JSON — десятичная точка,\n"
-         "без единиц и слов; целые — без дробной части. null (в CSV — пустое поле) там, где\n"
-         "окно показывает \"?\" или \"Нет вариантов\". Единица — в конце имени ключа\n"
-         "(V — В, A — А, mA — мА, mV — мВ, W — Вт, uF — мкФ, cm2 — кв. см):\n") +
+  return translate("Arguments",
+                   "Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —\n"
+                   "допустимые значения); значения берутся с шагом аргумента. Ведущие нули допустимы\n"
+                   "в любом числе (\"0100\" — то же, что \"100\").\n"
+                   "\n"
+                   "Вывод:\n"
+                   "  без --json   отчёт. В файл (-o), в канал или в файл через перенаправление — текст\n"
+                   "               в кодировке Windows-1251 с переводами строк CR LF, байт в байт такой,\n"
+                   "               каким его сохраняет окно программы; на терминал — тот же текст в UTF-8\n"
+                   "               с переводами строк LF. --encoding выбирает кодировку явно;\n"
+                   "  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей\n"
+                   "               в порядке окна, значения — тексты, как их показывает окно; \"diodsel\" —\n"
+                   "               объект {\"items\": [...], \"text\": \"...\"}; последним — объект \"values\"\n"
+                   "               (см. ниже);\n"
+                   "  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей\n"
+                   "               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число\n"
+                   "               подходящих типов), с --values — ещё столбцы с именами ключей \"values\";\n"
+                   "               по строке на каждое сочетание: VOLTS меняется медленнее всех, MILLIVOLTS —\n"
+                   "               быстрее всех. С --json — массив JSON из таких объектов в том же порядке.\n"
+                   "               Строки выводятся по мере расчёта; если стандартный поток ошибок —\n"
+                   "               терминал, на нём виден ход расчёта. --pick с диапазонами не задаётся.\n"
+                   "\n"
+                   "Объект \"values\" (и столбцы --values): результаты числами JSON — десятичная точка,\n"
+                   "без единиц и слов; целые — без дробной части. null (в CSV — пустое поле) там, где\n"
+                   "окно показывает \"?\" или \"Нет вариантов\". Единица — в конце имени ключа\n"
+                   "(V — В, A — А, mA — мА, mV — мВ, W — Вт, uF — мкФ, cm2 — кв. см):\n") +
          NumberKeysHelp() +
-         translate("Arguments", "\n"
-         "Моделирование (один расчёт, не диапазон):\n"
-         "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
-         "               с расчётными; с --json — объект с ключами topology (выпрямитель, как\n"
-         "               в --topology), filter (фильтр, как в --filter), critical_inductance_mH\n"
-         "               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,\n"
-         "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
-         "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
-         "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
-         "               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),\n"
-         "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
-         "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
-         "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),\n"
-         "               transformer (стандартный трансформатор из transformers.csv: name, series,\n"
-         "               construction, VA, connection, secondary_V, secondary_A, regulation_pct,\n"
-         "               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,\n"
-         "               load_ratio, capacitor_input_factor, model, figures; null — не подходит\n"
-         "               ни один или выбор выключен);\n"
-         "  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),\n"
-         "               земля 0, с .tran и .meas;\n"
-         "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
-         "\n"
-         "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
-         "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
-         "называют файл, заданный -c.\n"
-         "\n"
-         "Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило\n"
-         "памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода\n"
-         "закрыл канал (например, \"| head\"), программа завершается молча сигналом SIGPIPE, как\n"
-         "cat и другие программы Unix (оболочка показывает код 141).");
+         translate(
+             "Arguments",
+             "\n"
+             "Моделирование (один расчёт, не диапазон):\n"
+             "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
+             "               с расчётными; с --json — объект с ключами topology (выпрямитель, как\n"
+             "               в --topology), filter (фильтр, как в --filter), critical_inductance_mH\n"
+             "               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,\n"
+             "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
+             "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
+             "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
+             "               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),\n"
+             "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
+             "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
+             "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),\n"
+             "               transformer (стандартный трансформатор из transformers.csv: name, series,\n"
+             "               construction, VA, connection, secondary_V, secondary_A, regulation_pct,\n"
+             "               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,\n"
+             "               load_ratio, capacitor_input_factor, model, figures; null — не подходит\n"
+             "               ни один или выбор выключен);\n"
+             "  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),\n"
+             "               земля 0, с .tran и .meas;\n"
+             "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
+             "\n"
+             "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
+             "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
+             "называют файл, заданный -c.\n"
+             "\n"
+             "Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило\n"
+             "памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода\n"
+             "закрыл канал (например, \"| head\"), программа завершается молча сигналом SIGPIPE, как\n"
+             "cat и другие программы Unix (оболочка показывает код 141).");
 }
 
 // The option name that CLI11 puts before the colon of its messages.
@@ -100,7 +104,8 @@ std::string OptionOfMessage(const std::string& what) {
     // "json was given a disallowed flag override": --json=no and the like.
     const std::size_t overridden = what.find(" was given a disallowed flag override");
     if (overridden != std::string::npos) {
-      throw UsageError("--" + what.substr(0, overridden) + translate("Arguments", ": этот параметр задаётся без значения"));
+      throw UsageError("--" + what.substr(0, overridden) +
+                       translate("Arguments", ": этот параметр задаётся без значения"));
     }
     if (!option.empty()) throw UsageError(option + translate("Arguments", ": не задано значение параметра"));
   }
@@ -112,7 +117,8 @@ std::string OptionOfMessage(const std::string& what) {
 class ReportFormatter : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string name) const override {
-    return "\n" + get_label("Usage") + ":\n  " + name + translate("Arguments", " [ПАРАМЕТРЫ] VOLTS MILLIAMPS MILLIVOLTS\n  ") + name +
+    return "\n" + get_label("Usage") + ":\n  " + name +
+           translate("Arguments", " [ПАРАМЕТРЫ] VOLTS MILLIAMPS MILLIVOLTS\n  ") + name +
            " --check-catalog [-c FILE] [-s SEP]\n";
   }
 };
@@ -176,37 +182,50 @@ struct Parser {
     CLI::Option* option = nullptr;
   };
   ModelOption modelOptions[12] = {
-      {"--mains-hz", translate("Arguments", "частота сети, Гц (по умолчанию 50)"), &simulation::DesignOverrides::mains_hz,
-       simulation::kMainsHzLimits, translate("Arguments", "частота сети"), translate("Arguments", "Гц")},
+      {"--mains-hz", translate("Arguments", "частота сети, Гц (по умолчанию 50)"),
+       &simulation::DesignOverrides::mains_hz, simulation::kMainsHzLimits, translate("Arguments", "частота сети"),
+       translate("Arguments", "Гц")},
       {"--winding-ohm", translate("Arguments", "сопротивление обмотки, Ом (вместо оценки по мощности)"),
        &simulation::DesignOverrides::winding_resistance_ohm, simulation::kResistanceOhmLimits,
        translate("Arguments", "сопротивление обмотки"), translate("Arguments", "Ом")},
-      {"--secondary-rated-v", translate("Arguments", "номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)"),
+      {"--secondary-rated-v",
+       translate("Arguments", "номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)"),
        &simulation::DesignOverrides::secondary_rated_V, simulation::kSecondaryVoltageLimits,
        translate("Arguments", "номинальное напряжение вторичной обмотки"), translate("Arguments", "В")},
-      {"--secondary-open-v", translate("Arguments", "напряжение вторичной обмотки без нагрузки, В (вместо оценки по мощности)"),
+      {"--secondary-open-v",
+       translate("Arguments", "напряжение вторичной обмотки без нагрузки, В (вместо оценки по мощности)"),
        &simulation::DesignOverrides::secondary_open_V, simulation::kSecondaryVoltageLimits,
        translate("Arguments", "напряжение вторичной обмотки без нагрузки"), translate("Arguments", "В")},
-      {"--esr-ohm", translate("Arguments", "ESR конденсатора, Ом (вместо оценки по ёмкости)"), &simulation::DesignOverrides::esr_ohm,
-       simulation::kResistanceOhmLimits, translate("Arguments", "ESR конденсатора"), translate("Arguments", "Ом")},
-      {"--capacitance-uf", translate("Arguments", "ёмкость, мкФ (вместо выбранной в расчёте)"), &simulation::DesignOverrides::capacitance_uF,
-       simulation::kCapacitanceUfLimits, translate("Arguments", "ёмкость"), translate("Arguments", "мкФ")},
-      {"--diode-n", translate("Arguments", "коэффициент неидеальности диода (вместо 1,8)"), &simulation::DesignOverrides::diode_emission,
-       simulation::kDiodeEmissionLimits, translate("Arguments", "коэффициент неидеальности диода"), ""},
+      {"--esr-ohm", translate("Arguments", "ESR конденсатора, Ом (вместо оценки по ёмкости)"),
+       &simulation::DesignOverrides::esr_ohm, simulation::kResistanceOhmLimits,
+       translate("Arguments", "ESR конденсатора"), translate("Arguments", "Ом")},
+      {"--capacitance-uf", translate("Arguments", "ёмкость, мкФ (вместо выбранной в расчёте)"),
+       &simulation::DesignOverrides::capacitance_uF, simulation::kCapacitanceUfLimits,
+       translate("Arguments", "ёмкость"), translate("Arguments", "мкФ")},
+      {"--diode-n", translate("Arguments", "коэффициент неидеальности диода (вместо 1,8)"),
+       &simulation::DesignOverrides::diode_emission, simulation::kDiodeEmissionLimits,
+       translate("Arguments", "коэффициент неидеальности диода"), ""},
       {"--diode-rs-ohm", translate("Arguments", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr)"),
        &simulation::DesignOverrides::diode_series_ohm, simulation::kDiodeSeriesOhmLimits,
        translate("Arguments", "последовательное сопротивление диода"), translate("Arguments", "Ом")},
-      {"--filter-ohm", translate("Arguments", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)"),
-       &simulation::DesignOverrides::filter_ohm, simulation::kFilterOhmLimits, translate("Arguments", "сопротивление резистора фильтра"),
-       translate("Arguments", "Ом")},
-      {"--second-capacitance-uf", translate("Arguments", "с --filter crc или clc: второй конденсатор, мкФ (вместо равного первому)"),
+      {"--filter-ohm",
+       translate("Arguments", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)"),
+       &simulation::DesignOverrides::filter_ohm, simulation::kFilterOhmLimits,
+       translate("Arguments", "сопротивление резистора фильтра"), translate("Arguments", "Ом")},
+      {"--second-capacitance-uf",
+       translate("Arguments", "с --filter crc или clc: второй конденсатор, мкФ (вместо равного первому)"),
        &simulation::DesignOverrides::second_capacitance_uF, simulation::kCapacitanceUfLimits,
        translate("Arguments", "ёмкость второго конденсатора"), translate("Arguments", "мкФ")},
-      {"--choke-mh", translate("Arguments", "с --filter lc или clc: дроссель, мГн (вместо двойной критической индуктивности\n"
-                     "для lc, делящего пульсации в 10 раз для clc; вверх по ряду E6)"),
-       &simulation::DesignOverrides::choke_mH, simulation::kChokeMhLimits, translate("Arguments", "индуктивность дросселя"), translate("Arguments", "мГн")},
-      {"--choke-ohm", translate("Arguments", "с --filter lc или clc: обмотка дросселя, Ом (вместо 3 % сопротивления нагрузки)"),
-       &simulation::DesignOverrides::choke_ohm, simulation::kChokeOhmLimits, translate("Arguments", "сопротивление дросселя"), translate("Arguments", "Ом")},
+      {"--choke-mh",
+       translate("Arguments",
+                 "с --filter lc или clc: дроссель, мГн (вместо двойной критической индуктивности\n"
+                 "для lc, делящего пульсации в 10 раз для clc; вверх по ряду E6)"),
+       &simulation::DesignOverrides::choke_mH, simulation::kChokeMhLimits,
+       translate("Arguments", "индуктивность дросселя"), translate("Arguments", "мГн")},
+      {"--choke-ohm",
+       translate("Arguments", "с --filter lc или clc: обмотка дросселя, Ом (вместо 3 % сопротивления нагрузки)"),
+       &simulation::DesignOverrides::choke_ohm, simulation::kChokeOhmLimits,
+       translate("Arguments", "сопротивление дросселя"), translate("Arguments", "Ом")},
   };
 
   // The corners' tolerances in per cent, each up to `most`.
@@ -247,96 +266,121 @@ struct Parser {
     auto single = [](CLI::Option* option) {
       return option->type_name("")->group(OptionsGroup())->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     };
-    catalogOption = single(app.add_option("-c,--catalog", catalog,
-                                          translate("Arguments", "каталог диодов FILE (по умолчанию ") + std::string(kCatalogFileName) +
-                                              translate("Arguments", " из текущей папки,\nа если его там нет — из папки данных программы)")))
-                        ->type_name("FILE");
+    catalogOption =
+        single(app.add_option(
+                   "-c,--catalog", catalog,
+                   translate("Arguments", "каталог диодов FILE (по умолчанию ") + std::string(kCatalogFileName) +
+                       translate("Arguments", " из текущей папки,\nа если его там нет — из папки данных программы)")))
+            ->type_name("FILE");
     separatorOption = single(app.add_option("-s,--separator", separator,
-                                            translate("Arguments", "десятичный разделитель SEP, \".\" или \",\" (по умолчанию —\n"
-                                            "из региональных настроек: LC_ALL, LC_NUMERIC, LANG)")))
+                                            translate("Arguments",
+                                                      "десятичный разделитель SEP, \".\" или \",\" (по умолчанию —\n"
+                                                      "из региональных настроек: LC_ALL, LC_NUMERIC, LANG)")))
                           ->type_name("SEP");
     outputOption = single(app.add_option("-o,--output", output,
-                                         translate("Arguments", "записать результат в FILE вместо стандартного вывода;\n"
-                                         "файл заменяется целиком или не меняется вовсе, устройство\n"
-                                         "или канал получает данные напрямую (читателя канала\n"
-                                         "программа ждёт); /dev/stdout, /dev/fd/N — в открытый\n"
-                                         "дескриптор как есть (>> дописывает); \"-\" — стандартный вывод")))
+                                         translate("Arguments",
+                                                   "записать результат в FILE вместо стандартного вывода;\n"
+                                                   "файл заменяется целиком или не меняется вовсе, устройство\n"
+                                                   "или канал получает данные напрямую (читателя канала\n"
+                                                   "программа ждёт); /dev/stdout, /dev/fd/N — в открытый\n"
+                                                   "дескриптор как есть (>> дописывает); \"-\" — стандартный вывод")))
                        ->type_name("FILE");
     auto flag = [](CLI::Option* option) { return option->disable_flag_override()->group(OptionsGroup()); };
     flag(app.add_flag("--json", json, translate("Arguments", "все поля главного окна объектом JSON вместо отчёта")));
     pickOption = single(app.add_option("--pick", pick,
-                                       translate("Arguments", "выбрать N-й (с 1) тип диода в списке подходящих, как это\n"
-                                       "сделал бы пользователь, и вывести результат после выбора")))
+                                       translate("Arguments",
+                                                 "выбрать N-й (с 1) тип диода в списке подходящих, как это\n"
+                                                 "сделал бы пользователь, и вывести результат после выбора")))
                      ->type_name("N");
     flag(app.add_flag("--check-catalog", checkCatalog,
-                      translate("Arguments", "только загрузить и проверить каталог и вывести сообщения,\n"
-                      "которые показало бы окно; аргументы не нужны")));
+                      translate("Arguments",
+                                "только загрузить и проверить каталог и вывести сообщения,\n"
+                                "которые показало бы окно; аргументы не нужны")));
     encodingOption = single(app.add_option("--encoding", encoding,
-                                           translate("Arguments", "кодировка отчёта ENC: cp1251 (байты файла окна, строки через\n"
-                                           "CR LF) или utf-8 (строки через LF); по умолчанию utf-8, если\n"
-                                           "стандартный вывод — терминал, иначе cp1251")))
+                                           translate("Arguments",
+                                                     "кодировка отчёта ENC: cp1251 (байты файла окна, строки через\n"
+                                                     "CR LF) или utf-8 (строки через LF); по умолчанию utf-8, если\n"
+                                                     "стандартный вывод — терминал, иначе cp1251")))
                          ->type_name("ENC");
     languageOption = single(app.add_option("--lang", language,
-                                           translate("Arguments", "язык сообщений, справки и отчёта LANG: ru или en\n"
+                                           translate("Arguments",
+                                                     "язык сообщений, справки и отчёта LANG: ru или en\n"
                                                      "(по умолчанию — язык рабочего стола: LANGUAGE, LC_ALL,\n"
                                                      "LC_MESSAGES, LANG; русский, если перевода на него нет)")))
                          ->type_name("LANG");
     flag(app.add_flag("--values", numbers,
-                      translate("Arguments", "добавить к таблице CSV диапазона числовые столбцы — те же\n"
-                      "числа, что в объекте \"values\" JSON (см. ниже)")));
-    jobsOption = single(app.add_option("-j,--jobs", jobs,
-                                       translate("Arguments", "считать диапазон в N потоков, от 1 до ") + std::to_string(kMaxJobs) +
-                                           translate("Arguments", " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит")))
-                     ->type_name("N");
+                      translate("Arguments",
+                                "добавить к таблице CSV диапазона числовые столбцы — те же\n"
+                                "числа, что в объекте \"values\" JSON (см. ниже)")));
+    jobsOption =
+        single(app.add_option(
+                   "-j,--jobs", jobs,
+                   translate("Arguments", "считать диапазон в N потоков, от 1 до ") + std::to_string(kMaxJobs) +
+                       translate("Arguments", " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит")))
+            ->type_name("N");
     flag(app.add_flag("--simulate", simulate,
-                      translate("Arguments", "проверить расчёт моделированием во времени: установившиеся\n"
-                      "напряжение, пульсации и токи (с --json — объектом JSON)")));
+                      translate("Arguments",
+                                "проверить расчёт моделированием во времени: установившиеся\n"
+                                "напряжение, пульсации и токи (с --json — объектом JSON)")));
     flag(app.add_flag("--netlist", netlist, translate("Arguments", "вывести схему для SPICE (ngspice) вместо отчёта")));
     waveformOption = single(app.add_option("--waveform", waveform,
-                                           translate("Arguments", "с --simulate или --netlist: записать в FILE форму\n"
-                                           "напряжений и токов за три периода сети (CSV)")))
+                                           translate("Arguments",
+                                                     "с --simulate или --netlist: записать в FILE форму\n"
+                                                     "напряжений и токов за три периода сети (CSV)")))
                          ->type_name("FILE");
     flag(app.add_flag("--switch-on", switchOn,
-                      translate("Arguments", "с --netlist: схема включения — сеть включается на пике ЭДС,\n"
-                      "конденсатор пуст")));
+                      translate("Arguments",
+                                "с --netlist: схема включения — сеть включается на пике ЭДС,\n"
+                                "конденсатор пуст")));
     surgeLimitOption = single(app.add_option("--surge-limit-A", surgeLimit,
-                                             translate("Arguments", "с --simulate: ток включения, под который подбирается\n"
-                                             "термистор NTC, А (по умолчанию — ударный ток диода)")))
+                                             translate("Arguments",
+                                                       "с --simulate: ток включения, под который подбирается\n"
+                                                       "термистор NTC, А (по умолчанию — ударный ток диода)")))
                            ->type_name("X");
-    transformerOption = single(app.add_option("--transformer", transformer,
-                                              translate("Arguments", "с --simulate: стандартный трансформатор — auto (по умолчанию,\n"
-                                              "когда есть transformers.csv) выбирает наименьший подходящий,\n"
-                                              "NAME — тип из таблицы, none — без выбора")))
-                            ->type_name("NAME");
-    topologyOption = single(app.add_option("--topology", topology,
-                                           translate("Arguments", "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
-                                           "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),\n"
-                                           "dual (± два плеча: мост на обмотке со средней точкой),\n"
-                                           "doubler (удвоитель напряжения: два диода, два конденсатора)")))
-                         ->type_name("NAME");
-    filterOption = single(app.add_option("--filter", filter,
-                                         translate("Arguments", "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
-                                         "crc (конденсатор, резистор, второй конденсатор),\n"
-                                         "clc (конденсатор, дроссель, второй конденсатор),\n"
-                                         "lc (дроссель на входе, затем конденсатор)")))
-                       ->type_name("NAME");
-    regulatorOption = single(app.add_option("--regulator", regulator,
-                                            translate("Arguments", "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
-                                            "regulators.csv (регистр букв не важен); \"--regulator list\" —\n"
-                                            "список стабилизаторов")))
-                          ->type_name("NAME");
+    transformerOption =
+        single(app.add_option("--transformer", transformer,
+                              translate("Arguments",
+                                        "с --simulate: стандартный трансформатор — auto (по умолчанию,\n"
+                                        "когда есть transformers.csv) выбирает наименьший подходящий,\n"
+                                        "NAME — тип из таблицы, none — без выбора")))
+            ->type_name("NAME");
+    topologyOption =
+        single(app.add_option("--topology", topology,
+                              translate("Arguments",
+                                        "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
+                                        "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),\n"
+                                        "dual (± два плеча: мост на обмотке со средней точкой),\n"
+                                        "doubler (удвоитель напряжения: два диода, два конденсатора)")))
+            ->type_name("NAME");
+    filterOption =
+        single(app.add_option("--filter", filter,
+                              translate("Arguments",
+                                        "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
+                                        "crc (конденсатор, резистор, второй конденсатор),\n"
+                                        "clc (конденсатор, дроссель, второй конденсатор),\n"
+                                        "lc (дроссель на входе, затем конденсатор)")))
+            ->type_name("NAME");
+    regulatorOption =
+        single(app.add_option("--regulator", regulator,
+                              translate("Arguments",
+                                        "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
+                                        "regulators.csv (регистр букв не важен); \"--regulator list\" —\n"
+                                        "список стабилизаторов")))
+            ->type_name("NAME");
     regulatedVOption = single(app.add_option("--regulated-V", regulatedV,
-                                             translate("Arguments", "выходное напряжение регулируемого стабилизатора, В\n"
-                                             "(для них обязательно), в пределах его диапазона")))
+                                             translate("Arguments",
+                                                       "выходное напряжение регулируемого стабилизатора, В\n"
+                                                       "(для них обязательно), в пределах его диапазона")))
                            ->type_name("X");
     ambientCOption = single(app.add_option("--ambient-C", ambientC,
-                                           translate("Arguments", "температура воздуха у радиатора стабилизатора, °C\n"
-                                           "(по умолчанию 40), от -40 до 100")))
+                                           translate("Arguments",
+                                                     "температура воздуха у радиатора стабилизатора, °C\n"
+                                                     "(по умолчанию 40), от -40 до 100")))
                          ->type_name("X");
     for (ModelOption& model : modelOptions) {
-      model.option = single(app.add_option(model.name, model.text, model.help + translate("Arguments", ",\nот ") +
-                                                                       LimitText(model.limits.min) + translate("Arguments", " до ") +
-                                                                       LimitText(model.limits.max)))
+      model.option = single(app.add_option(model.name, model.text,
+                                           model.help + translate("Arguments", ",\nот ") + LimitText(model.limits.min) +
+                                               translate("Arguments", " до ") + LimitText(model.limits.max)))
                          ->type_name("X");
     }
     for (ToleranceOption& tolerance : toleranceOptions) {
@@ -351,8 +395,9 @@ struct Parser {
 double ReadModelNumber(const Parser::ModelOption& model) {
   const std::string& text = model.text;
   const std::string unit = model.unit.empty() ? std::string() : " " + model.unit;
-  const std::string rule = model.quantity + translate("Arguments", " задаётся числом от ") + LimitText(model.limits.min) +
-                           translate("Arguments", " до ") + LimitText(model.limits.max) + unit;
+  const std::string rule = model.quantity + translate("Arguments", " задаётся числом от ") +
+                           LimitText(model.limits.min) + translate("Arguments", " до ") + LimitText(model.limits.max) +
+                           unit;
   const auto refuse = [&](const std::string& wrong) {
     throw UsageError(std::string(model.name) + ": " + Quoted(text) + " — " + wrong + "; " + rule);
   };
@@ -363,13 +408,16 @@ double ReadModelNumber(const Parser::ModelOption& model) {
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (error == std::errc::result_out_of_range) {
     const bool tiny = plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos;
-    refuse(tiny ? translate("Arguments", "число слишком близко к нулю") : translate("Arguments", "число слишком велико по модулю"));
+    refuse(tiny ? translate("Arguments", "число слишком близко к нулю")
+                : translate("Arguments", "число слишком велико по модулю"));
   }
   if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || std::isnan(value)) {
     refuse(translate("Arguments", "это не число"));
   }
-  if (value < model.limits.min) refuse(translate("Arguments", "меньше наименьшего допустимого ") + LimitText(model.limits.min) + unit);
-  if (value > model.limits.max) refuse(translate("Arguments", "больше наибольшего допустимого ") + LimitText(model.limits.max) + unit);
+  if (value < model.limits.min)
+    refuse(translate("Arguments", "меньше наименьшего допустимого ") + LimitText(model.limits.min) + unit);
+  if (value > model.limits.max)
+    refuse(translate("Arguments", "больше наибольшего допустимого ") + LimitText(model.limits.max) + unit);
   return value;
 }
 
@@ -392,7 +440,8 @@ simulation::Rectifier ReadTopology(const std::string& text) {
     if (text == key) return rectifier;
     names += std::string(names.empty() ? "" : ", ") + key;
   }
-  throw UsageError("--topology: " + Quoted(text) + translate("Arguments", " — выпрямитель задаётся одним из слов: ") + names);
+  throw UsageError("--topology: " + Quoted(text) + translate("Arguments", " — выпрямитель задаётся одним из слов: ") +
+                   names);
 }
 
 // A corner's tolerance: a decimal number of per cent from 0 to `most`.
@@ -414,7 +463,8 @@ double ReadTolerance(const std::string& name, const std::string& text, double mo
 int ReadPick(const std::string& text) {
   const int value = ReadDecimal(text).value_or(0);
   if (value < 1) {
-    throw UsageError("--pick: " + Quoted(text) + translate("Arguments", " — номер типа диода в списке задаётся целым числом от 1"));
+    throw UsageError("--pick: " + Quoted(text) +
+                     translate("Arguments", " — номер типа диода в списке задаётся целым числом от 1"));
   }
   return value;
 }
@@ -422,7 +472,8 @@ int ReadPick(const std::string& text) {
 int ReadJobs(const std::string& text) {
   const int value = ReadDecimal(text).value_or(0);
   if (value < 1 || value > kMaxJobs) {
-    throw UsageError("--jobs: " + Quoted(text) + translate("Arguments", " — число потоков задаётся целым числом от 1 до ") +
+    throw UsageError("--jobs: " + Quoted(text) +
+                     translate("Arguments", " — число потоков задаётся целым числом от 1 до ") +
                      std::to_string(kMaxJobs));
   }
   return value;
@@ -433,7 +484,8 @@ int DefaultJobs() { return std::clamp(static_cast<int>(std::thread::hardware_con
 Encoding ReadEncoding(const std::string& text) {
   if (text == "cp1251") return Encoding::Cp1251;
   if (text == "utf-8") return Encoding::Utf8;
-  throw UsageError("--encoding: " + Quoted(text) + translate("Arguments", " — кодировка отчёта задаётся как cp1251 или utf-8"));
+  throw UsageError("--encoding: " + Quoted(text) +
+                   translate("Arguments", " — кодировка отчёта задаётся как cp1251 или utf-8"));
 }
 
 words::Language ReadLanguage(const std::string& text) {
@@ -443,7 +495,8 @@ words::Language ReadLanguage(const std::string& text) {
 
 char ReadSeparator(const std::string& text) {
   if (text != "." && text != ",") {
-    throw UsageError("--separator: " + Quoted(text) + translate("Arguments", " — десятичный разделитель задаётся как \".\" или \",\""));
+    throw UsageError("--separator: " + Quoted(text) +
+                     translate("Arguments", " — десятичный разделитель задаётся как \".\" или \",\""));
   }
   return text[0];
 }
@@ -452,14 +505,18 @@ void CheckExtras(const std::vector<std::string>& extras) {
   for (const std::string& extra : extras) {
     if (extra == "--") continue;
     if (extra.size() > 1 && extra[0] == '-') {
-      throw UsageError(Quoted(extra) +
-                       translate("Arguments", ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
-                       "--pick, --check-catalog, --encoding, --lang, --values, -j/--jobs, --simulate, --netlist, --waveform, "
-                       "--switch-on, --mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, "
-                       "--mains-tolerance, --capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
-                       "--surge-limit-A, --transformer, --regulator, --regulated-V, --ambient-C, -h/--help, --version"));
+      throw UsageError(
+          Quoted(extra) +
+          translate(
+              "Arguments",
+              ": неизвестный параметр; допустимы -c/--catalog, -s/--separator, -o/--output, --json, "
+              "--pick, --check-catalog, --encoding, --lang, --values, -j/--jobs, --simulate, --netlist, --waveform, "
+              "--switch-on, --mains-hz, --winding-ohm, --secondary-rated-v, --secondary-open-v, "
+              "--mains-tolerance, --capacitor-tolerance, --esr-ohm, --capacitance-uf, --diode-n, --diode-rs-ohm, "
+              "--surge-limit-A, --transformer, --regulator, --regulated-V, --ambient-C, -h/--help, --version"));
     }
-    throw UsageError(Quoted(extra) + translate("Arguments", ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS"));
+    throw UsageError(Quoted(extra) +
+                     translate("Arguments", ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS"));
   }
 }
 
@@ -481,21 +538,27 @@ void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
   if (!regulator) return;
   if (!result.simulate) throw UsageError(translate("Arguments", "--regulator задаётся только с --simulate"));
   if (parser.regulator.empty()) {
-    throw UsageError(translate("Arguments", "--regulator: имя стабилизатора не задано; список: ") + std::string(kProgramName) +
-                     " --regulator list");
+    throw UsageError(translate("Arguments", "--regulator: имя стабилизатора не задано; список: ") +
+                     std::string(kProgramName) + " --regulator list");
   }
   result.regulator = parser.regulator;
   // From the lowest reference of a regulator to what the supply can give.
   constexpr simulation::OverrideLimits kRegulatedVLimits{1, 100};
   constexpr simulation::OverrideLimits kAmbientCLimits{-40, 100};
   if (parser.regulatedVOption->count() > 0) {
-    const Parser::ModelOption option{"--regulated-V", "", nullptr, kRegulatedVLimits,
-                                     translate("Arguments", "выходное напряжение стабилизатора"), translate("Arguments", "В"), parser.regulatedV};
+    const Parser::ModelOption option{"--regulated-V",
+                                     "",
+                                     nullptr,
+                                     kRegulatedVLimits,
+                                     translate("Arguments", "выходное напряжение стабилизатора"),
+                                     translate("Arguments", "В"),
+                                     parser.regulatedV};
     result.regulated_V = ReadModelNumber(option);
   }
   if (parser.ambientCOption->count() > 0) {
-    const Parser::ModelOption option{"--ambient-C", "", nullptr, kAmbientCLimits, translate("Arguments", "температура воздуха"), "°C",
-                                     parser.ambientC};
+    const Parser::ModelOption option{
+        "--ambient-C",  "", nullptr, kAmbientCLimits, translate("Arguments", "температура воздуха"), "°C",
+        parser.ambientC};
     result.ambient_C = ReadModelNumber(option);
   }
 }
@@ -561,9 +624,11 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   // The doubler's stack is a capacitor input by nature: a filter without a
   // variant after it is refused here, with its name.
   if (!simulation::FilterFollows(result.overrides.rectifier, result.overrides.filter)) {
-    throw UsageError(std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
-                     translate("Arguments", " не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — "
-                     "его пара конденсаторов (--filter c, crc или clc)"));
+    throw UsageError(
+        std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
+        translate("Arguments",
+                  " не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — "
+                  "его пара конденсаторов (--filter c, crc или clc)"));
   }
   // The parts of a filter belong to it alone.
   const simulation::Filter filter = result.overrides.filter;
@@ -576,7 +641,8 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   }
   if (filter != simulation::Filter::ChokeInput && filter != simulation::Filter::Clc) {
     for (const char* name : {"--choke-mh", "--choke-ohm"}) {
-      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + translate("Arguments", " задаётся только с --filter lc или clc"));
+      if (parser.app.get_option(name)->count() > 0)
+        throw UsageError(std::string(name) + translate("Arguments", " задаётся только с --filter lc или clc"));
     }
   }
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {
@@ -593,36 +659,48 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     if (!result.simulate) throw UsageError(translate("Arguments", "--surge-limit-A задаётся только с --simulate"));
     // From a small signal diode's surge to a large bridge's, with room.
     constexpr simulation::OverrideLimits kSurgeLimitA{0.1, 100000};
-    const Parser::ModelOption surgeLimit{"--surge-limit-A", "", nullptr, kSurgeLimitA,
-                                         translate("Arguments", "предел первого пика тока при включении"), translate("Arguments", "А"), parser.surgeLimit};
+    const Parser::ModelOption surgeLimit{"--surge-limit-A",
+                                         "",
+                                         nullptr,
+                                         kSurgeLimitA,
+                                         translate("Arguments", "предел первого пика тока при включении"),
+                                         translate("Arguments", "А"),
+                                         parser.surgeLimit};
     result.surgeLimit_A = ReadModelNumber(surgeLimit);
   }
   if (parser.transformerOption->count() > 0) {
     if (!result.simulate) throw UsageError(translate("Arguments", "--transformer задаётся только с --simulate"));
-    if (parser.transformer.empty()) throw UsageError(translate("Arguments", "--transformer: задаётся auto, none или тип из таблицы"));
+    if (parser.transformer.empty())
+      throw UsageError(translate("Arguments", "--transformer: задаётся auto, none или тип из таблицы"));
     result.transformer = parser.transformer;
   }
   ReadRegulatorOptions(parser, result);
   if (result.simulate && result.netlist) {
-    throw UsageError(translate("Arguments", "--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE"));
+    throw UsageError(translate(
+        "Arguments", "--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE"));
   }
   if (!simulation && (result.waveform || anyModelOption)) {
-    throw UsageError(translate("Arguments", "--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist"));
+    throw UsageError(
+        translate("Arguments", "--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist"));
   }
   if (simulation && result.checkCatalog) {
-    throw UsageError(translate("Arguments", "--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются"));
+    throw UsageError(
+        translate("Arguments", "--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются"));
   }
-  if (result.netlist && result.json) throw UsageError(translate("Arguments", "--netlist: схема выводится текстом, без --json"));
+  if (result.netlist && result.json)
+    throw UsageError(translate("Arguments", "--netlist: схема выводится текстом, без --json"));
 
   const bool anyInput = std::any_of(std::begin(parser.inputOptions), std::end(parser.inputOptions),
                                     [](const CLI::Option* option) { return option->count() > 0; });
   if (result.checkCatalog) {
     if (anyInput) {
-      throw UsageError(translate("Arguments", "--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются"));
+      throw UsageError(translate(
+          "Arguments", "--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются"));
     }
     if (result.json || result.pick || result.output || result.encoding || result.numbers) {
-      throw UsageError(
-          translate("Arguments", "--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding и --values с ним не "
+      throw UsageError(translate(
+          "Arguments",
+          "--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding и --values с ним не "
           "задаются"));
     }
     return result;
@@ -655,17 +733,21 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
                      translate("Arguments", ": моделируется один расчёт, а не диапазон FROM:TO"));
   }
   if (result.pick && result.sweep()) {
-    throw UsageError("--pick: " + Quoted(result.pickText) +
-                     translate("Arguments", " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO"));
+    throw UsageError(
+        "--pick: " + Quoted(result.pickText) +
+        translate("Arguments", " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO"));
   }
   if (result.encoding && (result.json || result.sweep() || simulation)) {
-    throw UsageError("--encoding: " + Quoted(parser.encoding) +
-                     translate("Arguments", " — кодировка выбирается только для отчёта; JSON, CSV и вывод моделирования всегда в UTF-8"));
+    throw UsageError(
+        "--encoding: " + Quoted(parser.encoding) +
+        translate("Arguments",
+                  " — кодировка выбирается только для отчёта; JSON, CSV и вывод моделирования всегда в UTF-8"));
   }
   if (result.numbers && !result.json && !result.sweep()) {
     throw UsageError(
-        translate("Arguments", "--values: числовые столбцы добавляются к таблице CSV диапазона FROM:TO; отчёт одного расчёта их не "
-        "содержит (числа одного расчёта — в \"values\" вывода --json)"));
+        translate("Arguments",
+                  "--values: числовые столбцы добавляются к таблице CSV диапазона FROM:TO; отчёт одного расчёта их не "
+                  "содержит (числа одного расчёта — в \"values\" вывода --json)"));
   }
   return result;
 }
@@ -681,8 +763,8 @@ std::string PickOutOfRangeMessage(const std::string& pickText, int itemCount) {
   if (itemCount == 0) {
     return "--pick: " + Quoted(pickText) + translate("Arguments", " — ни один тип диода не подходит, выбрать нечего");
   }
-  return "--pick: " + Quoted(pickText) + translate("Arguments", " — подходящих типов диодов ") + std::to_string(itemCount) +
-         translate("Arguments", ", номер задаётся от 1 до ") + std::to_string(itemCount);
+  return "--pick: " + Quoted(pickText) + translate("Arguments", " — подходящих типов диодов ") +
+         std::to_string(itemCount) + translate("Arguments", ", номер задаётся от 1 до ") + std::to_string(itemCount);
 }
 
 }  // namespace dorvantel::cli

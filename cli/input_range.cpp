@@ -118,9 +118,12 @@ InputRange ParseInputRange(std::string_view text, const InputArgument& input) {
     Refuse(input, text, translate("InputRange", "ожидается одно значение или диапазон FROM:TO с одним двоеточием"));
   }
   if (!ReadValue(from, limits, range.from)) {
-    Refuse(input, text, translate("InputRange", "начало диапазона ") + Quoted(from) + translate("InputRange", " не подходит"));
+    Refuse(input, text,
+           translate("InputRange", "начало диапазона ") + Quoted(from) + translate("InputRange", " не подходит"));
   }
-  if (!ReadValue(to, limits, range.to)) Refuse(input, text, translate("InputRange", "конец диапазона ") + Quoted(to) + translate("InputRange", " не подходит"));
+  if (!ReadValue(to, limits, range.to))
+    Refuse(input, text,
+           translate("InputRange", "конец диапазона ") + Quoted(to) + translate("InputRange", " не подходит"));
   if (range.from > range.to) {
     Refuse(input, text, translate("InputRange", "начало диапазона больше его конца (FROM:TO, FROM не больше TO)"));
   }

@@ -28,10 +28,9 @@ inline constexpr InputArgument kVoltsArgument{"VOLTS", kVoltsInput, QT_TRANSLATE
 inline constexpr InputArgument kMilliampsArgument{"MILLIAMPS", kMilliampsInput, QT_TRANSLATE_NOOP("InputRange", "ток"),
                                                   QT_TRANSLATE_NOOP("InputRange", "ток нагрузки"),
                                                   QT_TRANSLATE_NOOP("InputRange", "мА")};
-inline constexpr InputArgument kMillivoltsArgument{"MILLIVOLTS", kMillivoltsInput,
-                                                   QT_TRANSLATE_NOOP("InputRange", "амплитуда пульсаций"),
-                                                   QT_TRANSLATE_NOOP("InputRange", "амплитуда пульсаций"),
-                                                   QT_TRANSLATE_NOOP("InputRange", "мВ")};
+inline constexpr InputArgument kMillivoltsArgument{
+    "MILLIVOLTS", kMillivoltsInput, QT_TRANSLATE_NOOP("InputRange", "амплитуда пульсаций"),
+    QT_TRANSLATE_NOOP("InputRange", "амплитуда пульсаций"), QT_TRANSLATE_NOOP("InputRange", "мВ")};
 inline constexpr std::array<const InputArgument*, 3> kInputArguments = {&kVoltsArgument, &kMilliampsArgument,
                                                                         &kMillivoltsArgument};
 

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "cli/usage_error.h"
-#include "files/output_file.h"
 #include "core/translate.h"
+#include "files/output_file.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -60,7 +60,8 @@ bool WaitAsCatDoes(std::chrono::milliseconds pause) {
 }
 
 std::string WhatWasKept(const WriteFailure& failure) {
-  return failure.partlyWritten ? translate("Output", "Результат выведен не полностью.") : translate("Output", "Ничего не записано.");
+  return failure.partlyWritten ? translate("Output", "Результат выведен не полностью.")
+                               : translate("Output", "Ничего не записано.");
 }
 
 class WriterStream final : public OutputStream {
@@ -84,7 +85,8 @@ class WriterStream final : public OutputStream {
  private:
   [[noreturn]] void fail(const WriteFailure& failure) const {
     if (!path_ && failure.problem == WriteProblem::ReaderGone) throw OutputClosed{};
-    const std::string target = path_ ? translate("Output", "записать ") + Quoted(*path_) : std::string(translate("Output", "вывести результат в стандартный вывод"));
+    const std::string target = path_ ? translate("Output", "записать ") + Quoted(*path_)
+                                     : std::string(translate("Output", "вывести результат в стандартный вывод"));
     throw RunError(translate("Output", "не удалось ") + target + ": " + Reason(failure) + ". " + WhatWasKept(failure));
   }
 

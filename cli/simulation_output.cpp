@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "catalog/diode_surge.h"
 #include "cli/json_fields.h"
@@ -13,6 +13,7 @@
 #include "cli/regulator_output.h"
 #include "cli/usage_error.h"
 #include "core/number_text.h"
+#include "core/translate.h"
 #include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
@@ -21,7 +22,6 @@
 #include "simulation/transformer_choice.h"
 #include "simulation/waveform_csv.h"
 #include "wording/simulation_words.h"
-#include "core/translate.h"
 
 namespace dorvantel::cli {
 namespace {
@@ -94,27 +94,38 @@ std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::
                         const std::vector<Warning>& warnings, char sep) {
   const Circuit& c = m.circuit;
   std::string t;
-  t += translate("SimulationOutput", "Моделирование: ") + GeneralText(v.output_voltage_V, sep) + translate("SimulationOutput", " В, ") + GeneralText(v.output_current_mA, sep) +
-       translate("SimulationOutput", " мА, пульсации ") + GeneralText(v.ripple_mV, sep) + translate("SimulationOutput", " мВ; диод ") + v.diode.name + translate("SimulationOutput", "; конденсатор ") +
-       Text(c.filter.capacitance_F * 1e6, 0, sep) + translate("SimulationOutput", " мкФ; сеть ") + Text(c.source.mains_hz, 0, sep) + translate("SimulationOutput", " Гц\n");
+  t += translate("SimulationOutput", "Моделирование: ") + GeneralText(v.output_voltage_V, sep) +
+       translate("SimulationOutput", " В, ") + GeneralText(v.output_current_mA, sep) +
+       translate("SimulationOutput", " мА, пульсации ") + GeneralText(v.ripple_mV, sep) +
+       translate("SimulationOutput", " мВ; диод ") + v.diode.name + translate("SimulationOutput", "; конденсатор ") +
+       Text(c.filter.capacitance_F * 1e6, 0, sep) + translate("SimulationOutput", " мкФ; сеть ") +
+       Text(c.source.mains_hz, 0, sep) + translate("SimulationOutput", " Гц\n");
   // The bridge is the design's own circuit; another is named, and its
   // secondary figures are of each half of the winding for the centre tap
   // and the ± rails, whose load is on each rail.
-  if (c.rectifier != Rectifier::Bridge) t += translate("SimulationOutput", "Схема: ") + words::RectifierName(c.rectifier) + "\n";
+  if (c.rectifier != Rectifier::Bridge)
+    t += translate("SimulationOutput", "Схема: ") + words::RectifierName(c.rectifier) + "\n";
   // Likewise a filter other than the design's capacitor, with its parts.
-  if (c.filter.kind != Filter::Capacitor) t += translate("SimulationOutput", "Фильтр: ") + words::FilterName(c.filter, sep) + "\n";
-  t += translate("SimulationOutput", "Модель: вторичная обмотка ") + Text(m.secondary.rated_rms_V, 2, sep) + translate("SimulationOutput", " В при ") +
-       Text(m.secondary.rated_A, 2, sep) + translate("SimulationOutput", " А, без нагрузки ") + Text(c.source.emf_rms_V, 2, sep) + translate("SimulationOutput", " В; обмотка ") +
-       Text(c.source.winding_ohm, 3, sep) + translate("SimulationOutput", " Ом, ESR ") + Text(c.filter.esr_ohm, 4, sep) +
-       translate("SimulationOutput", " Ом, нагрузка ") + Text(c.load_ohm, 2, sep) + translate("SimulationOutput", " Ом, диод Is = ") + Scientific(c.diode.saturation_A, sep) +
-       translate("SimulationOutput", " А, n = ") + GeneralText(c.diode.emission, sep) + ", Rs = " + Text(c.diode.series_ohm, 4, sep) + translate("SimulationOutput", " Ом\n\n");
-  t += Padded(translate("SimulationOutput", "Показатель"), 46) + Padded(translate("SimulationOutput", "Моделирование"), 16) + translate("SimulationOutput", "Расчёт\n");
+  if (c.filter.kind != Filter::Capacitor)
+    t += translate("SimulationOutput", "Фильтр: ") + words::FilterName(c.filter, sep) + "\n";
+  t += translate("SimulationOutput", "Модель: вторичная обмотка ") + Text(m.secondary.rated_rms_V, 2, sep) +
+       translate("SimulationOutput", " В при ") + Text(m.secondary.rated_A, 2, sep) +
+       translate("SimulationOutput", " А, без нагрузки ") + Text(c.source.emf_rms_V, 2, sep) +
+       translate("SimulationOutput", " В; обмотка ") + Text(c.source.winding_ohm, 3, sep) +
+       translate("SimulationOutput", " Ом, ESR ") + Text(c.filter.esr_ohm, 4, sep) +
+       translate("SimulationOutput", " Ом, нагрузка ") + Text(c.load_ohm, 2, sep) +
+       translate("SimulationOutput", " Ом, диод Is = ") + Scientific(c.diode.saturation_A, sep) +
+       translate("SimulationOutput", " А, n = ") + GeneralText(c.diode.emission, sep) +
+       ", Rs = " + Text(c.diode.series_ohm, 4, sep) + translate("SimulationOutput", " Ом\n\n");
+  t += Padded(translate("SimulationOutput", "Показатель"), 46) +
+       Padded(translate("SimulationOutput", "Моделирование"), 16) + translate("SimulationOutput", "Расчёт\n");
   for (const FigureRow& row : rows) {
     t += Padded(words::FigureName(row.figure), 46) + Padded(words::ShownText(row.simulated, sep), 16) +
          words::DesignedText(row, sep) + "\n";
   }
   t += CornersText(tolerances, corners, sep);
-  for (const Warning& warning : warnings) t += translate("SimulationOutput", "\nВнимание: ") + words::WarningText(warning, sep);
+  for (const Warning& warning : warnings)
+    t += translate("SimulationOutput", "\nВнимание: ") + words::WarningText(warning, sep);
   if (!warnings.empty()) t += "\n";
   return t;
 }
@@ -170,7 +181,8 @@ std::optional<DiodeSurge> DiodeSurgeOf(const DesignValues& v) {
   try {
     return SurgeOf(ReadDiodeSurgeFile(*file), v.diode.name);
   } catch (const DiodeSurgeError& error) {
-    throw RunError(std::string(translate("SimulationOutput", "таблица ударных токов диодов не читается: ")) + error.what());
+    throw RunError(std::string(translate("SimulationOutput", "таблица ударных токов диодов не читается: ")) +
+                   error.what());
   }
 }
 
@@ -200,7 +212,9 @@ std::optional<std::vector<TransformerRow>> TransformerTable() {
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) throw RunError(translate("SimulationOutput", "таблица трансформаторов ") + file->string() + translate("SimulationOutput", " не читается"));
+  if (!in && !in.eof())
+    throw RunError(translate("SimulationOutput", "таблица трансформаторов ") + file->string() +
+                   translate("SimulationOutput", " не читается"));
   try {
     return ReadTransformerTable(text);
   } catch (const std::invalid_argument& error) {
@@ -213,17 +227,20 @@ std::optional<std::vector<TransformerRow>> TransformerTable() {
 TransformerRequest RequestOf(const std::optional<std::string>& option,
                              const std::optional<std::vector<TransformerRow>>& table, Rectifier rectifier) {
   if (option == "none" || (!option && !table)) return {TransformerRequest::Kind::None, {}};
-  if (!table) throw RunError(std::string(translate("SimulationOutput", "--transformer: таблица ")) + kTransformerFileName + translate("SimulationOutput", " не найдена"));
+  if (!table)
+    throw RunError(std::string(translate("SimulationOutput", "--transformer: таблица ")) + kTransformerFileName +
+                   translate("SimulationOutput", " не найдена"));
   if (!option || *option == "auto") return {TransformerRequest::Kind::Auto, {}};
   const auto named = [&](const TransformerRow& row) { return row.name == *option; };
   if (std::none_of(table->begin(), table->end(), named)) {
-    throw UsageError("--transformer: \"" + *option + translate("SimulationOutput", "\" — нет в таблице ") + kTransformerFileName +
-                     translate("SimulationOutput", "; задаётся auto, none или тип из неё"));
+    throw UsageError("--transformer: \"" + *option + translate("SimulationOutput", "\" — нет в таблице ") +
+                     kTransformerFileName + translate("SimulationOutput", "; задаётся auto, none или тип из неё"));
   }
   const TransformerRow& row = *std::find_if(table->begin(), table->end(), named);
   if (Connections(row, rectifier).empty()) {
-    throw UsageError(translate("SimulationOutput", "--transformer: у \"") + *option +
-                     translate("SimulationOutput", "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две"));
+    throw UsageError(
+        translate("SimulationOutput", "--transformer: у \"") + *option +
+        translate("SimulationOutput", "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две"));
   }
   return {TransformerRequest::Kind::Named, *option};
 }
@@ -292,7 +309,8 @@ std::string TransformerText(const TransformerCheck& t, char sep) {
       text += Padded(line.name, 46) + line.text + "\n";
     }
   }
-  for (const std::string& note : words::TransformerNotes(t, sep)) text += translate("SimulationOutput", "Внимание: ") + note + "\n";
+  for (const std::string& note : words::TransformerNotes(t, sep))
+    text += translate("SimulationOutput", "Внимание: ") + note + "\n";
   return text;
 }
 
@@ -309,10 +327,12 @@ std::string RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     // voltage below the rated one and the diode's fit.
     const double rated_V = a.overrides.secondary_rated_V.value_or(design.secondary_voltage_V);
     if (a.overrides.secondary_open_V && !a.overrides.winding_resistance_ohm && *a.overrides.secondary_open_V < rated_V) {
-      throw UsageError(translate("SimulationOutput", "--secondary-open-v: напряжение без нагрузки ниже номинального ") + GeneralText(rated_V, sep) +
+      throw UsageError(translate("SimulationOutput", "--secondary-open-v: напряжение без нагрузки ниже номинального ") +
+                       GeneralText(rated_V, sep) +
                        translate("SimulationOutput", " В; задайте его не ниже или задайте и --winding-ohm"));
     }
-    throw UsageError(translate("SimulationOutput", "--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе"));
+    throw UsageError(translate(
+        "SimulationOutput", "--diode-rs-ohm: сопротивление больше, чем допускает прямое падение диода при его токе"));
   }
   if (a.netlist) {
     const SimulationResult result = Simulate(m.circuit);

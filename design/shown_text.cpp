@@ -27,7 +27,8 @@ std::string ShownFieldText(Field field, std::string_view text) {
   if (text == kNoVariants) return translate("FieldTexts", "Нет вариантов");
   switch (field) {
     case Field::NeededCapacitorVoltage:
-      if (text.starts_with(kAtLeast)) return translate("FieldTexts", "не менее ") + std::string(text.substr(kAtLeast.size()));
+      if (text.starts_with(kAtLeast))
+        return translate("FieldTexts", "не менее ") + std::string(text.substr(kAtLeast.size()));
       break;
     case Field::StandardCapacitor: {
       const std::size_t between = text.find(kCapacitorBetween);

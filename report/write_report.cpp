@@ -124,8 +124,8 @@ std::string ReportText(const FieldRecord& fields, const DiodeBase& base) {
               translate("Report", "Вт"));
   out += kDashRule + "\n\n";
   out += translate("Report", "Диоды :") + "\n";
-  out += line(translate("Report", "Допустимое обратное постоянное напряжение на диодах :"),
-              Field::NeededReverseVoltage, translate("Report", "В"));
+  out += line(translate("Report", "Допустимое обратное постоянное напряжение на диодах :"), Field::NeededReverseVoltage,
+              translate("Report", "В"));
   out += line(translate("Report", "Допустимый прямой ток на диодах :"), Field::NeededForwardCurrent,
               translate("Report", "А"));
   out += translate("Report", "Рекомендуемые типы диодов :");
@@ -137,8 +137,7 @@ std::string ReportText(const FieldRecord& fields, const DiodeBase& base) {
   out += line(translate("Report", "Рабочее напряжение конденсатора :"), Field::NeededCapacitorVoltage,
               translate("Report", "В"));
   out += translate("Report", "Вариант используемого конденсатора :") + " " +
-         ShownFieldText(Field::StandardCapacitor, fields.text(Field::StandardCapacitor)) +
-         "\n";
+         ShownFieldText(Field::StandardCapacitor, fields.text(Field::StandardCapacitor)) + "\n";
   out += kDashRule;
   return out;
 }

@@ -68,8 +68,9 @@ def unmarked_texts(source: str):
             last_name = None
 
 
-# A call of wording's translate() whose first argument is not a literal.
-UNWRITTEN_CONTEXT = re.compile(r'(?<![\w:.>])translate\(\s*(?!"|const char\*)')
+# A call of translate() whose first argument is not a literal (it may stand on
+# the next line, as the formatter puts it).
+UNWRITTEN_CONTEXT = re.compile(r'(?<![\w:.>])translate\(\s*(?!"|const char\*|$)')
 
 
 def offences(root: pathlib.Path):

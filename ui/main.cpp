@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   // The language first: the answers to the command line already speak it.
   const words::Language language = words::ProgramLanguage(args);
-  if (const std::optional<std::filesystem::path> file = words::FindTranslationFile(language, words::TranslationFolders())) {
+  if (const std::optional<std::filesystem::path> file =
+          words::FindTranslationFile(language, words::TranslationFolders())) {
     words::InstallTranslationFile(language, *file);
   }
   const CommandLineAnswer answer = ReadCommandLine(args);

@@ -51,9 +51,8 @@ std::optional<Language> LanguageOfLocale(std::string_view name) {
   const std::string_view language = name.substr(0, name.find_first_of("_-.@"));
   for (const LanguageRow& row : kLanguages) {
     const bool same = language.size() == row.code.size() &&
-                      std::equal(language.begin(), language.end(), row.code.begin(), [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) == b;
-                      });
+                      std::equal(language.begin(), language.end(), row.code.begin(),
+                                 [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     if (same) return row.language;
   }
   return std::nullopt;

@@ -61,10 +61,10 @@ TEST(LanguageRunTest, ReportsOverASweepOfDesignsDifferOnlyInTheirWords) {
       for (const char* millivolts : {"1", "10", "1000"}) {
         const QStringList arguments{"-c", kCatalog, "-s", ",", "--encoding", "utf-8", volts, milliamps, millivolts};
         const ReportRun russian = RunReport(arguments);
-        const ReportRun english = RunReport(QStringList(arguments) << "--lang" << "en");
+        const ReportRun english = RunReport(QStringList(arguments) << "--lang"
+                                                                   << "en");
         ASSERT_EQ(english.exitCode, 0) << english.err;
-        ExpectSameFiguresOtherWords(russian.out, english.out,
-                                    std::string(volts) + " " + milliamps + " " + millivolts);
+        ExpectSameFiguresOtherWords(russian.out, english.out, std::string(volts) + " " + milliamps + " " + millivolts);
         ++designs;
       }
     }
@@ -73,9 +73,10 @@ TEST(LanguageRunTest, ReportsOverASweepOfDesignsDifferOnlyInTheirWords) {
 }
 
 TEST(LanguageRunTest, SimulationTextDiffersOnlyInItsWords) {
-  for (const QStringList& design : {QStringList{"16", "4000", "10"}, QStringList{"5", "300", "50", "--topology", "centre-tap"},
-                                    QStringList{"15", "1000", "50", "--topology", "dual", "--filter", "crc"},
-                                    QStringList{"12", "1000", "100", "--regulator", "L7805CV"}}) {
+  for (const QStringList& design :
+       {QStringList{"16", "4000", "10"}, QStringList{"5", "300", "50", "--topology", "centre-tap"},
+        QStringList{"15", "1000", "50", "--topology", "dual", "--filter", "crc"},
+        QStringList{"12", "1000", "100", "--regulator", "L7805CV"}}) {
     const QStringList arguments = QStringList(design) << "--simulate";
     const ReportRun russian = RunReport(arguments);
     const ReportRun english = RunReport(QStringList(arguments) << "--lang=en");
@@ -89,21 +90,25 @@ TEST(LanguageRunTest, TheReportFileIsUtf8WithCrLfAndATerminalReadsLf) {
   const ReportRun file = RunReport({"-c", kCatalog, "16", "4000", "10"}, {}, {{"LANG", "en_US.UTF-8"}});
   ASSERT_EQ(file.exitCode, 0) << file.err;
   EXPECT_NE(file.out.find("Transformer secondary voltage : 17.77 V\r\n"), std::string::npos) << file.out;
-  EXPECT_NE(file.out.find("2200 \xC2\xB5" "F / 35 V\r\n"), std::string::npos) << "µF in UTF-8";
+  EXPECT_NE(file.out.find("2200 \xC2\xB5"
+                          "F / 35 V\r\n"),
+            std::string::npos)
+      << "µF in UTF-8";
   EXPECT_EQ(file.out.substr(file.out.size() - 67), "\r\n" + std::string(65, '-'));
-  const ReportRun readable = RunReport({"-c", kCatalog, "16", "4000", "10", "--encoding", "utf-8"}, {},
-                                       {{"LANG", "en_US.UTF-8"}});
+  const ReportRun readable =
+      RunReport({"-c", kCatalog, "16", "4000", "10", "--encoding", "utf-8"}, {}, {{"LANG", "en_US.UTF-8"}});
   EXPECT_EQ(readable.out.find('\r'), std::string::npos);
   EXPECT_EQ(readable.out.back(), '\n');
 }
 
 TEST(LanguageRunTest, JsonAndCsvAreTheSameBytesInEveryLanguage) {
-  for (const QStringList& arguments : {QStringList{"-c", kCatalog, "16", "4000", "10", "--json"},
-                                       QStringList{"-c", kCatalog, "1:3", "100:300", "10"},
-                                       QStringList{"-c", kCatalog, "1:2", "100", "10:11", "--values"},
-                                       QStringList{"-c", kCatalog, "1:2", "100", "10", "--json"}}) {
+  for (const QStringList& arguments :
+       {QStringList{"-c", kCatalog, "16", "4000", "10", "--json"}, QStringList{"-c", kCatalog, "1:3", "100:300", "10"},
+        QStringList{"-c", kCatalog, "1:2", "100", "10:11", "--values"},
+        QStringList{"-c", kCatalog, "1:2", "100", "10", "--json"}}) {
     const ReportRun russian = RunReport(arguments);
-    const ReportRun english = RunReport(QStringList(arguments) << "--lang" << "en");
+    const ReportRun english = RunReport(QStringList(arguments) << "--lang"
+                                                               << "en");
     ASSERT_EQ(russian.exitCode, 0) << russian.err;
     EXPECT_EQ(english.out, russian.out) << arguments.join(' ').toStdString();
   }
@@ -157,7 +162,8 @@ TEST(LanguageRunTest, HelpAndRefusalsInEnglish) {
                                    QStringList{"16", "4000", "10", "--frobnicate"},
                                    QStringList{"16", "4000", "10", "--simulate", "--mains-hz", "5"},
                                    QStringList{"16", "4000", "10", "--json=no"}}) {
-    const ReportRun run = RunReport(QStringList(wrong) << "--lang" << "en");
+    const ReportRun run = RunReport(QStringList(wrong) << "--lang"
+                                                       << "en");
     EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
     EXPECT_FALSE(HasRussianWords(run.err)) << run.err;
     EXPECT_NE(run.err.find("Help: dorvantel-report --help"), std::string::npos) << run.err;

@@ -30,7 +30,10 @@ FieldRecord Calculated(const DiodeBase& base, char separator, int volts, int mil
 DiodeBase ExampleCatalog() {
   DiodeBase base;
   base.append("KD1", 1.1, 10, -1, 400);
-  base.append("\xCA\xC4" "213", 1, 10, 0.2, 200);  // "КД213": the catalog's names are Windows-1251
+  base.append(
+      "\xCA\xC4"
+      "213",
+      1, 10, 0.2, 200);  // "КД213": the catalog's names are Windows-1251
   base.append("SMALL", 1, 1, 0.01, 400);
   base.append("NODROP", -1, 12, 0.5, 200);
   return base;
@@ -91,8 +94,8 @@ TEST_F(EnglishReportTest, SameLinesAndFiguresOverASweepOfDesignsOnlyTheWordsDiff
           const FieldRecord fields = Calculated(base, separator, volts, milliamps, millivolts);
           const std::vector<std::string> russian = Lines(RussianText(fields, base));
           const std::vector<std::string> english = Lines(ReportText(fields, base));
-          const std::string design = std::to_string(volts) + " V " + std::to_string(milliamps) + " mA " +
-                                     std::to_string(millivolts) + " mV";
+          const std::string design =
+              std::to_string(volts) + " V " + std::to_string(milliamps) + " mA " + std::to_string(millivolts) + " mV";
           ASSERT_EQ(english.size(), russian.size()) << design;
           for (std::size_t i = 0; i < english.size(); ++i) {
             EXPECT_EQ(Figures(english[i]), Figures(russian[i])) << design << ", line " << i << ": " << english[i];
@@ -122,7 +125,9 @@ TEST_F(EnglishReportTest, SectionTitlesStandAmidStarsAsWideAsTheRules) {
             std::string::npos);
   EXPECT_NE(text.find("Transformer secondary voltage : 17.77 V\n"), std::string::npos);
   EXPECT_NE(text.find("Capacitor working voltage : at least 25.13 V\n"), std::string::npos);
-  EXPECT_NE(text.find("Capacitor to use : 2200 \xC2\xB5" "F / 35 V\n"), std::string::npos);  // "µF /"
+  EXPECT_NE(text.find("Capacitor to use : 2200 \xC2\xB5"
+                      "F / 35 V\n"),
+            std::string::npos);  // "µF /"
 }
 
 TEST_F(EnglishReportTest, TheFileIsUtf8WithCrLfAndNoFinalLineBreak) {
@@ -141,7 +146,10 @@ TEST_F(EnglishReportTest, TheFileIsUtf8WithCrLfAndNoFinalLineBreak) {
   // Asked for, the Russian code page still takes the English text.
   const std::string windows1251 = ReportBytes(fields, base, ReportCodePage::Windows1251);
   EXPECT_NE(windows1251.find("\xCA\xC4"), std::string::npos) << "the Cyrillic name in Windows-1251";
-  EXPECT_NE(windows1251.find("2200 \xB5" "F / 35 V\r\n"), std::string::npos) << "µF in Windows-1251";
+  EXPECT_NE(windows1251.find("2200 \xB5"
+                             "F / 35 V\r\n"),
+            std::string::npos)
+      << "µF in Windows-1251";
 }
 
 TEST_F(EnglishReportTest, NoFittingTypeSaysSoInEnglish) {

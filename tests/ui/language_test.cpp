@@ -127,17 +127,20 @@ class LanguageTest : public QObject {
     QCOMPARE(anyRussian, !english());
 
     // A few of them word for word.
-    QCOMPARE(started.ui().GroupBox1->title(), english() ? QStringLiteral("Input data") : QStringLiteral("Входные данные"));
+    QCOMPARE(started.ui().GroupBox1->title(),
+             english() ? QStringLiteral("Input data") : QStringLiteral("Входные данные"));
     QCOMPARE(started.ui().lblVolt->text(), english() ? QStringLiteral("Rectifier output voltage (V) :")
-                                                    : QStringLiteral("Напряжение на выходе выпрямителя (В) :"));
-    QCOMPARE(started.ui().Label13->text(),
-             english() ? QStringLiteral("Secondary voltage (V) :") : QStringLiteral("Напр. на втор. обм. трансформ.  (В) :"));
-    QCOMPARE(started.ui().N11->text(), english() ? QStringLiteral("Check the design…") : QStringLiteral("Проверить расчет…"));
+                                                     : QStringLiteral("Напряжение на выходе выпрямителя (В) :"));
+    QCOMPARE(started.ui().Label13->text(), english() ? QStringLiteral("Secondary voltage (V) :")
+                                                     : QStringLiteral("Напр. на втор. обм. трансформ.  (В) :"));
+    QCOMPARE(started.ui().N11->text(),
+             english() ? QStringLiteral("Check the design…") : QStringLiteral("Проверить расчет…"));
     QCOMPARE(started.text(Field::NeededCapacitorVoltage),
              english() ? QStringLiteral("at least 25.13") : QStringLiteral("не менее 25.13"));
     QCOMPARE(started.text(Field::StandardCapacitor),
              english() ? QStringLiteral("2200 µF / 35 V") : QStringLiteral("2200 мкФ х 35 В"));
-    QCOMPARE(started.text(Field::SecondaryVoltageCaption), english() ? QStringLiteral("17.77 V") : QStringLiteral("17.77 В"));
+    QCOMPARE(started.text(Field::SecondaryVoltageCaption),
+             english() ? QStringLiteral("17.77 V") : QStringLiteral("17.77 В"));
 
     // The report and the help follow the window.
     QCOMPARE(ReportFileCodePage(), english() ? ReportCodePage::Utf8 : ReportCodePage::Windows1251);
@@ -173,10 +176,12 @@ class LanguageTest : public QObject {
       for (const TSchematicCaption* caption : captions) {
         const QString what = where + caption->objectName() + " «" + caption->text() + "»";
         QVERIFY2(picture->geometry().contains(caption->geometry()), qPrintable(what));
-        QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width(), qPrintable(what));
+        QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width(),
+                 qPrintable(what));
         for (const TSchematicCaption* other : captions) {
           if (other != caption && !other->text().isEmpty() && !caption->text().isEmpty()) {
-            QVERIFY2(!caption->geometry().intersects(other->geometry()), qPrintable(what + " meets " + other->objectName()));
+            QVERIFY2(!caption->geometry().intersects(other->geometry()),
+                     qPrintable(what + " meets " + other->objectName()));
           }
         }
       }
@@ -214,8 +219,9 @@ class LanguageTest : public QObject {
     QCOMPARE(lines.size(), std::size_t(5));
     for (const QString& line : lines) {
       QCOMPARE(HasRussianWords(line), !english());
-      const QRect needed = QFontMetrics(information->font())
-                               .boundingRect(information->contentsRect(), int(information->alignment()) | Qt::TextWordWrap, line);
+      const QRect needed =
+          QFontMetrics(information->font())
+              .boundingRect(information->contentsRect(), int(information->alignment()) | Qt::TextWordWrap, line);
       QVERIFY2(needed.width() <= information->contentsRect().width() &&
                    needed.height() <= information->contentsRect().height(),
                qPrintable("«" + line + "» needs " + QString::number(needed.width()) + "×" +
@@ -224,7 +230,8 @@ class LanguageTest : public QObject {
     for (const QLabel* label : box.findChildren<QLabel*>()) {
       if (label == information) continue;
       QCOMPARE(HasRussianWords(label->text()), !english() && HasRussianWords(label->text()));
-      QVERIFY2(box.rect().contains(label->geometry()) || label->parentWidget() != &box, qPrintable(label->objectName()));
+      QVERIFY2(box.rect().contains(label->geometry()) || label->parentWidget() != &box,
+               qPrintable(label->objectName()));
     }
   }
 

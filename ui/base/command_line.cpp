@@ -37,8 +37,7 @@ CommandLineAnswer Refuse(const std::string& message) {
   answer.runWindow = false;
   answer.status = kExitBadArguments;
   answer.standardError =
-      words::Fill(words::translate("CommandLine", "%1: %2\nСправка: %1 --help\n"),
-                  {kWindowProgramName, message});
+      words::Fill(words::translate("CommandLine", "%1: %2\nСправка: %1 --help\n"), {kWindowProgramName, message});
   return answer;
 }
 
@@ -71,8 +70,8 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments) {
       }
       const std::string code = separate ? arguments[++i] : argument.substr(7);
       if (!words::LanguageOfCode(code)) {
-        return Refuse(words::Fill(words::translate("CommandLine", "%1: \"%2\" — язык задаётся как ru или en"),
-                                  {"--lang", code}));
+        return Refuse(
+            words::Fill(words::translate("CommandLine", "%1: \"%2\" — язык задаётся как ru или en"), {"--lang", code}));
       }
     } else if (argument.size() > 1 && argument.front() == '-') {
       return Refuse(words::Fill(

@@ -27,7 +27,8 @@ QString FindHelpDocument(const QStringList& folders) {
 }
 
 QString MissingHelpText(const QStringList& folders) {
-  QString text = QCoreApplication::translate("HelpCommand", "Файл справки %1 не найден.\nИскали в папках:").arg(HelpDocument());
+  QString text =
+      QCoreApplication::translate("HelpCommand", "Файл справки %1 не найден.\nИскали в папках:").arg(HelpDocument());
   for (const QString& folder : folders) text += u'\n' + QDir::toNativeSeparators(folder);
   return text;
 }
