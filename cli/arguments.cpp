@@ -11,84 +11,92 @@
 #include "cli/field_numbers.h"
 #include "cli/usage_error.h"
 #include "core/ascii.h"
+#include "core/translate.h"
 #include "core/version.h"
 #include "simulation/topologies.h"
 
 namespace dorvantel::cli {
 namespace {
 
-constexpr const char* kInputsGroup = "Аргументы";
-constexpr const char* kOptionsGroup = "Параметры";
+using words::translate;
 
-constexpr const char* kDescription =
-    "Расчёт выпрямителя с мостом и сглаживающим конденсатором: те же расчёты, что в окне\n"
-    "программы, для заданных выходного напряжения, тока нагрузки и амплитуды пульсаций.";
+std::string InputsGroup() { return translate("Arguments", "Аргументы"); }
+std::string OptionsGroup() { return translate("Arguments", "Параметры"); }
+
+std::string Description() {
+  return translate("Arguments",
+                   "Расчёт выпрямителя с мостом и сглаживающим конденсатором: те же расчёты, что в окне\n"
+                   "программы, для заданных выходного напряжения, тока нагрузки и амплитуды пульсаций.");
+}
 
 std::string Footer() {
-  return "Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —\n"
-         "допустимые значения); значения берутся с шагом аргумента. Ведущие нули допустимы\n"
-         "в любом числе (\"0100\" — то же, что \"100\").\n"
-         "\n"
-         "Вывод:\n"
-         "  без --json   отчёт. В файл (-o), в канал или в файл через перенаправление — текст\n"
-         "               в кодировке Windows-1251 с переводами строк CR LF, байт в байт такой,\n"
-         "               каким его сохраняет окно программы; на терминал — тот же текст в UTF-8\n"
-         "               с переводами строк LF. --encoding выбирает кодировку явно;\n"
-         "  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей\n"
-         "               в порядке окна, значения — тексты, как их показывает окно; \"diodsel\" —\n"
-         "               объект {\"items\": [...], \"text\": \"...\"}; последним — объект \"values\"\n"
-         "               (см. ниже);\n"
-         "  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей\n"
-         "               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число\n"
-         "               подходящих типов), с --values — ещё столбцы с именами ключей \"values\";\n"
-         "               по строке на каждое сочетание: VOLTS меняется медленнее всех, MILLIVOLTS —\n"
-         "               быстрее всех. С --json — массив JSON из таких объектов в том же порядке.\n"
-         "               Строки выводятся по мере расчёта; если стандартный поток ошибок —\n"
-         "               терминал, на нём виден ход расчёта. --pick с диапазонами не задаётся.\n"
-         "\n"
-         "Объект \"values\" (и столбцы --values): результаты числами JSON — десятичная точка,\n"
-         "без единиц и слов; целые — без дробной части. null (в CSV — пустое поле) там, где\n"
-         "окно показывает \"?\" или \"Нет вариантов\". Единица — в конце имени ключа\n"
-         "(V — В, A — А, mA — мА, mV — мВ, W — Вт, uF — мкФ, cm2 — кв. см):\n" +
+  return translate("Arguments",
+                   "Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —\n"
+                   "допустимые значения); значения берутся с шагом аргумента. Ведущие нули допустимы\n"
+                   "в любом числе (\"0100\" — то же, что \"100\").\n"
+                   "\n"
+                   "Вывод:\n"
+                   "  без --json   отчёт. В файл (-o), в канал или в файл через перенаправление — текст\n"
+                   "               в кодировке Windows-1251 с переводами строк CR LF, байт в байт такой,\n"
+                   "               каким его сохраняет окно программы; на терминал — тот же текст в UTF-8\n"
+                   "               с переводами строк LF. --encoding выбирает кодировку явно;\n"
+                   "  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей\n"
+                   "               в порядке окна, значения — тексты, как их показывает окно; \"diodsel\" —\n"
+                   "               объект {\"items\": [...], \"text\": \"...\"}; последним — объект \"values\"\n"
+                   "               (см. ниже);\n"
+                   "  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей\n"
+                   "               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число\n"
+                   "               подходящих типов), с --values — ещё столбцы с именами ключей \"values\";\n"
+                   "               по строке на каждое сочетание: VOLTS меняется медленнее всех, MILLIVOLTS —\n"
+                   "               быстрее всех. С --json — массив JSON из таких объектов в том же порядке.\n"
+                   "               Строки выводятся по мере расчёта; если стандартный поток ошибок —\n"
+                   "               терминал, на нём виден ход расчёта. --pick с диапазонами не задаётся.\n"
+                   "\n"
+                   "Объект \"values\" (и столбцы --values): результаты числами JSON — десятичная точка,\n"
+                   "без единиц и слов; целые — без дробной части. null (в CSV — пустое поле) там, где\n"
+                   "окно показывает \"?\" или \"Нет вариантов\". Единица — в конце имени ключа\n"
+                   "(V — В, A — А, mA — мА, mV — мВ, W — Вт, uF — мкФ, cm2 — кв. см):\n") +
          NumberKeysHelp() +
-         "\n"
-         "Моделирование (один расчёт, не диапазон):\n"
-         "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
-         "               с расчётными; с --json — объект с ключами topology (выпрямитель, как\n"
-         "               в --topology), filter (фильтр, как в --filter), critical_inductance_mH\n"
-         "               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,\n"
-         "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
-         "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
-         "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
-         "               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),\n"
-         "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
-         "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
-         "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),\n"
-         "               transformer (стандартный трансформатор из transformers.csv: name, series,\n"
-         "               construction, VA, connection, secondary_V, secondary_A, regulation_pct,\n"
-         "               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,\n"
-         "               load_ratio, capacitor_input_factor, model, figures; null — не подходит\n"
-         "               ни один или выбор выключен), capacitor_part (и second_capacitor_part у crc\n"
-         "               и clc: конденсатор из capacitors.csv: maker, series, part, count,\n"
-         "               capacitance_uF, rated_V, ripple_rating_A, ripple_A, esr_ohm, endurance_h,\n"
-         "               source, ripple_Hz, ambient_C, tan_delta, tan_delta_from, needed, unmet;\n"
-         "               null с --capacitor none);\n"
-         "  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),\n"
-         "               земля 0, с .tran и .meas;\n"
-         "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
-         "\n"
-         "Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,\n"
-         "выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв\n"
-         "(--topology BRIDGE — то же, что bridge). \"-0\" — то же, что 0.\n"
-         "\n"
-         "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
-         "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
-         "называют файл, заданный -c.\n"
-         "\n"
-         "Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило\n"
-         "памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода\n"
-         "закрыл канал (например, \"| head\"), программа завершается молча сигналом SIGPIPE, как\n"
-         "cat и другие программы Unix (оболочка показывает код 141).";
+         translate(
+             "Arguments",
+             "\n"
+             "Моделирование (один расчёт, не диапазон):\n"
+             "  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом\n"
+             "               с расчётными; с --json — объект с ключами topology (выпрямитель, как\n"
+             "               в --topology), filter (фильтр, как в --filter), critical_inductance_mH\n"
+             "               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,\n"
+             "               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,\n"
+             "               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,\n"
+             "               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,\n"
+             "               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),\n"
+             "               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,\n"
+             "               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,\n"
+             "               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),\n"
+             "               transformer (стандартный трансформатор из transformers.csv: name, series,\n"
+             "               construction, VA, connection, secondary_V, secondary_A, regulation_pct,\n"
+             "               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,\n"
+             "               load_ratio, capacitor_input_factor, model, figures; null — не подходит\n"
+             "               ни один или выбор выключен), capacitor_part (и second_capacitor_part у crc\n"
+             "               и clc: конденсатор из capacitors.csv: maker, series, part, count,\n"
+             "               capacitance_uF, rated_V, ripple_rating_A, ripple_A, esr_ohm, endurance_h,\n"
+             "               source, ripple_Hz, ambient_C, tan_delta, tan_delta_from, needed, unmet;\n"
+             "               null с --capacitor none);\n"
+             "  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),\n"
+             "               земля 0, с .tran и .meas;\n"
+             "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
+             "\n"
+             "Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,\n"
+             "выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв\n"
+             "(--topology BRIDGE — то же, что bridge). \"-0\" — то же, что 0.\n"
+             "\n"
+             "--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,\n"
+             "итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения\n"
+             "называют файл, заданный -c.\n"
+             "\n"
+             "Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило\n"
+             "памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода\n"
+             "закрыл канал (например, \"| head\"), программа завершается молча сигналом SIGPIPE, как\n"
+             "cat и другие программы Unix (оболочка показывает код 141).");
 }
 
 // The option name that CLI11 puts before the colon of its messages.
@@ -105,11 +113,12 @@ std::string OptionOfMessage(const std::string& what) {
     // "json was given a disallowed flag override": --json=no and the like.
     const std::size_t overridden = what.find(" was given a disallowed flag override");
     if (overridden != std::string::npos) {
-      throw UsageError("--" + what.substr(0, overridden) + ": этот параметр задаётся без значения");
+      throw UsageError("--" + what.substr(0, overridden) +
+                       translate("Arguments", ": этот параметр задаётся без значения"));
     }
-    if (!option.empty()) throw UsageError(option + ": не задано значение параметра");
+    if (!option.empty()) throw UsageError(option + translate("Arguments", ": не задано значение параметра"));
   }
-  throw UsageError("командная строка не разобрана (" + what + ")");
+  throw UsageError(translate("Arguments", "командная строка не разобрана (") + what + ")");
 }
 
 // CLI11 would show the inputs as optional, since --check-catalog does
@@ -117,7 +126,8 @@ std::string OptionOfMessage(const std::string& what) {
 class ReportFormatter : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string name) const override {
-    return "\n" + get_label("Usage") + ":\n  " + name + " [ПАРАМЕТРЫ] VOLTS MILLIAMPS MILLIVOLTS\n  " + name +
+    return "\n" + get_label("Usage") + ":\n  " + name +
+           translate("Arguments", " [ПАРАМЕТРЫ] VOLTS MILLIAMPS MILLIVOLTS\n  ") + name +
            " --check-catalog [-c FILE] [-s SEP]\n";
   }
 };
@@ -131,7 +141,7 @@ std::string LimitText(double limit) {
 }
 
 struct Parser {
-  CLI::App app{kDescription, kProgramName};
+  CLI::App app{Description(), kProgramName};
 
   std::string inputs[3];
   CLI::Option* inputOptions[3] = {};
@@ -143,11 +153,13 @@ struct Parser {
   bool checkCatalog = false;
   std::string jobs;
   std::string encoding;
+  std::string language;
   bool numbers = false;
   CLI::Option* catalogOption = nullptr;
   CLI::Option* separatorOption = nullptr;
   CLI::Option* jobsOption = nullptr;
   CLI::Option* encodingOption = nullptr;
+  CLI::Option* languageOption = nullptr;
   CLI::Option* outputOption = nullptr;
   CLI::Option* pickOption = nullptr;
   bool simulate = false;
@@ -173,62 +185,76 @@ struct Parser {
   // The model's figures, each as text: --mains-hz and the estimates' overrides.
   struct ModelOption {
     const char* name;
-    const char* help;
+    std::string help;
     std::optional<double> simulation::DesignOverrides::*member;
     simulation::OverrideLimits limits;
-    const char* quantity;  // "частота сети", in messages
-    const char* unit;      // "Гц", or empty
+    std::string quantity;  // "частота сети", in messages
+    std::string unit;      // "Гц", or empty
     std::string text = {};
     CLI::Option* option = nullptr;
   };
   ModelOption modelOptions[12] = {
-      {"--mains-hz", "частота сети, Гц (по умолчанию 50)", &simulation::DesignOverrides::mains_hz,
-       simulation::kMainsHzLimits, "частота сети", "Гц"},
-      {"--winding-ohm", "сопротивление обмотки, Ом (вместо оценки по мощности)",
+      {"--mains-hz", translate("Arguments", "частота сети, Гц (по умолчанию 50)"),
+       &simulation::DesignOverrides::mains_hz, simulation::kMainsHzLimits, translate("Arguments", "частота сети"),
+       translate("Arguments", "Гц")},
+      {"--winding-ohm", translate("Arguments", "сопротивление обмотки, Ом (вместо оценки по мощности)"),
        &simulation::DesignOverrides::winding_resistance_ohm, simulation::kResistanceOhmLimits,
-       "сопротивление обмотки", "Ом"},
-      {"--secondary-rated-v", "номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)",
+       translate("Arguments", "сопротивление обмотки"), translate("Arguments", "Ом")},
+      {"--secondary-rated-v",
+       translate("Arguments", "номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)"),
        &simulation::DesignOverrides::secondary_rated_V, simulation::kSecondaryVoltageLimits,
-       "номинальное напряжение вторичной обмотки", "В"},
-      {"--secondary-open-v", "напряжение вторичной обмотки без нагрузки, В (вместо оценки по мощности)",
+       translate("Arguments", "номинальное напряжение вторичной обмотки"), translate("Arguments", "В")},
+      {"--secondary-open-v",
+       translate("Arguments", "напряжение вторичной обмотки без нагрузки, В (вместо оценки по мощности)"),
        &simulation::DesignOverrides::secondary_open_V, simulation::kSecondaryVoltageLimits,
-       "напряжение вторичной обмотки без нагрузки", "В"},
-      {"--esr-ohm", "ESR конденсатора, Ом (вместо оценки по ёмкости)", &simulation::DesignOverrides::esr_ohm,
-       simulation::kResistanceOhmLimits, "ESR конденсатора", "Ом"},
-      {"--capacitance-uf", "ёмкость, мкФ (вместо выбранной в расчёте)", &simulation::DesignOverrides::capacitance_uF,
-       simulation::kCapacitanceUfLimits, "ёмкость", "мкФ"},
-      {"--diode-n", "коэффициент неидеальности диода (вместо 1,8)", &simulation::DesignOverrides::diode_emission,
-       simulation::kDiodeEmissionLimits, "коэффициент неидеальности диода", ""},
-      {"--diode-rs-ohm", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr;\n"
-                         "не больше 0,5 Upad / Ipr диода расчёта)",
+       translate("Arguments", "напряжение вторичной обмотки без нагрузки"), translate("Arguments", "В")},
+      {"--esr-ohm", translate("Arguments", "ESR конденсатора, Ом (вместо оценки по ёмкости)"),
+       &simulation::DesignOverrides::esr_ohm, simulation::kResistanceOhmLimits,
+       translate("Arguments", "ESR конденсатора"), translate("Arguments", "Ом")},
+      {"--capacitance-uf", translate("Arguments", "ёмкость, мкФ (вместо выбранной в расчёте)"),
+       &simulation::DesignOverrides::capacitance_uF, simulation::kCapacitanceUfLimits,
+       translate("Arguments", "ёмкость"), translate("Arguments", "мкФ")},
+      {"--diode-n", translate("Arguments", "коэффициент неидеальности диода (вместо 1,8)"),
+       &simulation::DesignOverrides::diode_emission, simulation::kDiodeEmissionLimits,
+       translate("Arguments", "коэффициент неидеальности диода"), ""},
+      {"--diode-rs-ohm", translate("Arguments", "последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr;\n"
+                                 "не больше 0,5 Upad / Ipr диода расчёта)"),
        &simulation::DesignOverrides::diode_series_ohm, simulation::kDiodeSeriesOhmLimits,
-       "последовательное сопротивление диода", "Ом"},
-      {"--filter-ohm", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)",
-       &simulation::DesignOverrides::filter_ohm, simulation::kFilterOhmLimits, "сопротивление резистора фильтра",
-       "Ом"},
-      {"--second-capacitance-uf", "с --filter crc или clc: второй конденсатор, мкФ (вместо равного первому)",
+       translate("Arguments", "последовательное сопротивление диода"), translate("Arguments", "Ом")},
+      {"--filter-ohm",
+       translate("Arguments", "с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)"),
+       &simulation::DesignOverrides::filter_ohm, simulation::kFilterOhmLimits,
+       translate("Arguments", "сопротивление резистора фильтра"), translate("Arguments", "Ом")},
+      {"--second-capacitance-uf",
+       translate("Arguments", "с --filter crc или clc: второй конденсатор, мкФ (вместо равного первому)"),
        &simulation::DesignOverrides::second_capacitance_uF, simulation::kCapacitanceUfLimits,
-       "ёмкость второго конденсатора", "мкФ"},
-      {"--choke-mh", "с --filter lc или clc: дроссель, мГн (вместо двойной критической индуктивности\n"
-                     "для lc, делящего пульсации в 10 раз для clc; вверх по ряду E6)",
-       &simulation::DesignOverrides::choke_mH, simulation::kChokeMhLimits, "индуктивность дросселя", "мГн"},
-      {"--choke-ohm", "с --filter lc или clc: обмотка дросселя, Ом (вместо 3 % сопротивления нагрузки)",
-       &simulation::DesignOverrides::choke_ohm, simulation::kChokeOhmLimits, "сопротивление дросселя", "Ом"},
+       translate("Arguments", "ёмкость второго конденсатора"), translate("Arguments", "мкФ")},
+      {"--choke-mh",
+       translate("Arguments",
+                 "с --filter lc или clc: дроссель, мГн (вместо двойной критической индуктивности\n"
+                 "для lc, делящего пульсации в 10 раз для clc; вверх по ряду E6)"),
+       &simulation::DesignOverrides::choke_mH, simulation::kChokeMhLimits,
+       translate("Arguments", "индуктивность дросселя"), translate("Arguments", "мГн")},
+      {"--choke-ohm",
+       translate("Arguments", "с --filter lc или clc: обмотка дросселя, Ом (вместо 3 % сопротивления нагрузки)"),
+       &simulation::DesignOverrides::choke_ohm, simulation::kChokeOhmLimits,
+       translate("Arguments", "сопротивление дросселя"), translate("Arguments", "Ом")},
   };
 
   // The corners' tolerances in per cent, each up to `most`.
   struct ToleranceOption {
     const char* name;
-    const char* help;
+    std::string help;
     double simulation::CornerTolerances::*member;
     double most;
     std::string text = {};
     CLI::Option* option = nullptr;
   };
   ToleranceOption toleranceOptions[2] = {
-      {"--mains-tolerance", "с --simulate: отклонение напряжения сети в обе стороны, %\n(по умолчанию 10)",
+      {"--mains-tolerance",
+       translate("Arguments", "с --simulate: отклонение напряжения сети в обе стороны, %\n(по умолчанию 10)"),
        &simulation::CornerTolerances::mains_pct, 50},
-      {"--capacitor-tolerance", "с --simulate: отклонение ёмкости вниз, % (по умолчанию 20)",
+      {"--capacitor-tolerance", translate("Arguments", "с --simulate: отклонение ёмкости вниз, % (по умолчанию 20)"),
        &simulation::CornerTolerances::capacitor_pct, 90},
   };
 
@@ -236,122 +262,151 @@ struct Parser {
     app.allow_extras();
     auto formatter = std::make_shared<ReportFormatter>();
     app.formatter(formatter);
-    formatter->label("Usage", "Использование");
-    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
-    formatter->label("Positionals", kInputsGroup);
+    formatter->label("Usage", translate("Arguments", "Использование"));
+    formatter->label("OPTIONS", translate("Arguments", "ПАРАМЕТРЫ"));
+    formatter->label("Positionals", InputsGroup());
     formatter->column_width(24);
     app.footer(Footer());
-    app.set_help_flag("-h,--help", "показать эту справку и завершиться")->group(kOptionsGroup);
-    app.set_version_flag("--version", VersionText(), "показать версию программы и завершиться")
-        ->group(kOptionsGroup);
+    app.set_help_flag("-h,--help", translate("Arguments", "показать эту справку и завершиться"))->group(OptionsGroup());
+    app.set_version_flag("--version", VersionText(), translate("Arguments", "показать версию программы и завершиться"))
+        ->group(OptionsGroup());
 
     for (std::size_t i = 0; i < kInputArguments.size(); ++i) {
       inputOptions[i] = app.add_option(std::string(kInputArguments[i]->name), inputs[i], InputHelp(*kInputArguments[i]))
                             ->type_name("")
-                            ->group(kInputsGroup);
+                            ->group(InputsGroup());
     }
 
     auto single = [](CLI::Option* option) {
-      return option->type_name("")->group(kOptionsGroup)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+      return option->type_name("")->group(OptionsGroup())->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     };
-    catalogOption = single(app.add_option("-c,--catalog", catalog,
-                                          "каталог диодов FILE (по умолчанию " + std::string(kCatalogFileName) +
-                                              " из текущей папки,\nа если его там нет — из папки данных программы)"))
-                        ->type_name("FILE");
+    catalogOption =
+        single(app.add_option(
+                   "-c,--catalog", catalog,
+                   translate("Arguments", "каталог диодов FILE (по умолчанию ") + std::string(kCatalogFileName) +
+                       translate("Arguments", " из текущей папки,\nа если его там нет — из папки данных программы)")))
+            ->type_name("FILE");
     separatorOption = single(app.add_option("-s,--separator", separator,
-                                            "десятичный разделитель SEP, \".\" или \",\" (по умолчанию —\n"
-                                            "из региональных настроек: LC_ALL, LC_NUMERIC, LANG)"))
+                                            translate("Arguments",
+                                                      "десятичный разделитель SEP, \".\" или \",\" (по умолчанию —\n"
+                                                      "из региональных настроек: LC_ALL, LC_NUMERIC, LANG)")))
                           ->type_name("SEP");
     outputOption = single(app.add_option("-o,--output", output,
-                                         "записать результат в FILE вместо стандартного вывода;\n"
-                                         "файл заменяется целиком или не меняется вовсе, устройство\n"
-                                         "или канал получает данные напрямую (читателя канала\n"
-                                         "программа ждёт); /dev/stdout, /dev/fd/N — в открытый\n"
-                                         "дескриптор как есть (>> дописывает); \"-\" — стандартный вывод"))
+                                         translate("Arguments",
+                                                   "записать результат в FILE вместо стандартного вывода;\n"
+                                                   "файл заменяется целиком или не меняется вовсе, устройство\n"
+                                                   "или канал получает данные напрямую (читателя канала\n"
+                                                   "программа ждёт); /dev/stdout, /dev/fd/N — в открытый\n"
+                                                   "дескриптор как есть (>> дописывает); \"-\" — стандартный вывод")))
                        ->type_name("FILE");
-    auto flag = [](CLI::Option* option) { return option->disable_flag_override()->group(kOptionsGroup); };
-    flag(app.add_flag("--json", json, "все поля главного окна объектом JSON вместо отчёта"));
+    auto flag = [](CLI::Option* option) { return option->disable_flag_override()->group(OptionsGroup()); };
+    flag(app.add_flag("--json", json, translate("Arguments", "все поля главного окна объектом JSON вместо отчёта")));
     pickOption = single(app.add_option("--pick", pick,
-                                       "выбрать N-й (с 1) тип диода в списке подходящих, как это\n"
-                                       "сделал бы пользователь, и вывести результат после выбора"))
+                                       translate("Arguments",
+                                                 "выбрать N-й (с 1) тип диода в списке подходящих, как это\n"
+                                                 "сделал бы пользователь, и вывести результат после выбора")))
                      ->type_name("N");
     flag(app.add_flag("--check-catalog", checkCatalog,
-                      "только загрузить и проверить каталог и вывести сообщения,\n"
-                      "которые показало бы окно; аргументы не нужны"));
+                      translate("Arguments",
+                                "только загрузить и проверить каталог и вывести сообщения,\n"
+                                "которые показало бы окно; аргументы не нужны")));
     encodingOption = single(app.add_option("--encoding", encoding,
-                                           "кодировка отчёта ENC: cp1251 (байты файла окна, строки через\n"
-                                           "CR LF) или utf-8 (строки через LF); по умолчанию utf-8, если\n"
-                                           "стандартный вывод — терминал, иначе cp1251"))
+                                           translate("Arguments",
+                                                     "кодировка отчёта ENC: cp1251 (байты файла окна, строки через\n"
+                                                     "CR LF) или utf-8 (строки через LF); по умолчанию utf-8, если\n"
+                                                     "стандартный вывод — терминал, иначе cp1251")))
                          ->type_name("ENC");
+    languageOption = single(app.add_option("--lang", language,
+                                           translate("Arguments",
+                                                     "язык сообщений, справки и отчёта LANG: ru или en\n"
+                                                     "(по умолчанию — язык рабочего стола: LANGUAGE, LC_ALL,\n"
+                                                     "LC_MESSAGES, LANG; русский, если перевода на него нет)")))
+                         ->type_name("LANG");
     flag(app.add_flag("--values", numbers,
-                      "добавить к таблице CSV диапазона (без --json) числовые столбцы —\n"
-                      "те же числа, что в объекте \"values\" JSON (см. ниже)"));
-    jobsOption = single(app.add_option("-j,--jobs", jobs,
-                                       "считать диапазон FROM:TO в N потоков, от 1 до " + std::to_string(kMaxJobs) +
-                                           " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит"))
-                     ->type_name("N");
+                      translate("Arguments",
+                                "добавить к таблице CSV диапазона (без --json) числовые столбцы —\n"
+                                "те же числа, что в объекте \"values\" JSON (см. ниже)")));
+    jobsOption =
+        single(app.add_option(
+                   "-j,--jobs", jobs,
+                   translate("Arguments", "считать диапазон FROM:TO в N потоков, от 1 до ") + std::to_string(kMaxJobs) +
+                       translate("Arguments", " (по умолчанию —\nчисло ядер процессора); вывод от N не зависит")))
+            ->type_name("N");
     flag(app.add_flag("--simulate", simulate,
-                      "проверить расчёт моделированием во времени: установившиеся\n"
-                      "напряжение, пульсации и токи (с --json — объектом JSON)"));
+                      translate("Arguments",
+                                "проверить расчёт моделированием во времени: установившиеся\n"
+                                "напряжение, пульсации и токи (с --json — объектом JSON)")));
     flag(app.add_flag("--netlist", netlist,
-                      "вывести схему для SPICE (ngspice) вместо отчёта;\n"
-                      "числа в ней — с точкой, -s с ним не задаётся"));
+                      translate("Arguments",
+                                "вывести схему для SPICE (ngspice) вместо отчёта;\n"
+                                "числа в ней — с точкой, -s с ним не задаётся")));
     waveformOption = single(app.add_option("--waveform", waveform,
-                                           "с --simulate или --netlist: записать в FILE форму\n"
-                                           "напряжений и токов за три периода сети (CSV), когда\n"
-                                           "расчёт удался: при ошибке файл не создаётся и не меняется"))
+                                           translate("Arguments",
+                                                     "с --simulate или --netlist: записать в FILE форму\n"
+                                                     "напряжений и токов за три периода сети (CSV), когда\n"
+                                                     "расчёт удался: при ошибке файл не создаётся и не меняется")))
                          ->type_name("FILE");
     flag(app.add_flag("--switch-on", switchOn,
-                      "с --netlist: схема включения — сеть включается на пике ЭДС,\n"
-                      "конденсатор пуст"));
+                      translate("Arguments",
+                                "с --netlist: схема включения — сеть включается на пике ЭДС,\n"
+                                "конденсатор пуст")));
     surgeLimitOption = single(app.add_option("--surge-limit-A", surgeLimit,
-                                             "с --simulate: ток включения, под который подбирается\n"
-                                             "термистор NTC, А (по умолчанию — ударный ток диода)"))
+                                             translate("Arguments",
+                                                       "с --simulate: ток включения, под который подбирается\n"
+                                                       "термистор NTC, А (по умолчанию — ударный ток диода)")))
                            ->type_name("X");
     transformerOption = single(app.add_option("--transformer", transformer,
+                              translate("Arguments",
                                               "с --simulate: стандартный трансформатор — auto (по умолчанию,\n"
                                               "когда есть transformers.csv) выбирает наименьший подходящий,\n"
-                                              "NAME — тип из таблицы, none — без выбора"))
+                                              "NAME — тип из таблицы, none — без выбора")))
                             ->type_name("NAME");
     capacitorOption = single(app.add_option("--capacitor", capacitor,
+                              translate("Arguments",
                                             "с --simulate: конденсаторы из таблицы capacitors.csv — auto\n"
                                             "(по умолчанию) выбирает наименьшие по объёму, PART — тип из таблицы\n"
-                                            "(регистр букв не важен, достаточно начала или номера), none — без выбора"))
+                                            "(регистр букв не важен, достаточно начала или номера), none — без выбора")))
                           ->type_name("PART");
     capacitorsOption = single(app.add_option("--capacitors", capacitors,
+                              translate("Arguments",
                                              "с --simulate: своя таблица конденсаторов вместо capacitors.csv\n"
-                                             "(те же столбцы; правила серий — из capacitor_series.csv)"))
+                                             "(те же столбцы; правила серий — из capacitor_series.csv)")))
                            ->type_name("FILE");
     topologyOption = single(app.add_option("--topology", topology,
+                              translate("Arguments",
                                            "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
                                            "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),\n"
                                            "dual (± два плеча: мост на обмотке со средней точкой),\n"
-                                           "doubler (удвоитель напряжения: два диода, два конденсатора)"))
+                                           "doubler (удвоитель напряжения: два диода, два конденсатора)")))
                          ->type_name("NAME");
     filterOption = single(app.add_option("--filter", filter,
+                              translate("Arguments",
                                          "с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),\n"
                                          "crc (конденсатор, резистор, второй конденсатор),\n"
                                          "clc (конденсатор, дроссель, второй конденсатор),\n"
-                                         "lc (дроссель на входе, затем конденсатор)"))
+                                         "lc (дроссель на входе, затем конденсатор)")))
                        ->type_name("NAME");
     regulatorOption = single(app.add_option("--regulator", regulator,
+                              translate("Arguments",
                                             "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
                                             "regulators.csv; \"--regulator list\" — список стабилизаторов\n"
-                                            "(из других параметров с ним задаётся только -s)"))
+                                            "(из других параметров с ним задаётся только -s)")))
                           ->type_name("NAME");
     regulatedVOption = single(app.add_option("--regulated-V", regulatedV,
-                                             "выходное напряжение регулируемого стабилизатора, В\n"
-                                             "(для них обязательно), в пределах его диапазона"))
+                                             translate("Arguments",
+                                                       "выходное напряжение регулируемого стабилизатора, В\n"
+                                                       "(для них обязательно), в пределах его диапазона")))
                            ->type_name("X");
     ambientCOption = single(app.add_option("--ambient-C", ambientC,
-                                           "с --simulate: температура воздуха у радиатора стабилизатора\n"
-                                           "и у конденсаторов (их срок службы), °C\n"
-                                           "(по умолчанию 40), от -40 до 100"))
+                                           translate("Arguments",
+                                                     "с --simulate: температура воздуха у радиатора стабилизатора\n"
+                                                     "и у конденсаторов (их срок службы), °C\n"
+                                                     "(по умолчанию 40), от -40 до 100")))
                          ->type_name("X");
     for (ModelOption& model : modelOptions) {
-      model.option = single(app.add_option(model.name, model.text, std::string(model.help) + ",\nот " +
-                                                                       LimitText(model.limits.min) + " до " +
-                                                                       LimitText(model.limits.max)))
+      model.option = single(app.add_option(model.name, model.text,
+                                           model.help + translate("Arguments", ",\nот ") + LimitText(model.limits.min) +
+                                               translate("Arguments", " до ") + LimitText(model.limits.max)))
                          ->type_name("X");
     }
     for (ToleranceOption& tolerance : toleranceOptions) {
@@ -365,26 +420,30 @@ struct Parser {
 // text (not a number, a sign, which limit it breaks) and then the rule.
 double ReadModelNumber(const Parser::ModelOption& model) {
   const std::string& text = model.text;
-  const std::string unit = *model.unit == 0 ? std::string() : std::string(" ") + model.unit;
-  const std::string rule = std::string(model.quantity) + " задаётся числом от " + LimitText(model.limits.min) +
-                           " до " + LimitText(model.limits.max) + unit;
+  const std::string unit = model.unit.empty() ? std::string() : " " + model.unit;
+  const std::string rule = model.quantity + translate("Arguments", " задаётся числом от ") +
+                           LimitText(model.limits.min) + translate("Arguments", " до ") + LimitText(model.limits.max) +
+                           unit;
   const auto refuse = [&](const std::string& wrong) {
     throw UsageError(std::string(model.name) + ": " + Quoted(text) + " — " + wrong + "; " + rule);
   };
   std::string plain = text;
   std::replace(plain.begin(), plain.end(), ',', '.');
-  if (!plain.empty() && plain[0] == '+') refuse("знак \"+\" не пишется");
+  if (!plain.empty() && plain[0] == '+') refuse(translate("Arguments", "знак \"+\" не пишется"));
   double value = 0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (error == std::errc::result_out_of_range) {
     const bool tiny = plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos;
-    refuse(tiny ? "число слишком близко к нулю" : "число слишком велико по модулю");
+    refuse(tiny ? translate("Arguments", "число слишком близко к нулю")
+                : translate("Arguments", "число слишком велико по модулю"));
   }
   if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || std::isnan(value)) {
-    refuse("это не число");
+    refuse(translate("Arguments", "это не число"));
   }
-  if (value < model.limits.min) refuse("меньше наименьшего допустимого " + LimitText(model.limits.min) + unit);
-  if (value > model.limits.max) refuse("больше наибольшего допустимого " + LimitText(model.limits.max) + unit);
+  if (value < model.limits.min)
+    refuse(translate("Arguments", "меньше наименьшего допустимого ") + LimitText(model.limits.min) + unit);
+  if (value > model.limits.max)
+    refuse(translate("Arguments", "больше наибольшего допустимого ") + LimitText(model.limits.max) + unit);
   // "-0" is zero: adding 0 turns the negative zero into the one the outputs
   // print as 0.
   return value + 0.0;
@@ -398,7 +457,7 @@ simulation::Filter ReadFilter(const std::string& text) {
     if (SameIgnoringAsciiCase(text, key)) return filter;
     names += std::string(names.empty() ? "" : ", ") + key;
   }
-  throw UsageError("--filter: " + Quoted(text) + " — фильтр задаётся одним из слов: " + names);
+  throw UsageError("--filter: " + Quoted(text) + translate("Arguments", " — фильтр задаётся одним из слов: ") + names);
 }
 
 // --topology: one of the rectifiers' names.
@@ -409,7 +468,8 @@ simulation::Rectifier ReadTopology(const std::string& text) {
     if (SameIgnoringAsciiCase(text, key)) return rectifier;
     names += std::string(names.empty() ? "" : ", ") + key;
   }
-  throw UsageError("--topology: " + Quoted(text) + " — выпрямитель задаётся одним из слов: " + names);
+  throw UsageError("--topology: " + Quoted(text) + translate("Arguments", " — выпрямитель задаётся одним из слов: ") +
+                   names);
 }
 
 // A corner's tolerance: a decimal number of per cent from 0 to `most`.
@@ -420,7 +480,7 @@ double ReadTolerance(const std::string& name, const std::string& text, double mo
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() || !(value >= 0) ||
       !(value <= most)) {
-    throw UsageError(name + ": " + Quoted(text) + " — задаётся числом процентов от 0 до " +
+    throw UsageError(name + ": " + Quoted(text) + translate("Arguments", " — задаётся числом процентов от 0 до ") +
                      std::to_string(static_cast<int>(most)));
   }
   return value + 0.0;  // "-0": zero, not a negative zero
@@ -431,7 +491,8 @@ double ReadTolerance(const std::string& name, const std::string& text, double mo
 int ReadPick(const std::string& text) {
   const int value = ReadDecimal(text).value_or(0);
   if (value < 1) {
-    throw UsageError("--pick: " + Quoted(text) + " — номер типа диода в списке задаётся целым числом от 1");
+    throw UsageError("--pick: " + Quoted(text) +
+                     translate("Arguments", " — номер типа диода в списке задаётся целым числом от 1"));
   }
   return value;
 }
@@ -439,7 +500,8 @@ int ReadPick(const std::string& text) {
 int ReadJobs(const std::string& text) {
   const int value = ReadDecimal(text).value_or(0);
   if (value < 1 || value > kMaxJobs) {
-    throw UsageError("--jobs: " + Quoted(text) + " — число потоков задаётся целым числом от 1 до " +
+    throw UsageError("--jobs: " + Quoted(text) +
+                     translate("Arguments", " — число потоков задаётся целым числом от 1 до ") +
                      std::to_string(kMaxJobs));
   }
   return value;
@@ -450,12 +512,19 @@ int DefaultJobs() { return std::clamp(static_cast<int>(std::thread::hardware_con
 Encoding ReadEncoding(const std::string& text) {
   if (SameIgnoringAsciiCase(text, "cp1251")) return Encoding::Cp1251;
   if (SameIgnoringAsciiCase(text, "utf-8")) return Encoding::Utf8;
-  throw UsageError("--encoding: " + Quoted(text) + " — кодировка отчёта задаётся как cp1251 или utf-8");
+  throw UsageError("--encoding: " + Quoted(text) +
+                   translate("Arguments", " — кодировка отчёта задаётся как cp1251 или utf-8"));
+}
+
+words::Language ReadLanguage(const std::string& text) {
+  if (const std::optional<words::Language> language = words::LanguageOfCode(text)) return *language;
+  throw UsageError("--lang: " + Quoted(text) + translate("Arguments", " — язык задаётся как ru или en"));
 }
 
 char ReadSeparator(const std::string& text) {
   if (text != "." && text != ",") {
-    throw UsageError("--separator: " + Quoted(text) + " — десятичный разделитель задаётся как \".\" или \",\"");
+    throw UsageError("--separator: " + Quoted(text) +
+                     translate("Arguments", " — десятичный разделитель задаётся как \".\" или \",\""));
   }
   return text[0];
 }
@@ -487,9 +556,11 @@ void CheckExtras(const CLI::App& app) {
   for (const std::string& extra : app.remaining()) {
     if (extra == "--") continue;
     if (extra.size() > 1 && extra[0] == '-') {
-      throw UsageError(Quoted(extra) + ": неизвестный параметр; допустимы " + OptionNames(app));
+      throw UsageError(Quoted(extra) + translate("Arguments", ": неизвестный параметр; допустимы ") +
+                       OptionNames(app));
     }
-    throw UsageError(Quoted(extra) + ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS");
+    throw UsageError(Quoted(extra) +
+                     translate("Arguments", ": лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS"));
   }
 }
 
@@ -497,16 +568,19 @@ void CheckExtras(const CLI::App& app) {
 bool IsRegulatorList(const std::string& text) { return SameIgnoringAsciiCase(text, "list"); }
 
 // "--regulator list" prints the table's names and nothing else: of the
-// other options only the decimal separator of its numbers has a say.
+// other options only the decimal separator of its numbers and the language
+// of its words have a say.
 void RefuseBesideRegulatorList(const Parser& parser) {
   std::string given;
   for (const CLI::Option* option : parser.app.get_options()) {
-    if (option == parser.regulatorOption || option == parser.separatorOption || option->count() == 0) continue;
+    if (option == parser.regulatorOption || option == parser.separatorOption || option == parser.languageOption ||
+        option->count() == 0)
+      continue;
     given += (given.empty() ? "" : ", ") + OptionName(*option);
   }
   if (!given.empty()) {
-    throw UsageError("--regulator list: выводит только список стабилизаторов; " + given +
-                     " с ним не задаются (допустим только -s/--separator)");
+    throw UsageError(translate("Arguments", "--regulator list: выводит только список стабилизаторов; ") + given +
+                     translate("Arguments", " с ним не задаются (допустим только -s/--separator)"));
   }
 }
 
@@ -516,30 +590,36 @@ void RefuseBesideRegulatorList(const Parser& parser) {
 void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
   const bool regulator = parser.regulatorOption->count() > 0;
   if (!regulator && parser.regulatedVOption->count() > 0) {
-    throw UsageError("--regulated-V задаётся только вместе с --regulator");
+    throw UsageError(translate("Arguments", "--regulated-V задаётся только вместе с --regulator"));
   }
   // The air around the regulator's heat sink and the capacitors' endurance.
   if (!result.simulate && parser.ambientCOption->count() > 0) {
-    throw UsageError("--ambient-C задаётся только с --simulate");
+    throw UsageError(translate("Arguments", "--ambient-C задаётся только с --simulate"));
   }
   constexpr simulation::OverrideLimits kAmbientCLimits{-40, 100};
   if (parser.ambientCOption->count() > 0) {
-    const Parser::ModelOption option{"--ambient-C", "", nullptr, kAmbientCLimits, "температура воздуха", "°C",
-                                     parser.ambientC};
+    const Parser::ModelOption option{
+        "--ambient-C",  "", nullptr, kAmbientCLimits, translate("Arguments", "температура воздуха"), "°C",
+        parser.ambientC};
     result.ambient_C = ReadModelNumber(option);
   }
   if (!regulator) return;
-  if (!result.simulate) throw UsageError("--regulator задаётся только с --simulate");
+  if (!result.simulate) throw UsageError(translate("Arguments", "--regulator задаётся только с --simulate"));
   if (parser.regulator.empty()) {
-    throw UsageError("--regulator: имя стабилизатора не задано; список: " + std::string(kProgramName) +
-                     " --regulator list");
+    throw UsageError(translate("Arguments", "--regulator: имя стабилизатора не задано; список: ") +
+                     std::string(kProgramName) + " --regulator list");
   }
   result.regulator = parser.regulator;
   // From the lowest reference of a regulator to what the supply can give.
   constexpr simulation::OverrideLimits kRegulatedVLimits{1, 100};
   if (parser.regulatedVOption->count() > 0) {
-    const Parser::ModelOption option{"--regulated-V", "", nullptr, kRegulatedVLimits,
-                                     "выходное напряжение стабилизатора", "В", parser.regulatedV};
+    const Parser::ModelOption option{"--regulated-V",
+                                     "",
+                                     nullptr,
+                                     kRegulatedVLimits,
+                                     translate("Arguments", "выходное напряжение стабилизатора"),
+                                     translate("Arguments", "В"),
+                                     parser.regulatedV};
     result.regulated_V = ReadModelNumber(option);
   }
 }
@@ -582,6 +662,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     result.pick = ReadPick(parser.pick);
   }
   if (parser.encodingOption->count() > 0) result.encoding = ReadEncoding(parser.encoding);
+  if (parser.languageOption->count() > 0) result.language = ReadLanguage(parser.language);
   result.numbers = parser.numbers;
   result.jobs = parser.jobsOption->count() > 0 ? ReadJobs(parser.jobs) : DefaultJobs();
 
@@ -605,22 +686,25 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   // The doubler's stack is a capacitor input by nature: a filter without a
   // variant after it is refused here, with its name.
   if (!simulation::FilterFollows(result.overrides.rectifier, result.overrides.filter)) {
-    throw UsageError(std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
-                     " не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — "
-                     "его пара конденсаторов (--filter c, crc или clc)");
+    throw UsageError(
+        std::string("--filter ") + simulation::CaseOf(result.overrides.filter).key +
+        translate("Arguments",
+                  " не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — "
+                  "его пара конденсаторов (--filter c, crc или clc)"));
   }
   // The parts of a filter belong to it alone.
   const simulation::Filter filter = result.overrides.filter;
   if (filter != simulation::Filter::Crc && parser.app.get_option("--filter-ohm")->count() > 0) {
-    throw UsageError("--filter-ohm задаётся только с --filter crc");
+    throw UsageError(translate("Arguments", "--filter-ohm задаётся только с --filter crc"));
   }
   if (filter != simulation::Filter::Crc && filter != simulation::Filter::Clc &&
       parser.app.get_option("--second-capacitance-uf")->count() > 0) {
-    throw UsageError("--second-capacitance-uf задаётся только с --filter crc или clc");
+    throw UsageError(translate("Arguments", "--second-capacitance-uf задаётся только с --filter crc или clc"));
   }
   if (filter != simulation::Filter::ChokeInput && filter != simulation::Filter::Clc) {
     for (const char* name : {"--choke-mh", "--choke-ohm"}) {
-      if (parser.app.get_option(name)->count() > 0) throw UsageError(std::string(name) + " задаётся только с --filter lc или clc");
+      if (parser.app.get_option(name)->count() > 0)
+        throw UsageError(std::string(name) + translate("Arguments", " задаётся только с --filter lc или clc"));
     }
   }
   // The corners are simulated with --simulate alone; the netlist is the
@@ -628,27 +712,35 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {
     if (tolerance.option->count() == 0) continue;
     if (!result.simulate) {
-      throw UsageError(std::string(tolerance.name) + " задаётся только с --simulate: отклонения сети и ёмкости "
-                       "моделируются в его углах, схема для SPICE — номинальная");
+      throw UsageError(std::string(tolerance.name) +
+                       translate("Arguments",
+                                 " задаётся только с --simulate: отклонения сети и ёмкости "
+                                 "моделируются в его углах, схема для SPICE — номинальная"));
     }
     result.tolerances.*tolerance.member = ReadTolerance(tolerance.name, tolerance.text, tolerance.most);
   }
   const bool simulation = result.simulate || result.netlist;
   result.switchOn = parser.switchOn;
   if (result.switchOn && !result.netlist) {
-    throw UsageError("--switch-on: схема включения выводится только с --netlist");
+    throw UsageError(translate("Arguments", "--switch-on: схема включения выводится только с --netlist"));
   }
   if (parser.surgeLimitOption->count() > 0) {
-    if (!result.simulate) throw UsageError("--surge-limit-A задаётся только с --simulate");
+    if (!result.simulate) throw UsageError(translate("Arguments", "--surge-limit-A задаётся только с --simulate"));
     // From a small signal diode's surge to a large bridge's, with room.
     constexpr simulation::OverrideLimits kSurgeLimitA{0.1, 100000};
-    const Parser::ModelOption surgeLimit{"--surge-limit-A", "", nullptr, kSurgeLimitA,
-                                         "предел первого пика тока при включении", "А", parser.surgeLimit};
+    const Parser::ModelOption surgeLimit{"--surge-limit-A",
+                                         "",
+                                         nullptr,
+                                         kSurgeLimitA,
+                                         translate("Arguments", "предел первого пика тока при включении"),
+                                         translate("Arguments", "А"),
+                                         parser.surgeLimit};
     result.surgeLimit_A = ReadModelNumber(surgeLimit);
   }
   if (parser.transformerOption->count() > 0) {
-    if (!result.simulate) throw UsageError("--transformer задаётся только с --simulate");
-    if (parser.transformer.empty()) throw UsageError("--transformer: задаётся auto, none или тип из таблицы");
+    if (!result.simulate) throw UsageError(translate("Arguments", "--transformer задаётся только с --simulate"));
+    if (parser.transformer.empty())
+      throw UsageError(translate("Arguments", "--transformer: задаётся auto, none или тип из таблицы"));
     // The two words in any letter case, as a part's name (matched once the
     // table is read) and every other name of the command line.
     result.transformer = parser.transformer;
@@ -657,42 +749,49 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     }
   }
   if (parser.capacitorOption->count() > 0) {
-    if (!result.simulate) throw UsageError("--capacitor задаётся только с --simulate");
-    if (parser.capacitor.empty()) throw UsageError("--capacitor: задаётся auto, none или тип из таблицы");
+    if (!result.simulate) throw UsageError(translate("Arguments", "--capacitor задаётся только с --simulate"));
+    if (parser.capacitor.empty()) throw UsageError(translate("Arguments", "--capacitor: задаётся auto, none или тип из таблицы"));
     result.capacitor = parser.capacitor;
   }
   if (parser.capacitorsOption->count() > 0) {
-    if (!result.simulate) throw UsageError("--capacitors задаётся только с --simulate");
-    if (parser.capacitors.empty()) throw UsageError("--capacitors: не задано имя файла");
+    if (!result.simulate) throw UsageError(translate("Arguments", "--capacitors задаётся только с --simulate"));
+    if (parser.capacitors.empty()) throw UsageError(translate("Arguments", "--capacitors: не задано имя файла"));
     result.capacitors = parser.capacitors;
   }
   ReadRegulatorOptions(parser, result);
   if (result.simulate && result.netlist) {
-    throw UsageError("--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE");
+    throw UsageError(translate(
+        "Arguments", "--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE"));
   }
   if (!simulation && (result.waveform || anyModelOption)) {
-    throw UsageError("--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist");
+    throw UsageError(
+        translate("Arguments", "--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist"));
   }
   if (simulation && result.checkCatalog) {
-    throw UsageError("--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются");
+    throw UsageError(
+        translate("Arguments", "--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются"));
   }
-  if (result.netlist && result.json) throw UsageError("--netlist: схема выводится текстом, без --json");
+  if (result.netlist && result.json)
+    throw UsageError(translate("Arguments", "--netlist: схема выводится текстом, без --json"));
   if (result.netlist && parser.separatorOption->count() > 0) {
-    throw UsageError("--separator: схема для SPICE и её форма (--waveform) пишут числа с точкой; с --netlist "
-                     "разделитель не задаётся");
+    throw UsageError(translate("Arguments",
+                               "--separator: схема для SPICE и её форма (--waveform) пишут числа с точкой; с "
+                               "--netlist разделитель не задаётся"));
   }
 
   const bool anyInput = std::any_of(std::begin(parser.inputOptions), std::end(parser.inputOptions),
                                     [](const CLI::Option* option) { return option->count() > 0; });
   if (result.checkCatalog) {
     if (anyInput) {
-      throw UsageError("--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются");
+      throw UsageError(translate(
+          "Arguments", "--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются"));
     }
     if (result.json || result.pick || result.output || result.encoding || result.numbers ||
         parser.jobsOption->count() > 0) {
-      throw UsageError(
+      throw UsageError(translate(
+          "Arguments",
           "--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding, --values и --jobs с ним "
-          "не задаются");
+          "не задаются"));
     }
     return result;
   }
@@ -704,15 +803,15 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     missing += kInputArguments[i]->name;
   }
   if (!missing.empty()) {
-    std::string message = "VOLTS MILLIAMPS MILLIVOLTS: не хватает аргументов (нет ";
+    std::string message = translate("Arguments", "VOLTS MILLIAMPS MILLIVOLTS: не хватает аргументов (нет ");
     message += missing;
-    message += "); задаются ";
+    message += translate("Arguments", "); задаются ");
     message += InputSummary(kVoltsArgument);
     message += ", ";
     message += InputSummary(kMilliampsArgument);
-    message += " и ";
+    message += translate("Arguments", " и ");
     message += InputSummary(kMillivoltsArgument);
-    message += ", или только --check-catalog";
+    message += translate("Arguments", ", или только --check-catalog");
     throw UsageError(message);
   }
   result.volts = ParseInputRange(parser.inputs[0], kVoltsArgument);
@@ -721,28 +820,35 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
 
   if (simulation && result.sweep()) {
     throw UsageError(std::string(result.simulate ? "--simulate" : "--netlist") +
-                     ": моделируется один расчёт, а не диапазон FROM:TO");
+                     translate("Arguments", ": моделируется один расчёт, а не диапазон FROM:TO"));
   }
   if (result.pick && result.sweep()) {
-    throw UsageError("--pick: " + Quoted(result.pickText) +
-                     " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO");
+    throw UsageError(
+        "--pick: " + Quoted(result.pickText) +
+        translate("Arguments", " — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO"));
   }
   if (result.encoding && (result.json || result.sweep() || simulation)) {
-    throw UsageError("--encoding: " + Quoted(parser.encoding) +
-                     " — кодировка выбирается только для отчёта; JSON, CSV и вывод моделирования всегда в UTF-8");
+    throw UsageError(
+        "--encoding: " + Quoted(parser.encoding) +
+        translate("Arguments",
+                  " — кодировка выбирается только для отчёта; JSON, CSV и вывод моделирования всегда в UTF-8"));
   }
   if (result.numbers && !result.json && !result.sweep()) {
     throw UsageError(
-        "--values: числовые столбцы добавляются к таблице CSV диапазона FROM:TO; отчёт одного расчёта их не "
-        "содержит (числа одного расчёта — в \"values\" вывода --json)");
+        translate("Arguments",
+                  "--values: числовые столбцы добавляются к таблице CSV диапазона FROM:TO; отчёт одного расчёта их не "
+                  "содержит (числа одного расчёта — в \"values\" вывода --json)"));
   }
   if (result.numbers && result.json) {
-    throw UsageError("--values: числовые столбцы добавляются только к таблице CSV; в JSON числа всегда есть — "
-                     "в объекте \"values\"" + std::string(simulation ? ", а у --simulate свои ключи" : ""));
+    throw UsageError(translate("Arguments",
+                               "--values: числовые столбцы добавляются только к таблице CSV; в JSON числа всегда есть — "
+                               "в объекте \"values\"") +
+                     (simulation ? translate("Arguments", ", а у --simulate свои ключи") : std::string()));
   }
   if (parser.jobsOption->count() > 0 && !result.sweep()) {
-    throw UsageError("--jobs: в несколько потоков считается только диапазон FROM:TO; один расчёт идёт в одном "
-                     "потоке");
+    throw UsageError(translate("Arguments",
+                               "--jobs: в несколько потоков считается только диапазон FROM:TO; один расчёт идёт в одном "
+                               "потоке"));
   }
   return result;
 }
@@ -756,10 +862,10 @@ std::string VersionText() { return std::string(kProgramName) + " (Dorvantel) " +
 
 std::string PickOutOfRangeMessage(const std::string& pickText, int itemCount) {
   if (itemCount == 0) {
-    return "--pick: " + Quoted(pickText) + " — ни один тип диода не подходит, выбрать нечего";
+    return "--pick: " + Quoted(pickText) + translate("Arguments", " — ни один тип диода не подходит, выбрать нечего");
   }
-  return "--pick: " + Quoted(pickText) + " — подходящих типов диодов " + std::to_string(itemCount) +
-         ", номер задаётся от 1 до " + std::to_string(itemCount);
+  return "--pick: " + Quoted(pickText) + translate("Arguments", " — подходящих типов диодов ") +
+         std::to_string(itemCount) + translate("Arguments", ", номер задаётся от 1 до ") + std::to_string(itemCount);
 }
 
 }  // namespace dorvantel::cli

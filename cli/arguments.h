@@ -8,6 +8,7 @@
 #include "simulation/corners.h"
 #include "simulation/regulator_check.h"
 #include "simulation/supply_model.h"
+#include "wording/language.h"
 
 namespace dorvantel::cli {
 
@@ -33,6 +34,8 @@ struct Arguments {
   bool checkCatalog = false;
   // --encoding; without it, UTF-8 on a terminal and Windows-1251 elsewhere.
   std::optional<Encoding> encoding;
+  // --lang: the language of the texts and the report, instead of the desktop's.
+  std::optional<words::Language> language;
   // --values: the CSV of a sweep gets the numeric columns too.
   bool numbers = false;
   // Threads that compute a sweep: --jobs, or the number of cores.

@@ -1,6 +1,7 @@
 #include "cli/capacitor_output.h"
 
 #include "cli/usage_error.h"
+#include "core/translate.h"
 #include "parts/part_names.h"
 #include "parts/table_file.h"
 #include "platform/data_files.h"
@@ -11,10 +12,12 @@ namespace dorvantel::cli {
 namespace {
 
 using namespace dorvantel::simulation;
+using words::translate;
 
 std::filesystem::path Found(PartsTable table) {
   const auto file = FindTableFile(table, DataSearchFolders());
-  if (!file) throw RunError(std::string("--capacitor: таблица ") + TableFileName(table) + " не найдена");
+  if (!file) throw RunError(translate("CapacitorOutput", "--capacitor: таблица ") + TableFileName(table) +
+                            translate("CapacitorOutput", " не найдена"));
   return *file;
 }
 
@@ -66,9 +69,9 @@ CapacitorSetup CapacitorSetupOf(const Arguments& a) {
     throw UsageError("--capacitor: " + words::AmbiguousNameText(*a.capacitor, names));
   }
   if (!match.found) {
-    throw UsageError("--capacitor: \"" + *a.capacitor + "\" — нет в таблице " +
+    throw UsageError("--capacitor: \"" + *a.capacitor + translate("CapacitorOutput", "\" — нет в таблице ") +
                      (a.capacitors ? *a.capacitors : std::string(TableFileName(PartsTable::Capacitors))) +
-                     "; задаётся auto, none или тип из неё");
+                     translate("CapacitorOutput", "; задаётся auto, none или тип из неё"));
   }
   setup.request = {CapacitorRequest::Kind::Named, *match.found};
   return setup;
@@ -76,14 +79,14 @@ CapacitorSetup CapacitorSetupOf(const Arguments& a) {
 
 std::string CapacitorText(const CapacitorCheck& check, Rectifier rectifier, double ambient_C,
                           const std::vector<std::string>& notes, char separator) {
-  std::string text = "\nКонденсаторы из таблицы:\n";
+  std::string text = translate("CapacitorOutput", "\nКонденсаторы из таблицы:\n");
   for (const CapacitorChoice& choice : check.positions) {
     text += words::CapacitorPositionName(choice.duty.position, rectifier) + ": " +
             (choice.pick ? words::CapacitorSummary(*choice.pick, choice.duty.ripple_Hz, ambient_C, separator)
                          : words::CapacitorNeedText(choice.duty, separator)) +
             "\n";
   }
-  for (const std::string& note : notes) text += "Внимание: " + note + "\n";
+  for (const std::string& note : notes) text += translate("CapacitorOutput", "Внимание: ") + note + "\n";
   return text;
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/translate.h"
+
 namespace dorvantel::cli {
 namespace {
 
@@ -17,40 +19,55 @@ struct NumberSource {
 const std::vector<NumberSource>& Sources() {
   using V = const DesignValues&;
   static const std::vector<NumberSource> sources = {
-      {{"output_voltage_V", "выходное напряжение, В (Edit1, VOLTS)"}, [](V v) { return std::optional(v.output_voltage_V); }},
-      {{"output_current_mA", "ток нагрузки, мА (Edit2, MILLIAMPS)"}, [](V v) { return std::optional(v.output_current_mA); }},
-      {{"ripple_mV", "амплитуда пульсаций, мВ (Edit3, MILLIVOLTS)"}, [](V v) { return std::optional(v.ripple_mV); }},
-      {{"secondary_voltage_V", "напряжение вторичной обмотки трансформатора, В (Uent)"},
+      {{"output_voltage_V", QT_TRANSLATE_NOOP("FieldNumbers", "выходное напряжение, В (Edit1, VOLTS)")},
+       [](V v) { return std::optional(v.output_voltage_V); }},
+      {{"output_current_mA", QT_TRANSLATE_NOOP("FieldNumbers", "ток нагрузки, мА (Edit2, MILLIAMPS)")},
+       [](V v) { return std::optional(v.output_current_mA); }},
+      {{"ripple_mV", QT_TRANSLATE_NOOP("FieldNumbers", "амплитуда пульсаций, мВ (Edit3, MILLIVOLTS)")},
+       [](V v) { return std::optional(v.ripple_mV); }},
+      {{"secondary_voltage_V",
+        QT_TRANSLATE_NOOP("FieldNumbers", "напряжение вторичной обмотки трансформатора, В (Uent)")},
        [](V v) { return std::optional(v.secondary_voltage_V); }},
-      {{"secondary_current_A", "ток вторичной обмотки трансформатора, А (Ient)"},
+      {{"secondary_current_A", QT_TRANSLATE_NOOP("FieldNumbers", "ток вторичной обмотки трансформатора, А (Ient)")},
        [](V v) { return std::optional(v.secondary_current_A); }},
-      {{"transformer_power_W", "мощность вторичной обмотки трансформатора, Вт (Ptr)"},
+      {{"transformer_power_W",
+        QT_TRANSLATE_NOOP("FieldNumbers", "мощность вторичной обмотки трансформатора, Вт (Ptr)")},
        [](V v) { return std::optional(v.secondary_power_W); }},
-      {{"required_reverse_voltage_V", "обратное напряжение, которое должны выдерживать диоды, В (Urev)"},
+      {{"required_reverse_voltage_V",
+        QT_TRANSLATE_NOOP("FieldNumbers", "обратное напряжение, которое должны выдерживать диоды, В (Urev)")},
        [](V v) { return std::optional(v.required_reverse_voltage_V); }},
-      {{"required_forward_current_A", "прямой ток, который должны выдерживать диоды, А (Idir)"},
+      {{"required_forward_current_A",
+        QT_TRANSLATE_NOOP("FieldNumbers", "прямой ток, который должны выдерживать диоды, А (Idir)")},
        [](V v) { return std::optional(v.required_forward_current_A); }},
-      {{"fitting_diode_count", "число подходящих типов диодов (пунктов списка diodsel)"},
+      {{"fitting_diode_count",
+        QT_TRANSLATE_NOOP("FieldNumbers", "число подходящих типов диодов (пунктов списка diodsel)")},
        [](V v) { return std::optional<double>(v.fitting_diode_count); }},
-      {{"diode_forward_voltage_V", "прямое падение напряжения выбранного типа, В (Upad; -1 — нет в каталоге)"},
+      {{"diode_forward_voltage_V",
+        QT_TRANSLATE_NOOP("FieldNumbers", "прямое падение напряжения выбранного типа, В (Upad; -1 — нет в каталоге)")},
        [](V v) { return v.diode.forward_voltage_V; }},
-      {{"diode_reverse_voltage_V", "наибольшее обратное напряжение выбранного типа, В (Uobr)"},
+      {{"diode_reverse_voltage_V",
+        QT_TRANSLATE_NOOP("FieldNumbers", "наибольшее обратное напряжение выбранного типа, В (Uobr)")},
        [](V v) { return v.diode.max_reverse_voltage_V; }},
-      {{"diode_forward_current_A", "средний прямой ток выбранного типа, А (Ipr)"},
+      {{"diode_forward_current_A", QT_TRANSLATE_NOOP("FieldNumbers", "средний прямой ток выбранного типа, А (Ipr)")},
        [](V v) { return v.diode.forward_current_A; }},
-      {{"diode_reverse_current_mA", "обратный ток выбранного типа, мА (Iobr)"},
+      {{"diode_reverse_current_mA", QT_TRANSLATE_NOOP("FieldNumbers", "обратный ток выбранного типа, мА (Iobr)")},
        [](V v) { return v.diode.reverse_current_mA; }},
-      {{"diode_power_W", "мощность, рассеиваемая на одном диоде, Вт (Pras)"}, [](V v) { return v.diode.power_W; }},
-      {{"diodes_power_loss_W", "мощность потерь на диодах, Вт (Ppoter)"}, [](V v) { return v.diode.loss_W; }},
-      {{"heatsink_area_cm2", "площадь теплоотвода каждого диода, кв. см (Cool)"},
+      {{"diode_power_W", QT_TRANSLATE_NOOP("FieldNumbers", "мощность, рассеиваемая на одном диоде, Вт (Pras)")},
+       [](V v) { return v.diode.power_W; }},
+      {{"diodes_power_loss_W", QT_TRANSLATE_NOOP("FieldNumbers", "мощность потерь на диодах, Вт (Ppoter)")},
+       [](V v) { return v.diode.loss_W; }},
+      {{"heatsink_area_cm2", QT_TRANSLATE_NOOP("FieldNumbers", "площадь теплоотвода каждого диода, кв. см (Cool)")},
        [](V v) { return v.diode.heatsink_area_cm2; }},
-      {{"required_capacitance_uF", "ёмкость конденсатора фильтра, не менее, мкФ (Ccond)"},
+      {{"required_capacitance_uF",
+        QT_TRANSLATE_NOOP("FieldNumbers", "ёмкость конденсатора фильтра, не менее, мкФ (Ccond)")},
        [](V v) { return std::optional(v.required_capacitance_uF); }},
-      {{"required_capacitor_voltage_V", "рабочее напряжение конденсатора, не менее, В (Ucond)"},
+      {{"required_capacitor_voltage_V",
+        QT_TRANSLATE_NOOP("FieldNumbers", "рабочее напряжение конденсатора, не менее, В (Ucond)")},
        [](V v) { return std::optional(v.required_capacitor_voltage_V); }},
-      {{"capacitor_capacitance_uF", "ёмкость стандартного конденсатора, мкФ (Cond)"},
+      {{"capacitor_capacitance_uF", QT_TRANSLATE_NOOP("FieldNumbers", "ёмкость стандартного конденсатора, мкФ (Cond)")},
        [](V v) { return v.capacitor ? std::optional(v.capacitor->capacitance_uF) : std::nullopt; }},
-      {{"capacitor_voltage_V", "рабочее напряжение стандартного конденсатора, В (Cond)"},
+      {{"capacitor_voltage_V",
+        QT_TRANSLATE_NOOP("FieldNumbers", "рабочее напряжение стандартного конденсатора, В (Cond)")},
        [](V v) { return v.capacitor ? std::optional(v.capacitor->voltage_V) : std::nullopt; }},
   };
   return sources;
@@ -112,7 +129,7 @@ std::string NumberKeysHelp() {
   for (const NumberKey& key : NumberKeys()) {
     std::string name(key.name);
     name.resize(std::max<std::size_t>(name.size() + 1, 30), ' ');
-    text += "  " + name + std::string(key.meaning) + "\n";
+    text += "  " + name + words::translate("FieldNumbers", std::string(key.meaning).c_str()) + "\n";
   }
   return text;
 }

@@ -20,7 +20,7 @@ namespace dorvantel::cli {
 
 struct NumberKey {
   std::string_view name;     // "secondary_voltage_V"
-  std::string_view meaning;  // for --help, in Russian
+  std::string_view meaning;  // for --help, in Russian, translated where it is shown
 };
 
 // Every key in output order.

@@ -9,6 +9,11 @@
 namespace dorvantel::cli {
 namespace {
 
+using words::translate;
+
+// A word of the arguments' table (quantity, role, unit) in the language spoken.
+std::string Word(std::string_view word) { return translate("InputRange", std::string(word).c_str()); }
+
 [[noreturn]] void Refuse(const InputArgument& input, std::string_view text, std::string_view problem = {}) {
   std::string message(input.name);
   message += ": ";
@@ -24,9 +29,9 @@ namespace {
 
 // "от 1 до 100"
 std::string Bounds(const InputLimits& limits) {
-  std::string text = "от ";
+  std::string text = translate("InputRange", "от ");
   text += std::to_string(limits.minimum);
-  text += " до ";
+  text += translate("InputRange", " до ");
   text += std::to_string(limits.maximum);
   return text;
 }
@@ -58,37 +63,37 @@ std::vector<int> InputRange::values() const {
 }
 
 std::string InputRule(const InputArgument& input) {
-  std::string rule(input.quantity);
-  rule += " задаётся ";
+  std::string rule = Word(input.quantity);
+  rule += translate("InputRange", " задаётся ");
   rule += Bounds(input.limits);
   rule += ' ';
-  rule += input.unit;
-  rule += " с шагом ";
+  rule += Word(input.unit);
+  rule += translate("InputRange", " с шагом ");
   rule += std::to_string(input.limits.step);
   return rule;
 }
 
 std::string InputHelp(const InputArgument& input) {
-  std::string help(input.role);
+  std::string help = Word(input.role);
   help += ", ";
-  help += input.unit;
+  help += Word(input.unit);
   help += ": ";
   help += Bounds(input.limits);
   if (input.limits.step != 1) {
-    help += ", кратно ";
+    help += translate("InputRange", ", кратно ");
     help += std::to_string(input.limits.step);
   }
   return help;
 }
 
 std::string InputSummary(const InputArgument& input) {
-  std::string summary(input.quantity);
+  std::string summary = Word(input.quantity);
   summary += " (";
   summary += Bounds(input.limits);
   summary += ' ';
-  summary += input.unit;
+  summary += Word(input.unit);
   if (input.limits.step != 1) {
-    summary += " с шагом ";
+    summary += translate("InputRange", " с шагом ");
     summary += std::to_string(input.limits.step);
   }
   summary += ')';
@@ -110,14 +115,17 @@ InputRange ParseInputRange(std::string_view text, const InputArgument& input) {
   const std::string_view from = text.substr(0, colon);
   const std::string_view to = text.substr(colon + 1);
   if (to.find(':') != std::string_view::npos) {
-    Refuse(input, text, "ожидается одно значение или диапазон FROM:TO с одним двоеточием");
+    Refuse(input, text, translate("InputRange", "ожидается одно значение или диапазон FROM:TO с одним двоеточием"));
   }
   if (!ReadValue(from, limits, range.from)) {
-    Refuse(input, text, "начало диапазона " + Quoted(from) + " не подходит");
+    Refuse(input, text,
+           translate("InputRange", "начало диапазона ") + Quoted(from) + translate("InputRange", " не подходит"));
   }
-  if (!ReadValue(to, limits, range.to)) Refuse(input, text, "конец диапазона " + Quoted(to) + " не подходит");
+  if (!ReadValue(to, limits, range.to))
+    Refuse(input, text,
+           translate("InputRange", "конец диапазона ") + Quoted(to) + translate("InputRange", " не подходит"));
   if (range.from > range.to) {
-    Refuse(input, text, "начало диапазона больше его конца (FROM:TO, FROM не больше TO)");
+    Refuse(input, text, translate("InputRange", "начало диапазона больше его конца (FROM:TO, FROM не больше TO)"));
   }
   return range;
 }

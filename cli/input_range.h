@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/field_set.h"
+#include "core/translate.h"
 
 namespace dorvantel::cli {
 
@@ -20,10 +21,16 @@ struct InputArgument {
   std::string_view unit;      // "В"
 };
 
-inline constexpr InputArgument kVoltsArgument{"VOLTS", kVoltsInput, "напряжение", "выходное напряжение", "В"};
-inline constexpr InputArgument kMilliampsArgument{"MILLIAMPS", kMilliampsInput, "ток", "ток нагрузки", "мА"};
-inline constexpr InputArgument kMillivoltsArgument{"MILLIVOLTS", kMillivoltsInput, "амплитуда пульсаций",
-                                                   "амплитуда пульсаций", "мВ"};
+// The words are translated where they are used (context "InputRange").
+inline constexpr InputArgument kVoltsArgument{"VOLTS", kVoltsInput, QT_TRANSLATE_NOOP("InputRange", "напряжение"),
+                                              QT_TRANSLATE_NOOP("InputRange", "выходное напряжение"),
+                                              QT_TRANSLATE_NOOP("InputRange", "В")};
+inline constexpr InputArgument kMilliampsArgument{"MILLIAMPS", kMilliampsInput, QT_TRANSLATE_NOOP("InputRange", "ток"),
+                                                  QT_TRANSLATE_NOOP("InputRange", "ток нагрузки"),
+                                                  QT_TRANSLATE_NOOP("InputRange", "мА")};
+inline constexpr InputArgument kMillivoltsArgument{
+    "MILLIVOLTS", kMillivoltsInput, QT_TRANSLATE_NOOP("InputRange", "амплитуда пульсаций"),
+    QT_TRANSLATE_NOOP("InputRange", "амплитуда пульсаций"), QT_TRANSLATE_NOOP("InputRange", "мВ")};
 inline constexpr std::array<const InputArgument*, 3> kInputArguments = {&kVoltsArgument, &kMilliampsArgument,
                                                                         &kMillivoltsArgument};
 

@@ -16,15 +16,19 @@
 #include "cli/render.h"
 #include "cli/usage_error.h"
 #include "core/regional_settings.h"
+#include "core/translate.h"
 #include "platform/data_files.h"
 #include "simulation/steady_state.h"
 #include "wording/catalog_words.h"
+#include "wording/language.h"
 #include "wording/simulation_words.h"
+#include "wording/translation_file.h"
 
 namespace {
 
 using namespace dorvantel;
 using namespace dorvantel::cli;
+using words::translate;
 
 constexpr int kDone = 0;
 constexpr int kNotDelivered = 1;
@@ -32,11 +36,14 @@ constexpr int kBadArguments = 2;
 
 void Complain(const std::string& message) { std::cerr << kProgramName << ": " << message << '\n' << std::flush; }
 
+// Made in the language spoken before anything runs: the last resort below
+// only writes it out.
+std::string uncaughtErrorMessage;
+
 // The last resort for an error that nothing caught (one thrown where no
 // exception may pass): the program's own message and status, not an abort.
 [[noreturn]] void EndOnUncaughtError() {
-  static constexpr char kMessage[] = "dorvantel-report: внутренняя ошибка, расчёт прерван\n";
-  const ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  const ssize_t ignored = ::write(STDERR_FILENO, uncaughtErrorMessage.data(), uncaughtErrorMessage.size());
   static_cast<void>(ignored);
   _exit(kNotDelivered);
 }
@@ -108,7 +115,9 @@ int Run(const std::vector<std::string>& args) {
     if (arguments.sweep()) {
       StreamSweep(arguments, *base, *out, STDERR_FILENO, toTerminal);
     } else {
-      const Encoding encoding = arguments.encoding.value_or(toTerminal ? Encoding::Utf8 : Encoding::Cp1251);
+      // Without --encoding: readable on a terminal, the report file's bytes elsewhere.
+      std::optional<Encoding> encoding = arguments.encoding;
+      if (!encoding && toTerminal) encoding = Encoding::Utf8;
       // Everything computed and every table read: only now is a file written.
       const Rendered rendered = RenderSingle(arguments, *base, encoding);
       if (rendered.waveformCsv) WriteFileAtomically(*arguments.waveform, *rendered.waveformCsv);
@@ -124,34 +133,47 @@ int Run(const std::vector<std::string>& args) {
   return kDone;
 }
 
+// The language of the run: --lang, or else the desktop's. Its translation is
+// installed before the arguments are parsed, whose help and refusals are
+// already in it; without the translation file the program speaks Russian.
+void SpeakChosenLanguage(const std::vector<std::string>& args) {
+  const words::Language language = words::ProgramLanguage(args);
+  if (language == words::Language::Russian) return;
+  const std::optional<std::filesystem::path> file = words::FindTranslationFile(language, words::TranslationFolders());
+  if (file) words::InstallTranslationFile(language, *file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  SpeakChosenLanguage(args);
+  uncaughtErrorMessage =
+      std::string(kProgramName) + ": " + translate("ReportProgram", "внутренняя ошибка, расчёт прерван") + "\n";
   std::set_terminate(EndOnUncaughtError);
   // A closed pipe shows as EPIPE, so that the run can tidy the terminal
   // before it ends.
   std::signal(SIGPIPE, SIG_IGN);
   RemoveTemporaryFilesOnEndingSignals();
   try {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     return Run(args);
   } catch (const OutputClosed&) {
     EndAsClosedPipeDoes();
   } catch (const UsageError& error) {
     Complain(error.what());
-    std::cerr << "Справка: " << kProgramName << " --help\n";
+    std::cerr << translate("ReportProgram", "Справка: ") << kProgramName << " --help\n";
     return kBadArguments;
   } catch (const RunError& error) {
     Complain(error.what());
     return kNotDelivered;
   } catch (const std::bad_alloc&) {
-    Complain("не хватило памяти, расчёт прерван");
+    Complain(translate("ReportProgram", "не хватило памяти, расчёт прерван"));
     return kNotDelivered;
   } catch (const std::exception& error) {
-    Complain(std::string("расчёт прерван: ") + error.what());
+    Complain(translate("ReportProgram", "расчёт прерван: ") + error.what());
     return kNotDelivered;
   } catch (...) {
-    Complain("внутренняя ошибка, расчёт прерван");
+    Complain(translate("ReportProgram", "внутренняя ошибка, расчёт прерван"));
     return kNotDelivered;
   }
 }

@@ -4,48 +4,51 @@
 #include <thread>
 
 #include "cli/usage_error.h"
+#include "core/translate.h"
 #include "files/output_file.h"
 
 namespace dorvantel::cli {
 namespace {
 
+using words::translate;
+
 // Why the file could not be written, in the command line's words.
 std::string Reason(const WriteFailure& failure) {
   switch (failure.problem) {
     case WriteProblem::EmptyName:
-      return "пустое имя файла";
+      return translate("Output", "пустое имя файла");
     case WriteProblem::NameTooLong:
-      return "слишком длинное имя файла";
+      return translate("Output", "слишком длинное имя файла");
     case WriteProblem::MissingFolder:
-      return "папки " + Quoted(failure.detail) + " нет";
+      return translate("Output", "папки ") + Quoted(failure.detail) + translate("Output", " нет");
     case WriteProblem::NotAFolder:
-      return Quoted(failure.detail) + " — не папка";
+      return Quoted(failure.detail) + translate("Output", " — не папка");
     case WriteProblem::IsAFolder:
-      return "по этому пути находится папка, а не файл";
+      return translate("Output", "по этому пути находится папка, а не файл");
     case WriteProblem::LinkLoop:
-      return "символические ссылки замкнуты в круг";
+      return translate("Output", "символические ссылки замкнуты в круг");
     case WriteProblem::BlockDevice:
-      return "это блочное устройство (диск), запись стёрла бы его содержимое";
+      return translate("Output", "это блочное устройство (диск), запись стёрла бы его содержимое");
     case WriteProblem::NoPermission:
-      return "нет права записать этот файл или создать его в папке " + Quoted(failure.detail);
+      return translate("Output", "нет права записать этот файл или создать его в папке ") + Quoted(failure.detail);
     case WriteProblem::ReadOnly:
-      return "файловая система доступна только для чтения";
+      return translate("Output", "файловая система доступна только для чтения");
     case WriteProblem::DiskFull:
-      return "на диске или устройстве нет места";
+      return translate("Output", "на диске или устройстве нет места");
     case WriteProblem::QuotaExceeded:
-      return "исчерпана дисковая квота";
+      return translate("Output", "исчерпана дисковая квота");
     case WriteProblem::TooLarge:
-      return "файл превысил допустимый размер";
+      return translate("Output", "файл превысил допустимый размер");
     case WriteProblem::NoReader:
-      return "канал никто не читает";
+      return translate("Output", "канал никто не читает");
     case WriteProblem::ReaderGone:
-      return "читавшая программа закрыла канал";
+      return translate("Output", "читавшая программа закрыла канал");
     case WriteProblem::DescriptorNotOpen:
-      return "дескриптор " + failure.detail + " не открыт для записи";
+      return translate("Output", "дескриптор ") + failure.detail + translate("Output", " не открыт для записи");
     case WriteProblem::Other:
       break;
   }
-  return "ошибка файловой системы (" + failure.detail + ")";
+  return translate("Output", "ошибка файловой системы (") + failure.detail + ")";
 }
 
 // A named pipe whose reader has not come yet is waited for as long as it
@@ -57,7 +60,8 @@ bool WaitAsCatDoes(std::chrono::milliseconds pause) {
 }
 
 std::string WhatWasKept(const WriteFailure& failure) {
-  return failure.partlyWritten ? "Результат выведен не полностью." : "Ничего не записано.";
+  return failure.partlyWritten ? translate("Output", "Результат выведен не полностью.")
+                               : translate("Output", "Ничего не записано.");
 }
 
 class WriterStream final : public OutputStream {
@@ -83,8 +87,9 @@ class WriterStream final : public OutputStream {
     // A pipe whose reader left ends the run as it ends cat, whichever name
     // reached the pipe: standard output, /dev/stdout, a named pipe.
     if (failure.problem == WriteProblem::ReaderGone) throw OutputClosed{};
-    const std::string target = path_ ? "записать " + Quoted(*path_) : std::string("вывести результат в стандартный вывод");
-    throw RunError("не удалось " + target + ": " + Reason(failure) + ". " + WhatWasKept(failure));
+    const std::string target = path_ ? translate("Output", "записать ") + Quoted(*path_)
+                                     : std::string(translate("Output", "вывести результат в стандартный вывод"));
+    throw RunError(translate("Output", "не удалось ") + target + ": " + Reason(failure) + ". " + WhatWasKept(failure));
   }
 
   std::optional<std::string> path_;

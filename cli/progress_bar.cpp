@@ -7,8 +7,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/translate.h"
+
 namespace dorvantel::cli {
 namespace {
+
+using words::translate;
 
 // Seldom enough to cost nothing, often enough to look alive.
 constexpr std::chrono::milliseconds kRedrawInterval{200};
@@ -77,15 +81,15 @@ std::string ProgressText(std::int64_t done, std::int64_t total, std::chrono::dur
   text += percent;
   text += ' ';
   text += GroupedDigits(done);
-  text += " из ";
+  text += translate("ProgressBar", " из ");
   text += GroupedDigits(total);
-  text += " строк";
+  text += translate("ProgressBar", " строк");
   const double seconds = elapsed.count();
   if (seconds > 0 && done > 0) {
     const double rate = static_cast<double>(done) / seconds;
     text += ", ";
     text += GroupedDigits(static_cast<std::int64_t>(rate));
-    text += " строк/с, ещё ";
+    text += translate("ProgressBar", " строк/с, ещё ");
     text += Duration(static_cast<double>(total - done) / rate);
   }
   return Cut(text, width - 1);  // the last column would wrap on some terminals

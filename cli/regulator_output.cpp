@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "parts/part_names.h"
 #include "parts/table_file.h"
+#include "core/translate.h"
 #include "platform/data_files.h"
 #include "wording/parts_words.h"
 #include "wording/simulation_words.h"
@@ -11,11 +12,15 @@
 namespace dorvantel::cli {
 namespace {
 
+using words::translate;
+
 using namespace dorvantel::simulation;
 
 std::vector<RegulatorRow> ShippedRegulators() {
   const auto file = FindTableFile(PartsTable::Regulators, DataSearchFolders());
-  if (!file) throw RunError(std::string("таблица стабилизаторов ") + kRegulatorFileName + " не найдена");
+  if (!file)
+    throw RunError(std::string(translate("RegulatorOutput", "таблица стабилизаторов ")) + kRegulatorFileName +
+                   translate("RegulatorOutput", " не найдена"));
   try {
     return ReadRegulatorFile(*file);
   } catch (const TableError& error) {
@@ -25,8 +30,10 @@ std::vector<RegulatorRow> ShippedRegulators() {
 
 // "от 1.2 до 37 В", "от −1.2 до −37 В" with `sign` "−"; an open top: "от 1.25 В".
 std::string RangeText(const RegulatedRange& range, char sep, const std::string& sign = {}) {
-  const std::string from = "от " + sign + GeneralText(range.min_V.value_or(0), sep);
-  return range.max_V ? from + " до " + sign + GeneralText(*range.max_V, sep) + " В" : from + " В";
+  const std::string from = translate("RegulatorOutput", "от ") + sign + GeneralText(range.min_V.value_or(0), sep);
+  return range.max_V ? from + translate("RegulatorOutput", " до ") + sign + GeneralText(*range.max_V, sep) +
+                           translate("RegulatorOutput", " В")
+                     : from + translate("RegulatorOutput", " В");
 }
 
 std::string ListCommand() { return std::string(kProgramName) + " --regulator list"; }
@@ -38,10 +45,12 @@ std::string RegulatorListText(char sep) {
   for (const RegulatorRow& row : ShippedRegulators()) {
     const std::string sign = row.polarity == RegulatorPolarity::Negative ? "−" : "";
     text += row.name + "\t";
-    text += row.kind == RegulatorKind::Fixed ? sign + GeneralText(*row.output_V, sep) + " В"
-                                             : RangeText(RegulatedRangeOf(row), sep, sign) + ", регулируемый";
-    if (row.kind == RegulatorKind::LowDropout) text += ", с малым падением";
-    text += ", до " + GeneralText(row.current_max_A, sep) + " А\n";
+    text += row.kind == RegulatorKind::Fixed
+                ? sign + GeneralText(*row.output_V, sep) + translate("RegulatorOutput", " В")
+                : RangeText(RegulatedRangeOf(row), sep, sign) + translate("RegulatorOutput", ", регулируемый");
+    if (row.kind == RegulatorKind::LowDropout) text += translate("RegulatorOutput", ", с малым падением");
+    text += translate("RegulatorOutput", ", до ") + GeneralText(row.current_max_A, sep) +
+            translate("RegulatorOutput", " А\n");
   }
   return text;
 }
@@ -56,26 +65,31 @@ RegulatorCheck RegulatorCheckOf(const Arguments& a, double load_A, const CornerR
   }
   const std::optional<RegulatorRow> row = match.found ? std::optional(rows[*match.found]) : std::nullopt;
   if (!row) {
-    throw UsageError("--regulator: " + Quoted(*a.regulator) + " — такого стабилизатора нет в таблице " +
-                     kRegulatorFileName + "; список: " + ListCommand());
+    throw UsageError("--regulator: " + Quoted(*a.regulator) +
+                     translate("RegulatorOutput", " — такого стабилизатора нет в таблице ") + kRegulatorFileName +
+                     translate("RegulatorOutput", "; список: ") + ListCommand());
   }
   const RegulatedRange range = RegulatedRangeOf(*row);
   double regulated_V = 0;
   if (row->kind == RegulatorKind::Fixed) {
     if (a.regulated_V) {
-      throw UsageError("--regulated-V: " + row->name + " — стабилизатор на постоянное напряжение " +
-                       GeneralText(*row->output_V, sep) + " В; --regulated-V задаётся только для регулируемых");
+      throw UsageError("--regulated-V: " + row->name +
+                       translate("RegulatorOutput", " — стабилизатор на постоянное напряжение ") +
+                       GeneralText(*row->output_V, sep) +
+                       translate("RegulatorOutput", " В; --regulated-V задаётся только для регулируемых"));
     }
     regulated_V = *row->output_V;
   } else {
     if (!a.regulated_V) {
-      throw UsageError("--regulator " + row->name + ": стабилизатор регулируемый; задайте его выходное напряжение " +
+      throw UsageError("--regulator " + row->name +
+                       translate("RegulatorOutput", ": стабилизатор регулируемый; задайте его выходное напряжение ") +
                        "--regulated-V, " + RangeText(range, sep));
     }
     regulated_V = *a.regulated_V;
     if ((range.min_V && regulated_V < *range.min_V) || (range.max_V && regulated_V > *range.max_V)) {
-      throw UsageError("--regulated-V: " + GeneralText(regulated_V, sep) + " В вне диапазона " + row->name + " (" +
-                       RangeText(range, sep) + ")");
+      throw UsageError("--regulated-V: " + GeneralText(regulated_V, sep) +
+                       translate("RegulatorOutput", " В вне диапазона ") + row->name + " (" + RangeText(range, sep) +
+                       ")");
     }
   }
   return CheckRegulator(*row, regulated_V, load_A, a.ambient_C, corners);

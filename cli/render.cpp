@@ -38,7 +38,7 @@ FieldRecord CalculateRow(const Arguments& a, const DiodeBase& base, std::int64_t
 
 }  // namespace
 
-Rendered RenderSingle(const Arguments& a, const DiodeBase& base, Encoding encoding) {
+Rendered RenderSingle(const Arguments& a, const DiodeBase& base, std::optional<Encoding> encoding) {
   FieldRecord fields = Calculate(base, a.separator, a.volts.from, a.milliamps.from, a.millivolts.from);
   if (a.pick) {
     if (*a.pick > fields.itemCount()) throw UsageError(PickOutOfRangeMessage(a.pickText, fields.itemCount()));
@@ -47,6 +47,7 @@ Rendered RenderSingle(const Arguments& a, const DiodeBase& base, Encoding encodi
   if (a.simulate || a.netlist) return RenderSimulation(a, fields);
   if (a.json) return {JsonText(ResultJson(fields)), {}};
   if (encoding == Encoding::Utf8) return {ReportText(fields, base) + "\n", {}};
+  if (encoding == Encoding::Cp1251) return {ReportBytes(fields, base, ReportCodePage::Windows1251), {}};
   return {ReportBytes(fields, base), {}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The output of one run of the command line.
+#include <optional>
 #include <string>
 
 #include "catalog/diode_base.h"
@@ -10,11 +11,12 @@
 namespace dorvantel::cli {
 
 // For single inputs: the report in `encoding` (Windows-1251 with CR LF: the
-// bytes the window saves; UTF-8: the same text with LF line breaks and one at
-// the end, for reading on a terminal) or, with --json, the fields as a JSON
-// object; with --simulate or --netlist, RenderSimulation's. Throws
-// UsageError for a --pick beyond the list.
-Rendered RenderSingle(const Arguments& arguments, const DiodeBase& base, Encoding encoding);
+// bytes the window saves in Russian; UTF-8: the same text with LF line breaks
+// and one at the end, for reading on a terminal; none: the bytes the window
+// saves in the language spoken, which a translation writes in UTF-8) or, with
+// --json, the fields as a JSON object; with --simulate or --netlist,
+// RenderSimulation's. Throws UsageError for a --pick beyond the list.
+Rendered RenderSingle(const Arguments& arguments, const DiodeBase& base, std::optional<Encoding> encoding);
 
 // For ranges: CSV, or with --json an array of objects, one per combination,
 // the volts changing slowest and the millivolts fastest. Written to `out` as

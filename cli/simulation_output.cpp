@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "cli/capacitor_output.h"
 #include "cli/json_fields.h"
@@ -18,6 +18,7 @@
 #include "parts/diode_surge.h"
 #include "parts/part_names.h"
 #include "parts/table_file.h"
+#include "core/translate.h"
 #include "platform/data_files.h"
 #include "simulation/design_check.h"
 #include "simulation/netlist.h"
@@ -34,6 +35,8 @@
 
 namespace dorvantel::cli {
 namespace {
+
+using words::translate;
 
 using namespace dorvantel::simulation;
 
@@ -64,12 +67,14 @@ std::string DiodeSeriesLimitText(const DesignValues& v, char sep) {
   const double scale = std::pow(10.0, 2 - std::floor(std::log10(largest)));
   const DiodePoint point = DiodePointOf(v);
   // Without a fitting type the model stands on a 1 V diode at the required current.
-  const std::string diode = v.diode.name.empty() || v.diode.name == "?" ? std::string("без типа из каталога")
+  const std::string diode = v.diode.name.empty() || v.diode.name == "?" ? translate("SimulationOutput", "без типа из каталога")
                                                                          : v.diode.name;
-  return "не более " + GeneralText(std::floor(largest * scale * (1 + 1e-12)) / scale, sep) + " Ом для диода " + diode +
-         ": сопротивление может взять не больше половины его прямого падения " + GeneralText(point.drop_V, sep) +
-         " В при токе " + GeneralText(point.current_A, sep) +
-         " А, иначе ток насыщения модели диода несоразмерно велик";
+  return translate("SimulationOutput", "не более ") + GeneralText(std::floor(largest * scale * (1 + 1e-12)) / scale, sep) +
+         translate("SimulationOutput", " Ом для диода ") + diode +
+         translate("SimulationOutput", ": сопротивление может взять не больше половины его прямого падения ") +
+         GeneralText(point.drop_V, sep) + translate("SimulationOutput", " В при токе ") +
+         GeneralText(point.current_A, sep) +
+         translate("SimulationOutput", " А, иначе ток насыщения модели диода несоразмерно велик");
 }
 
 // The corners beside the nominal case: a row per figure that a corner
@@ -81,7 +86,7 @@ std::string CornersText(const CornerTolerances& t, const CornerResults& k, char 
   std::string text = "\n";
   text += words::CornersTitle();
   text += '\n';
-  text += Padded("Показатель", kNameWidth);
+  text += Padded(translate("SimulationOutput", "Показатель"), kNameWidth);
   for (Corner corner : {Corner::LowMains, Corner::HighMainsNoLoad}) {
     text += Padded(words::CornerHeading(corner, t, sep), kCellWidth);
   }
@@ -122,27 +127,38 @@ std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::
                         const std::vector<Warning>& warnings, char sep) {
   const Circuit& c = m.circuit;
   std::string t;
-  t += "Моделирование: " + GeneralText(v.output_voltage_V, sep) + " В, " + GeneralText(v.output_current_mA, sep) +
-       " мА, пульсации " + GeneralText(v.ripple_mV, sep) + " мВ; диод " + v.diode.name + "; конденсатор " +
-       Text(c.filter.capacitance_F * 1e6, 0, sep) + " мкФ; сеть " + Text(c.source.mains_hz, 0, sep) + " Гц\n";
+  t += translate("SimulationOutput", "Моделирование: ") + GeneralText(v.output_voltage_V, sep) +
+       translate("SimulationOutput", " В, ") + GeneralText(v.output_current_mA, sep) +
+       translate("SimulationOutput", " мА, пульсации ") + GeneralText(v.ripple_mV, sep) +
+       translate("SimulationOutput", " мВ; диод ") + v.diode.name + translate("SimulationOutput", "; конденсатор ") +
+       Text(c.filter.capacitance_F * 1e6, 0, sep) + translate("SimulationOutput", " мкФ; сеть ") +
+       Text(c.source.mains_hz, 0, sep) + translate("SimulationOutput", " Гц\n");
   // The bridge is the design's own circuit; another is named, and its
   // secondary figures are of each half of the winding for the centre tap
   // and the ± rails, whose load is on each rail.
-  if (c.rectifier != Rectifier::Bridge) t += "Схема: " + words::RectifierName(c.rectifier) + "\n";
+  if (c.rectifier != Rectifier::Bridge)
+    t += translate("SimulationOutput", "Схема: ") + words::RectifierName(c.rectifier) + "\n";
   // Likewise a filter other than the design's capacitor, with its parts.
-  if (c.filter.kind != Filter::Capacitor) t += "Фильтр: " + words::FilterName(c.filter, sep) + "\n";
-  t += "Модель: вторичная обмотка " + Text(m.secondary.rated_rms_V, 2, sep) + " В при " +
-       Text(m.secondary.rated_A, 2, sep) + " А, без нагрузки " + Text(c.source.emf_rms_V, 2, sep) + " В; обмотка " +
-       Text(c.source.winding_ohm, 3, sep) + " Ом, ESR " + Text(c.filter.esr_ohm, 4, sep) +
-       " Ом, нагрузка " + Text(c.load_ohm, 2, sep) + " Ом, диод Is = " + Scientific(c.diode.saturation_A, sep) +
-       " А, n = " + GeneralText(c.diode.emission, sep) + ", Rs = " + Text(c.diode.series_ohm, 4, sep) + " Ом\n\n";
-  t += Padded("Показатель", 46) + Padded("Моделирование", 16) + "Расчёт\n";
+  if (c.filter.kind != Filter::Capacitor)
+    t += translate("SimulationOutput", "Фильтр: ") + words::FilterName(c.filter, sep) + "\n";
+  t += translate("SimulationOutput", "Модель: вторичная обмотка ") + Text(m.secondary.rated_rms_V, 2, sep) +
+       translate("SimulationOutput", " В при ") + Text(m.secondary.rated_A, 2, sep) +
+       translate("SimulationOutput", " А, без нагрузки ") + Text(c.source.emf_rms_V, 2, sep) +
+       translate("SimulationOutput", " В; обмотка ") + Text(c.source.winding_ohm, 3, sep) +
+       translate("SimulationOutput", " Ом, ESR ") + Text(c.filter.esr_ohm, 4, sep) +
+       translate("SimulationOutput", " Ом, нагрузка ") + Text(c.load_ohm, 2, sep) +
+       translate("SimulationOutput", " Ом, диод Is = ") + Scientific(c.diode.saturation_A, sep) +
+       translate("SimulationOutput", " А, n = ") + GeneralText(c.diode.emission, sep) +
+       ", Rs = " + Text(c.diode.series_ohm, 4, sep) + translate("SimulationOutput", " Ом\n\n");
+  t += Padded(translate("SimulationOutput", "Показатель"), 46) +
+       Padded(translate("SimulationOutput", "Моделирование"), 16) + translate("SimulationOutput", "Расчёт\n");
   for (const FigureRow& row : rows) {
     t += Padded(words::FigureName(row.figure), 46) + Padded(words::ShownText(row.simulated, sep), 16) +
          words::DesignedText(row, sep) + "\n";
   }
   t += CornersText(tolerances, corners, sep);
-  for (const Warning& warning : warnings) t += "\nВнимание: " + words::WarningText(warning, sep);
+  for (const Warning& warning : warnings)
+    t += translate("SimulationOutput", "\nВнимание: ") + words::WarningText(warning, sep);
   if (!warnings.empty()) t += "\n";
   return t;
 }
@@ -203,7 +219,7 @@ std::optional<DiodeSurge> DiodeSurgeOf(const DesignValues& v) {
 }
 
 std::string SwitchOnText(const SwitchOn& s, std::optional<double> surge_A, char sep) {
-  std::string t = "\nВключение (сеть на пике ЭДС, конденсатор пуст):\n";
+  std::string t = translate("SimulationOutput", "\nВключение (сеть на пике ЭДС, конденсатор пуст):\n");
   for (const words::SwitchOnRow& row : words::SwitchOnRows(s, surge_A, sep)) {
     t += Padded(row.name, 46) + row.text + "\n";
   }
@@ -243,7 +259,9 @@ std::optional<TransformerTableFile> TransformerTable() {
 TransformerRequest RequestOf(const std::optional<std::string>& option, const std::optional<TransformerTableFile>& table,
                              const TransformerRows& rows, Rectifier rectifier) {
   if (option == "none" || (!option && !table)) return {TransformerRequest::Kind::None, {}};
-  if (!table) throw RunError(std::string("--transformer: таблица ") + kTransformerFileName + " не найдена");
+  if (!table)
+    throw RunError(std::string(translate("SimulationOutput", "--transformer: таблица ")) + kTransformerFileName +
+                   translate("SimulationOutput", " не найдена"));
   if (!option || *option == "auto") return {TransformerRequest::Kind::Auto, {}};
   const NameMatch match =
       MatchPart(table->rows, [](const TransformerRow& row) { return std::string_view(row.name); }, *option);
@@ -253,16 +271,17 @@ TransformerRequest RequestOf(const std::optional<std::string>& option, const std
     throw UsageError("--transformer: " + words::AmbiguousNameText(*option, names));
   }
   if (!match.found) {
-    throw UsageError("--transformer: \"" + *option + "\" — нет в таблице " + kTransformerFileName +
-                     "; задаётся auto, none или тип из неё");
+    throw UsageError("--transformer: \"" + *option + translate("SimulationOutput", "\" — нет в таблице ") +
+                     kTransformerFileName + translate("SimulationOutput", "; задаётся auto, none или тип из неё"));
   }
   const TransformerRow& row = table->rows[*match.found];
   for (const SetAsideRow& aside : rows.set_aside) {
     if (aside.row.line == row.line) throw UsageError("--transformer: " + words::SetAsideText(aside, table->path));
   }
   if (Connections(row, rectifier).empty()) {
-    throw UsageError("--transformer: у \"" + row.name +
-                     "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две");
+    throw UsageError(
+        translate("SimulationOutput", "--transformer: у \"") + row.name +
+        translate("SimulationOutput", "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две"));
   }
   return {TransformerRequest::Kind::Named, row.name};
 }
@@ -363,14 +382,15 @@ nlohmann::ordered_json TransformerOrderJson(const TransformerOrder& o) {
 }
 
 std::string TransformerText(const TransformerCheck& t, const std::vector<std::string>& setAside, char sep) {
-  std::string text = "\nТрансформатор из таблицы:\n";
+  std::string text = translate("SimulationOutput", "\nТрансформатор из таблицы:\n");
   if (t.use && t.check) {
     for (const words::TransformerLine& line : words::TransformerLines(*t.use, t.check->result, sep)) {
       text += Padded(line.name, 46) + line.text + "\n";
     }
   }
-  for (const std::string& note : words::TransformerNotes(t, sep)) text += "Внимание: " + note + "\n";
-  for (const std::string& note : setAside) text += "Внимание: " + note + "\n";
+  for (const std::string& note : words::TransformerNotes(t, sep))
+    text += translate("SimulationOutput", "Внимание: ") + note + "\n";
+  for (const std::string& note : setAside) text += translate("SimulationOutput", "Внимание: ") + note + "\n";
   return text;
 }
 
@@ -380,7 +400,7 @@ std::optional<std::string> WaveformOf(const Arguments& a, const Waveform& sample
 }
 
 std::string TransformerOrderText(const TransformerOrder& o, char sep) {
-  return Padded("Трансформатор под заказ", 46) + words::TransformerOrderLine(o, sep) + "\n";
+  return Padded(translate("SimulationOutput", "Трансформатор под заказ"), 46) + words::TransformerOrderLine(o, sep) + "\n";
 }
 
 }  // namespace
@@ -398,8 +418,8 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
     const double rated_V = a.overrides.secondary_rated_V.value_or(design.secondary_voltage_V *
                                                                   ScalingFor(a.overrides.rectifier).voltage);
     if (a.overrides.secondary_open_V && *a.overrides.secondary_open_V < rated_V) {
-      throw UsageError("--secondary-open-v: напряжение без нагрузки ниже номинального " + GeneralText(rated_V, sep) +
-                       " В; задайте его не ниже");
+      throw UsageError(translate("SimulationOutput", "--secondary-open-v: напряжение без нагрузки ниже номинального ") +
+                       GeneralText(rated_V, sep) + translate("SimulationOutput", " В; задайте его не ниже"));
     }
     throw UsageError("--diode-rs-ohm: " + DiodeSeriesLimitText(design, sep));
   }

@@ -1,9 +1,10 @@
 # Compiles the help document: cmake -DSOURCE_DIR=... -DSTAGE_DIR=...
 #   -DPROJECT_FILE=Help.hhp -DTEXT_FILES=a|b|... -DPICTURES=/path/x.jpg|...
-#   -DOUTPUT=.../Help.chm -DCHMCMD=... -DICONV=... -P compile_help.cmake
+#   -DOUTPUT=.../Help.chm -DCHMCMD=... -DICONV=... [-DCODE_PAGE=CP1252] -P compile_help.cmake
 #
-# The text files (pages and project files, UTF-8) are converted to
-# Windows-1251 into a fresh stage folder, the pictures copied beside them, and
+# The text files (pages and project files, UTF-8) are converted to the code
+# page their pages declare (CODE_PAGE, Windows-1251 unless given) into a fresh
+# stage folder, the pictures copied beside them, and
 # chmcmd compiles the project there. chmcmd's warnings are shown and do not
 # stop the build; a failure of chmcmd does, and leaves no output behind (it
 # would otherwise leave an empty file that looks up to date).
@@ -15,6 +16,9 @@ foreach(var SOURCE_DIR STAGE_DIR PROJECT_FILE TEXT_FILES OUTPUT CHMCMD ICONV)
     message(FATAL_ERROR "compile_help.cmake: ${var} is not given")
   endif()
 endforeach()
+if(NOT DEFINED CODE_PAGE OR "${CODE_PAGE}" STREQUAL "")
+  set(CODE_PAGE CP1251)
+endif()
 string(REPLACE "|" ";" text_files "${TEXT_FILES}")
 string(REPLACE "|" ";" pictures "${PICTURES}")
 
@@ -22,16 +26,16 @@ file(REMOVE ${OUTPUT})
 file(REMOVE_RECURSE ${STAGE_DIR})
 file(MAKE_DIRECTORY ${STAGE_DIR})
 
-# A character that Windows-1251 lacks stops the build here rather than
+# A character that the code page lacks stops the build here rather than
 # turning into a question mark on the page.
 foreach(name IN LISTS text_files)
   execute_process(
-    COMMAND ${ICONV} -f UTF-8 -t CP1251 ${SOURCE_DIR}/${name}
+    COMMAND ${ICONV} -f UTF-8 -t ${CODE_PAGE} ${SOURCE_DIR}/${name}
     OUTPUT_FILE ${STAGE_DIR}/${name}
     ERROR_VARIABLE iconv_error
     RESULT_VARIABLE iconv_result)
   if(NOT iconv_result EQUAL 0)
-    message(FATAL_ERROR "help/${name} cannot be converted to Windows-1251: ${iconv_error}")
+    message(FATAL_ERROR "${SOURCE_DIR}/${name} cannot be converted to ${CODE_PAGE}: ${iconv_error}")
   endif()
 endforeach()
 foreach(picture IN LISTS pictures)
@@ -51,7 +55,7 @@ set(compiled ${STAGE_DIR}/${compiled_name})
 # decoded for the console.
 execute_process(
   COMMAND ${CHMCMD} ${PROJECT_FILE}
-  COMMAND ${ICONV} -c -f CP1251 -t UTF-8
+  COMMAND ${ICONV} -c -f ${CODE_PAGE} -t UTF-8
   WORKING_DIRECTORY ${STAGE_DIR}
   OUTPUT_VARIABLE chmcmd_output
   ERROR_VARIABLE chmcmd_errors

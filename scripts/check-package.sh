@@ -54,7 +54,8 @@ check_installed() {
     esac
   done
   for f in "$bin/dorvantel" "$bin/dorvantel-report" "$share/dorvantel/Diode_Base.diod" \
-           "$share/dorvantel/Help/Help.chm" "$share/applications/dorvantel.desktop" \
+           "$share/dorvantel/Help/Help.chm" "$share/dorvantel/Help/en/Help.chm" \
+           "$share/dorvantel/translations/dorvantel_en.qm" "$share/applications/dorvantel.desktop" \
            "$share/metainfo/io.github.dorvantel.dorvantel.metainfo.xml" \
            "$share/icons/hicolor/48x48/apps/dorvantel.png" "$share/icons/hicolor/scalable/apps/dorvantel.svg" \
            "$share/man/man1/dorvantel.1.gz" "$share/man/man1/dorvantel-report.1.gz" \
@@ -73,6 +74,9 @@ check_installed() {
     { echo "dorvantel-report did not read the installed catalog" >&2; return 1; }
   (cd "$work/elsewhere" && "${runner[@]}" "$bin/dorvantel-report" 16 4000 10 >"$work/report.txt")
   [ -s "$work/report.txt" ] || { echo "dorvantel-report 16 4000 10 wrote nothing" >&2; return 1; }
+  # In English it finds the installed translation.
+  (cd "$work/elsewhere" && "${runner[@]}" "$bin/dorvantel-report" --lang en --check-catalog) | grep -qF "no errors" ||
+    { echo "dorvantel-report --lang en did not find the installed translation" >&2; return 1; }
 
   # The window, started from the home folder as the menu does: it finds the
   # catalog (else a message box, no main window) and F1 hands the installed
@@ -85,21 +89,28 @@ check_installed() {
   printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened.txt"\n' "$work" >"$work/opener/xdg-open"
   chmod +x "$work/opener/xdg-open"
   rm -f "$work/opened.txt"
-  # shellcheck disable=SC2016
-  (cd "$work/home" && HOME="$work/home" PATH="$work/opener:$PATH" HELP_KEY=$help_key \
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
-    "$@" & pid=$!
-    window=$("$0" "^Dorvantel 1\.0$") || { kill $pid; exit 1; }
-    if [ -n "$HELP_KEY" ]; then
-      xdotool windowfocus --sync "$window" key "$HELP_KEY"
-      sleep 1
-    fi
-    xdotool windowfocus --sync "$window" key ctrl+e
-    wait $pid
-  ' "$waiter" "${runner[@]}" "$bin/dorvantel")
+  # Once in Russian (the C locale) and once in English, each F1 opening the
+  # help of its language.
+  local language
+  for language in ru en; do
+    # shellcheck disable=SC2016
+    (cd "$work/home" && HOME="$work/home" PATH="$work/opener:$PATH" HELP_KEY=$help_key LC_ALL=C.UTF-8 LANGUAGE= \
+      xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+      "$@" & pid=$!
+      window=$("$0" "^Dorvantel 1\.0$") || { kill $pid; exit 1; }
+      if [ -n "$HELP_KEY" ]; then
+        xdotool windowfocus --sync "$window" key "$HELP_KEY"
+        sleep 1
+      fi
+      xdotool windowfocus --sync "$window" key ctrl+e
+      wait $pid
+    ' "$waiter" "${runner[@]}" "$bin/dorvantel" --lang "$language")
+  done
   if [ -n "$help_key" ]; then
     grep -qF "$share/dorvantel/Help/Help.chm" "$work/opened.txt" 2>/dev/null ||
       { echo "F1 did not open the installed help: $(cat "$work/opened.txt" 2>/dev/null)" >&2; return 1; }
+    grep -qF "$share/dorvantel/Help/en/Help.chm" "$work/opened.txt" 2>/dev/null ||
+      { echo "F1 did not open the installed English help: $(cat "$work/opened.txt" 2>/dev/null)" >&2; return 1; }
     echo "installed program found its catalog and help from another folder"
   else
     echo "installed program found its catalog from another folder (its help is not tried under the emulator)"

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Checks that the window program's texts are marked for translation: every
-string literal holding Cyrillic in ui/ (its .cpp and .h files) must stand
+"""Checks that the programs' texts are marked for translation: every string
+literal holding Cyrillic in ui/, cli/ and report/ (their .cpp and .h files) must stand
 directly inside tr(), translate() or a QT_TR*_NOOP / QT_TRANSLATE*_NOOP
 macro, where lupdate finds it. Comments do not count; the forms' texts
 (.ui) are marked by uic; the words of wording/ pass through translate() by
-that folder's own rule, whose context must be written out as a literal:
+that folder's own rule; a call of translate() there, in cli/ and in report/
+must write its context out as a literal:
 lupdate does not follow a constant and would leave the texts out. Exits 1
 and names every unmarked literal and every such call.
 
@@ -14,7 +15,9 @@ import pathlib
 import re
 import sys
 
-FOLDER = "ui"
+FOLDERS = ["ui", "cli", "report"]
+# Where translate() is the free function of core/translate.h.
+TRANSLATE_FOLDERS = ["wording", "cli", "report"]
 MARKERS = {
     "tr", "translate",
     "QT_TR_NOOP", "QT_TR_N_NOOP",
@@ -65,17 +68,20 @@ def unmarked_texts(source: str):
             last_name = None
 
 
-# A call of wording's translate() whose first argument is not a literal.
-UNWRITTEN_CONTEXT = re.compile(r'(?<![\w:])translate\(\s*(?!"|const char\*)')
+# A call of translate() whose first argument is not a literal (it may stand on
+# the next line, as the formatter puts it).
+UNWRITTEN_CONTEXT = re.compile(r'(?<![\w:.>])translate\(\s*(?!"|const char\*|$)')
 
 
 def offences(root: pathlib.Path):
-    for path in sorted((root / "wording").glob("*.cpp")):
-        relative = path.relative_to(root).as_posix()
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            if UNWRITTEN_CONTEXT.search(line):
-                yield f"{relative}:{number}: translate() needs its context as a literal for lupdate to find the text"
-    for path in sorted((root / FOLDER).rglob("*")):
+    for folder in TRANSLATE_FOLDERS:
+        for path in sorted((root / folder).glob("*.cpp")):
+            relative = path.relative_to(root).as_posix()
+            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                if UNWRITTEN_CONTEXT.search(line):
+                    yield f"{relative}:{number}: translate() needs its context as a literal for lupdate to find the text"
+    paths = [path for folder in FOLDERS for path in sorted((root / folder).rglob("*"))]
+    for path in paths:
         if path.suffix not in (".h", ".cpp"):
             continue
         relative = path.relative_to(root).as_posix()

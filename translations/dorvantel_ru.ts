@@ -2,6 +2,670 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
+    <name>Arguments</name>
+    <message>
+        <source>Аргументы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчёт выпрямителя с мостом и сглаживающим конденсатором: те же расчёты, что в окне
+программы, для заданных выходного напряжения, тока нагрузки и амплитуды пульсаций.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каждый из трёх аргументов можно задать диапазоном FROM:TO (FROM не больше TO, оба —
+допустимые значения); значения берутся с шагом аргумента. Ведущие нули допустимы
+в любом числе (&quot;0100&quot; — то же, что &quot;100&quot;).
+
+Вывод:
+  без --json   отчёт. В файл (-o), в канал или в файл через перенаправление — текст
+               в кодировке Windows-1251 с переводами строк CR LF, байт в байт такой,
+               каким его сохраняет окно программы; на терминал — тот же текст в UTF-8
+               с переводами строк LF. --encoding выбирает кодировку явно;
+  --json       все поля главного окна одним объектом JSON (UTF-8): ключи — имена полей
+               в порядке окна, значения — тексты, как их показывает окно; &quot;diodsel&quot; —
+               объект {&quot;items&quot;: [...], &quot;text&quot;: &quot;...&quot;}; последним — объект &quot;values&quot;
+               (см. ниже);
+  диапазоны    таблица CSV (RFC 4180, UTF-8, строки через CR LF): заголовок из имён полей
+               Edit1 ... Cond, затем diodsel (показанный тип) и diodsel_count (число
+               подходящих типов), с --values — ещё столбцы с именами ключей &quot;values&quot;;
+               по строке на каждое сочетание: VOLTS меняется медленнее всех, MILLIVOLTS —
+               быстрее всех. С --json — массив JSON из таких объектов в том же порядке.
+               Строки выводятся по мере расчёта; если стандартный поток ошибок —
+               терминал, на нём виден ход расчёта. --pick с диапазонами не задаётся.
+
+Объект &quot;values&quot; (и столбцы --values): результаты числами JSON — десятичная точка,
+без единиц и слов; целые — без дробной части. null (в CSV — пустое поле) там, где
+окно показывает &quot;?&quot; или &quot;Нет вариантов&quot;. Единица — в конце имени ключа
+(V — В, A — А, mA — мА, mV — мВ, W — Вт, uF — мкФ, cm2 — кв. см):
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: этот параметр задаётся без значения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: не задано значение параметра</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>командная строка не разобрана (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [ПАРАМЕТРЫ] VOLTS MILLIAMPS MILLIVOLTS
+  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>частота сети, Гц (по умолчанию 50)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>частота сети</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сопротивление обмотки, Ом (вместо оценки по мощности)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сопротивление обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номинальное напряжение вторичной обмотки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>напряжение вторичной обмотки без нагрузки, В (вместо оценки по мощности)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>напряжение вторичной обмотки без нагрузки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESR конденсатора, Ом (вместо оценки по ёмкости)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESR конденсатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ёмкость, мкФ (вместо выбранной в расчёте)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ёмкость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>коэффициент неидеальности диода (вместо 1,8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>коэффициент неидеальности диода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>последовательное сопротивление диода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --filter crc: резистор фильтра, Ом (вместо 5 % сопротивления нагрузки)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сопротивление резистора фильтра</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --filter crc или clc: второй конденсатор, мкФ (вместо равного первому)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ёмкость второго конденсатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --filter lc или clc: дроссель, мГн (вместо двойной критической индуктивности
+для lc, делящего пульсации в 10 раз для clc; вверх по ряду E6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>индуктивность дросселя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мГн</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --filter lc или clc: обмотка дросселя, Ом (вместо 3 % сопротивления нагрузки)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сопротивление дросселя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ПАРАМЕТРЫ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>показать эту справку и завершиться</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>показать версию программы и завершиться</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>каталог диодов FILE (по умолчанию </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> из текущей папки,
+а если его там нет — из папки данных программы)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>десятичный разделитель SEP, &quot;.&quot; или &quot;,&quot; (по умолчанию —
+из региональных настроек: LC_ALL, LC_NUMERIC, LANG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>записать результат в FILE вместо стандартного вывода;
+файл заменяется целиком или не меняется вовсе, устройство
+или канал получает данные напрямую (читателя канала
+программа ждёт); /dev/stdout, /dev/fd/N — в открытый
+дескриптор как есть (&gt;&gt; дописывает); &quot;-&quot; — стандартный вывод</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>все поля главного окна объектом JSON вместо отчёта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выбрать N-й (с 1) тип диода в списке подходящих, как это
+сделал бы пользователь, и вывести результат после выбора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>только загрузить и проверить каталог и вывести сообщения,
+которые показало бы окно; аргументы не нужны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>кодировка отчёта ENC: cp1251 (байты файла окна, строки через
+CR LF) или utf-8 (строки через LF); по умолчанию utf-8, если
+стандартный вывод — терминал, иначе cp1251</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>язык сообщений, справки и отчёта LANG: ru или en
+(по умолчанию — язык рабочего стола: LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG; русский, если перевода на него нет)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (по умолчанию —
+число ядер процессора); вывод от N не зависит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>проверить расчёт моделированием во времени: установившиеся
+напряжение, пульсации и токи (с --json — объектом JSON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --netlist: схема включения — сеть включается на пике ЭДС,
+конденсатор пуст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: ток включения, под который подбирается
+термистор NTC, А (по умолчанию — ударный ток диода)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: стандартный трансформатор — auto (по умолчанию,
+когда есть transformers.csv) выбирает наименьший подходящий,
+NAME — тип из таблицы, none — без выбора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),
+half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),
+dual (± два плеча: мост на обмотке со средней точкой),
+doubler (удвоитель напряжения: два диода, два конденсатора)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),
+crc (конденсатор, резистор, второй конденсатор),
+clc (конденсатор, дроссель, второй конденсатор),
+lc (дроссель на входе, затем конденсатор)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выходное напряжение регулируемого стабилизатора, В
+(для них обязательно), в пределах его диапазона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,
+от </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> задаётся числом от </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>знак &quot;+&quot; не пишется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число слишком близко к нулю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число слишком велико по модулю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>меньше наименьшего допустимого </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>больше наибольшего допустимого </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — фильтр задаётся одним из слов: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — выпрямитель задаётся одним из слов: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — задаётся числом процентов от 0 до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — номер типа диода в списке задаётся целым числом от 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — число потоков задаётся целым числом от 1 до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — кодировка отчёта задаётся как cp1251 или utf-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — язык задаётся как ru или en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — десятичный разделитель задаётся как &quot;.&quot; или &quot;,&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: лишний аргумент; задаются три: VOLTS MILLIAMPS MILLIVOLTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--regulator задаётся только с --simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--regulator: имя стабилизатора не задано; список: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выходное напряжение стабилизатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>температура воздуха</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> не моделируется после удвоителя напряжения (--topology doubler): вход у удвоителя ёмкостный — его пара конденсаторов (--filter c, crc или clc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--filter-ohm задаётся только с --filter crc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--second-capacitance-uf задаётся только с --filter crc или clc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> задаётся только с --filter lc или clc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--switch-on: схема включения выводится только с --netlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--surge-limit-A задаётся только с --simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>предел первого пика тока при включении</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--transformer задаётся только с --simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--transformer: задаётся auto, none или тип из таблицы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--netlist: схема выводится текстом, без --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check-catalog: только проверяет каталог; VOLTS MILLIAMPS MILLIVOLTS с ним не задаются</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOLTS MILLIAMPS MILLIVOLTS: не хватает аргументов (нет </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>); задаются </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, или только --check-catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: моделируется один расчёт, а не диапазон FROM:TO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — тип диода выбирается только в одном расчёте, а не в диапазоне FROM:TO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — кодировка выбирается только для отчёта; JSON, CSV и вывод моделирования всегда в UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--values: числовые столбцы добавляются к таблице CSV диапазона FROM:TO; отчёт одного расчёта их не содержит (числа одного расчёта — в &quot;values&quot; вывода --json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — ни один тип диода не подходит, выбрать нечего</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — подходящих типов диодов </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, номер задаётся от 1 до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Моделирование (один расчёт, не диапазон):
+  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом
+               с расчётными; с --json — объект с ключами topology (выпрямитель, как
+               в --topology), filter (фильтр, как в --filter), critical_inductance_mH
+               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,
+               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,
+               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,
+               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,
+               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),
+               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,
+               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,
+               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),
+               transformer (стандартный трансформатор из transformers.csv: name, series,
+               construction, VA, connection, secondary_V, secondary_A, regulation_pct,
+               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,
+               load_ratio, capacitor_input_factor, model, figures; null — не подходит
+               ни один или выбор выключен), capacitor_part (и second_capacitor_part у crc
+               и clc: конденсатор из capacitors.csv: maker, series, part, count,
+               capacitance_uF, rated_V, ripple_rating_A, ripple_A, esr_ohm, endurance_h,
+               source, ripple_Hz, ambient_C, tan_delta, tan_delta_from, needed, unmet;
+               null с --capacitor none);
+  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),
+               земля 0, с .tran и .meas;
+               с --switch-on — включение на пике ЭДС при пустом конденсаторе.
+
+Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,
+выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв
+(--topology BRIDGE — то же, что bridge). &quot;-0&quot; — то же, что 0.
+
+--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,
+итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения
+называют файл, заданный -c.
+
+Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило
+памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода
+закрыл канал (например, &quot;| head&quot;), программа завершается молча сигналом SIGPIPE, как
+cat и другие программы Unix (оболочка показывает код 141).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr;
+не больше 0,5 Upad / Ipr диода расчёта)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: отклонение напряжения сети в обе стороны, %
+(по умолчанию 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: отклонение ёмкости вниз, % (по умолчанию 20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>добавить к таблице CSV диапазона (без --json) числовые столбцы —
+те же числа, что в объекте &quot;values&quot; JSON (см. ниже)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>считать диапазон FROM:TO в N потоков, от 1 до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вывести схему для SPICE (ngspice) вместо отчёта;
+числа в ней — с точкой, -s с ним не задаётся</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --netlist: записать в FILE форму
+напряжений и токов за три периода сети (CSV), когда
+расчёт удался: при ошибке файл не создаётся и не меняется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: конденсаторы из таблицы capacitors.csv — auto
+(по умолчанию) выбирает наименьшие по объёму, PART — тип из таблицы
+(регистр букв не важен, достаточно начала или номера), none — без выбора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: своя таблица конденсаторов вместо capacitors.csv
+(те же столбцы; правила серий — из capacitor_series.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: стабилизатор после конденсатора — NAME из таблицы
+regulators.csv; &quot;--regulator list&quot; — список стабилизаторов
+(из других параметров с ним задаётся только -s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate: температура воздуха у радиатора стабилизатора
+и у конденсаторов (их срок службы), °C
+(по умолчанию 40), от -40 до 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: неизвестный параметр; допустимы </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--regulated-V задаётся только вместе с --regulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ambient-C задаётся только с --simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--separator: схема для SPICE и её форма (--waveform) пишут числа с точкой; с --netlist разделитель не задаётся</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding, --values и --jobs с ним не задаются</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--regulator list: выводит только список стабилизаторов; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> с ним не задаются (допустим только -s/--separator)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> задаётся только с --simulate: отклонения сети и ёмкости моделируются в его углах, схема для SPICE — номинальная</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--capacitor задаётся только с --simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--capacitor: задаётся auto, none или тип из таблицы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--capacitors задаётся только с --simulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--capacitors: не задано имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--values: числовые столбцы добавляются только к таблице CSV; в JSON числа всегда есть — в объекте &quot;values&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, а у --simulate свои ключи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--jobs: в несколько потоков считается только диапазон FROM:TO; один расчёт идёт в одном потоке</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CapacitorOutput</name>
+    <message>
+        <source>--capacitor: таблица </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> не найдена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; — нет в таблице </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; задаётся auto, none или тип из неё</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Конденсаторы из таблицы:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внимание: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CapacitorWords</name>
     <message>
         <source>Второй конденсатор (на каждое плечо)</source>
@@ -40,6 +704,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>не подобран: нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: с трансформатором ток пульсаций %2 А на каждый больше допустимого %3 А; возьмите больше конденсаторов параллельно или с большим допустимым током.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: ни один конденсатор из таблицы не выдерживает %2 В.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -73,14 +745,6 @@
     </message>
     <message>
         <source>%1: у %2 производитель не даёт tg δ; ESR оценено по tg δ %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не подобран: нужно %1 мкФ, не ниже %2 В, ток пульсаций %3 А на %4 Гц</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: с трансформатором ток пульсаций %2 А на каждый больше допустимого %3 А; возьмите больше конденсаторов параллельно или с большим допустимым током.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -236,6 +900,16 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: %2
+Справка: %1 --help
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: лишний аргумент; программа работает в окне и аргументов не принимает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Использование: %1 [ПАРАМЕТР]
 
 Расчёт выпрямителя с мостом и сглаживающим конденсатором в окне: трансформатор,
@@ -244,6 +918,7 @@
 
 Параметры:
   -h, --help   показать эту справку и завершиться
+  --lang LANG  язык окна: ru или en (по умолчанию — язык рабочего стола)
   --version    показать версию программы и завершиться
 
 Коды завершения: 0 — программа завершена; 1 — нет дисплея для окна;
@@ -252,17 +927,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2
-Справка: %1 --help
-</source>
+        <source>%1: не задан язык: ru или en</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: неизвестный параметр; допустимы -h/--help и --version</source>
+        <source>%1: &quot;%2&quot; — язык задаётся как ru или en</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: лишний аргумент; программа работает в окне и аргументов не принимает</source>
+        <source>%1: неизвестный параметр; допустимы -h/--help, --lang и --version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -276,6 +949,112 @@
     <message>
         <source>%1: не удалось открыть дисплей (%2): окну программы нужен работающий сеанс X11 или Wayland
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldNumbers</name>
+    <message>
+        <source>выходное напряжение, В (Edit1, VOLTS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ток нагрузки, мА (Edit2, MILLIAMPS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>амплитуда пульсаций, мВ (Edit3, MILLIVOLTS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>напряжение вторичной обмотки трансформатора, В (Uent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ток вторичной обмотки трансформатора, А (Ient)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мощность вторичной обмотки трансформатора, Вт (Ptr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обратное напряжение, которое должны выдерживать диоды, В (Urev)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прямой ток, который должны выдерживать диоды, А (Idir)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число подходящих типов диодов (пунктов списка diodsel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прямое падение напряжения выбранного типа, В (Upad; -1 — нет в каталоге)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наибольшее обратное напряжение выбранного типа, В (Uobr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>средний прямой ток выбранного типа, А (Ipr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обратный ток выбранного типа, мА (Iobr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мощность, рассеиваемая на одном диоде, Вт (Pras)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мощность потерь на диодах, Вт (Ppoter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>площадь теплоотвода каждого диода, кв. см (Cool)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ёмкость конденсатора фильтра, не менее, мкФ (Ccond)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>рабочее напряжение конденсатора, не менее, В (Ucond)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ёмкость стандартного конденсатора, мкФ (Cond)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>рабочее напряжение стандартного конденсатора, В (Cond)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldTexts</name>
+    <message>
+        <source>Нет вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не менее </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> мкФ х </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> А</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -311,6 +1090,176 @@
     <message>
         <source>Нет программы для просмотра справки %1.
 Файлы CHM открывает, например, программа xchm (пакет xchm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputRange</name>
+    <message>
+        <source>от </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> задаётся </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> с шагом </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, кратно </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ожидается одно значение или диапазон FROM:TO с одним двоеточием</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начало диапазона </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> не подходит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конец диапазона </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начало диапазона больше его конца (FROM:TO, FROM не больше TO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>напряжение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выходное напряжение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ток</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ток нагрузки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>амплитуда пульсаций</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>пустое имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>папки </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — не папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по этому пути находится папка, а не файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>символические ссылки замкнуты в круг</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это блочное устройство (диск), запись стёрла бы его содержимое</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет права записать этот файл или создать его в папке </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файловая система доступна только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на диске или устройстве нет места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл превысил допустимый размер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>канал никто не читает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>читавшая программа закрыла канал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дескриптор </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> не открыт для записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка файловой системы (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат выведен не полностью.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ничего не записано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>записать </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вывести результат в стандартный вывод</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -542,11 +1491,236 @@
     </message>
 </context>
 <context>
+    <name>ProgressBar</name>
+    <message>
+        <source> из </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> строк</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> строк/с, ещё </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegulatorOutput</name>
+    <message>
+        <source>таблица стабилизаторов </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> не найдена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, регулируемый</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, с малым падением</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, до </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> А
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — такого стабилизатора нет в таблице </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; список: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — стабилизатор на постоянное напряжение </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В; --regulated-V задаётся только для регулируемых</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: стабилизатор регулируемый; задайте его выходное напряжение </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В вне диапазона </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Нет вариантов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип	U пр.	U обр.	I пр.	I обр.	P раc.	P пот.	S тепл.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U пр. - прямое падение напряжение (В)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U обр. - максимальное обратное напряжение (В)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I пр. - средний прямой ток через диод (А)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I обр. - средний обратный ток через диод (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P рас. - мощность, рассеиваемая на диоде (Вт)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P пот. - мощность потерь на диодах (Вт)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S тепл. - площадь теплоотвода (кв см)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Входные данные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение питания нагрузки :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток, потребляемый нагрузкой :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда пульсаций выпрямленного напряжения :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результаты расчета</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение на вторичной обмотке трансформатора :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток во вторичной обмотке трансформатора :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность вторичной обмотки трансформатора :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диоды :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допустимое обратное постоянное напряжение на диодах :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допустимый прямой ток на диодах :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рекомендуемые типы диодов :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конденсатор :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Емкость конденсатора фильтра : не менее</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рабочее напряжение конденсатора :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант используемого конденсатора :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportFile</name>
     <message>
         <source>Не удалось сохранить отчет в файл
 %1
 Причина: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportProgram</name>
+    <message>
+        <source>внутренняя ошибка, расчёт прерван</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не хватило памяти, расчёт прерван</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>расчёт прерван: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -629,6 +1803,178 @@
     </message>
     <message>
         <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimulationOutput</name>
+    <message>
+        <source>Показатель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Моделирование: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> мА, пульсации </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> мВ; диод </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; конденсатор </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> мкФ; сеть </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Гц
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фильтр: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модель: вторичная обмотка </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В при </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> А, без нагрузки </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В; обмотка </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ом, ESR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ом, нагрузка </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ом, диод Is = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> А, n = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ом
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Моделирование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчёт
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Внимание: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Включение (сеть на пике ЭДС, конденсатор пуст):
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--transformer: таблица </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> не найдена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; — нет в таблице </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; задаётся auto, none или тип из неё</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--transformer: у &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; одна вторичная обмотка, а выпрямителю со средней точкой нужны две</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Трансформатор из таблицы:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внимание: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--secondary-open-v: напряжение без нагрузки ниже номинального </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В; задайте его не ниже</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без типа из каталога</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не более </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ом для диода </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: сопротивление может взять не больше половины его прямого падения </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> В при токе </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> А, иначе ток насыщения модели диода несоразмерно велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1010,7 +2356,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>включение не удалось проследить до 90 % выходного напряжения: на это не хватило шагов, отведённых расчёту, — схема заряжается слишком много периодов сети</source>
+        <source>Нет вариантов</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1027,6 +2373,10 @@
     </message>
     <message>
         <source>В крайних случаях напряжение на входе стабилизатора доходит до %1 В, больше допустимого %2 В.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>включение не удалось проследить до 90 % выходного напряжения: на это не хватило шагов, отведённых расчёту, — схема заряжается слишком много периодов сети</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

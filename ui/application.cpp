@@ -1,27 +1,16 @@
 #include "ui/application.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-
 #include "platform/font_configuration.h"
 #include "ui/base/failure_report.h"
-#include "ui/base/file_type_words.h"
 #include "ui/base/window_font.h"
+#include "ui/base/window_language.h"
 #include "ui/base/window_style.h"
-#include "wording/translate.h"
+#include "wording/translation_file.h"
 
 namespace dorvantel {
-namespace {
 
-// The words of wording/ take Qt's translation, as the window's own texts do.
-std::string TranslateWords(const char* context, const char* source) {
-  return QCoreApplication::translate(context, source).toStdString();
-}
-
-}  // namespace
-
-DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigurationLoad* fontConfiguration)
+DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigurationLoad* fontConfiguration,
+                                           words::Language language)
     : QApplication(argc, argv) {
   // No display name: Qt would append it to the title of every window on
   // X11 ("Dorvantel — Dorvantel 1.0"), and each window shows exactly its own.
@@ -31,16 +20,8 @@ DorvantelApplication::DorvantelApplication(int& argc, char** argv, FontConfigura
   // windows' application id; on X11 the entry names the windows' class,
   // "Dorvantel" after the application name.
   setDesktopFileName(QStringLiteral("dorvantel"));
-  // The program speaks Russian whatever the desktop's language: Qt's own
-  // texts too (the save dialog, the buttons of the message boxes).
-  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-  auto* qtTexts = new QTranslator(this);
-  if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    installTranslator(qtTexts);
-  }
-  installTranslator(new FileTypeWords(this));
-  words::InstallTranslator(TranslateWords);
+  // The translation lies in the program's data folder, beside the catalog.
+  SpeakWindowLanguage(*this, language, words::TranslationFolders());
   setStyle(new WindowStyle);
   if (fontConfiguration != nullptr) fontConfiguration->wait();
   RegisterWindowFonts();

@@ -9,10 +9,19 @@
 #include "ui/base/command_line.h"
 #include "ui/base/display_check.h"
 #include "ui/program.h"
+#include "wording/language.h"
+#include "wording/translation_file.h"
 
 int main(int argc, char** argv) {
   using namespace dorvantel;
-  const CommandLineAnswer answer = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  // The language first: the answers to the command line already speak it.
+  const words::Language language = words::ProgramLanguage(args);
+  if (const std::optional<std::filesystem::path> file =
+          words::FindTranslationFile(language, words::TranslationFolders())) {
+    words::InstallTranslationFile(language, *file);
+  }
+  const CommandLineAnswer answer = ReadCommandLine(args);
   if (!answer.runWindow) {
     std::fputs(answer.standardOutput.c_str(), stdout);
     std::fputs(answer.standardError.c_str(), stderr);
@@ -30,7 +39,7 @@ int main(int argc, char** argv) {
   std::optional<DorvantelApplication> application;
   {
     const PlatformStartGuard guard;
-    application.emplace(argumentCount, arguments, &fontConfiguration);
+    application.emplace(argumentCount, arguments, &fontConfiguration, language);
   }
   return RunProgram();
 }

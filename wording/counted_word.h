@@ -3,6 +3,8 @@
 //   CountedWord(1, "ошибка", "ошибки", "ошибок")   -> "ошибка"  (also 21, 101)
 //   CountedWord(3, ...)                            -> "ошибки"  (2 to 4, 22, 122)
 //   CountedWord(12, ...)                           -> "ошибок"  (0, 5 to 20, 111 to 114)
+// Translated into English (TranslationLanguage() "en"), the form for 1 for
+// exactly 1 and the form for 5 for any other count: "1 error", "21 errors".
 #include <string>
 
 namespace dorvantel::words {

@@ -138,7 +138,7 @@ std::string FilterName(const simulation::FilterParts& parts, char separator) {
 }
 
 std::string ShownText(const simulation::ShownNumber& number, char separator) {
-  if (!number.value) return std::string(kNoVariants);
+  if (!number.value) return translate("SimulationWords", "Нет вариантов");
   if (number.decimals == simulation::kGeneralForm) return GeneralText(*number.value, separator);
   return Fixed(*number.value, number.decimals, separator);
 }

@@ -102,6 +102,13 @@ TEST(RegulatorRunTest, ListNamesTheTable) {
   EXPECT_EQ(lines, 15);
 }
 
+TEST(RegulatorRunTest, ListSpeaksTheLanguageAsked) {
+  const ReportRun run = RunReport({"--regulator", "list", "--lang", "en"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("L7805CV\t5 V, up to 1.5 A\n", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("LM317T\tfrom 1.2 to 37 V, adjustable, up to 1.5 A\n"), std::string::npos) << run.out;
+}
+
 class RegulatorRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RegulatorRefusalTest, ExitsWithTwoAndSaysWhy) { ExpectRefused(GetParam()); }

@@ -25,7 +25,7 @@ ReportRun RunReport(const QStringList& arguments, const QString& workingFolder, 
 ReportRun RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder,
                      const Environment& env) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) environment.remove(name);
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE", "LC_MESSAGES"}) environment.remove(name);
   for (const auto& [name, value] : env) {
     if (value.isEmpty()) {
       environment.remove(name);
@@ -57,7 +57,9 @@ pid_t StartReport(const QStringList& arguments, const std::function<void()>& pre
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string text = *variable;
-    if (text.starts_with("LC_ALL=") || text.starts_with("LC_NUMERIC=") || text.starts_with("LANG=")) continue;
+    if (text.starts_with("LC_ALL=") || text.starts_with("LC_NUMERIC=") || text.starts_with("LANG=") ||
+        text.starts_with("LANGUAGE=") || text.starts_with("LC_MESSAGES="))
+      continue;
     variables.push_back(text);
   }
   std::vector<char*> envp;

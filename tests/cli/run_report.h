@@ -17,8 +17,9 @@ struct ReportRun {
 };
 
 // Environment changes on top of the test's own: a value sets the variable,
-// an empty value removes it. LC_ALL, LC_NUMERIC and LANG are cleared unless
-// given, so that the default separator is "." unless a test says otherwise.
+// an empty value removes it. LC_ALL, LC_NUMERIC, LANG, LANGUAGE and
+// LC_MESSAGES are cleared unless given, so that the default separator is "."
+// and the language Russian unless a test says otherwise.
 using Environment = std::map<QString, QString>;
 
 ReportRun RunReport(const QStringList& arguments, const QString& workingFolder = {}, const Environment& env = {});
@@ -33,7 +34,7 @@ ReportRun RunProgram(const QString& program, const QStringList& arguments, const
 // exec: only async-signal-safe calls (open, dup2, close, signal). The child
 // starts as from a terminal: standard input /dev/null, standard output and
 // error the test's, every signal at its default action and none blocked, and
-// LC_ALL, LC_NUMERIC and LANG cleared as RunReport clears them.
+// the locale variables cleared as RunReport clears them.
 pid_t StartReport(const QStringList& arguments, const std::function<void()>& prepare = {});
 
 // Waits for a run of StartReport to end; its wait status (WIFSIGNALED …).

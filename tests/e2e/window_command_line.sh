@@ -54,5 +54,17 @@ check "an unknown platform" 1 "" 'dorvantel: не удалось открыть 
   QT_QPA_PLATFORM=nowhere --
 check "a Wayland session without its server or plugin" 1 "" "$one_line" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR="$work" --
 
+# The language: --lang, or else the desktop's, read before anything is said.
+english_help='Usage: dorvantel .*--help.*--lang.*--version.*'
+check "--lang en --help" 0 "$english_help" "" LANG=C -- --lang en --help
+check "an English desktop's help" 0 "$english_help" "" LC_ALL= LANGUAGE= LANG=en_US.UTF-8 -- --help
+check "C leaves Russian" 0 "$help" "" LC_ALL=C LANGUAGE= -- --help
+check "--lang ru on an English desktop" 0 "$help" "" LC_ALL= LANGUAGE= LANG=en_US.UTF-8 -- --lang=ru --help
+check "an unknown option in English" 2 "" 'dorvantel: "--frobnicate": unknown option[^'$'\n'']*'$'\n''Help: dorvantel --help' \
+  LANG=C -- --lang en --frobnicate
+check "no such language" 2 "" 'dorvantel: --lang: "de" — язык задаётся как ru или en'$'\n''Справка: dorvantel --help' \
+  LC_ALL=C -- --lang de
+check "no display, in English" 1 "" 'dorvantel: no display: [^'$'\n'']*' LC_ALL=C -- --lang en
+
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

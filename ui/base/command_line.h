@@ -4,6 +4,8 @@
 //   dorvantel             -> run the window
 //   dorvantel --help, -h  -> the usage on standard output, status 0
 //   dorvantel --version   -> "dorvantel 1.0" on standard output, status 0
+//   dorvantel --lang en   -> run the window in English (ru, en; the entry
+//                            reads the language, this checks the code)
 //   dorvantel --frobnicate, dorvantel file.txt
 //                         -> a message and a pointer to --help on standard
 //                            error, status 2

@@ -65,16 +65,16 @@ std::optional<std::string> MissingDisplayMessage() {
   if (!Variable("DISPLAY").empty() || !Variable("WAYLAND_DISPLAY").empty() || !Variable("QT_QPA_PLATFORM").empty()) {
     return std::nullopt;
   }
-  return words::Fill(QCoreApplication::translate("DisplayCheck", "%1: нет дисплея: окну программы нужен сеанс X11 или "
-                                                                 "Wayland (не заданы DISPLAY и WAYLAND_DISPLAY)\n")
-                         .toStdString(),
+  return words::Fill(words::translate("DisplayCheck",
+                                      "%1: нет дисплея: окну программы нужен сеанс X11 или "
+                                      "Wayland (не заданы DISPLAY и WAYLAND_DISPLAY)\n"),
                      {kWindowProgramName});
 }
 
 PlatformStartGuard::PlatformStartGuard() {
-  cannotOpenPattern = QCoreApplication::translate("DisplayCheck", "%1: не удалось открыть дисплей (%2): окну программы "
-                                                                  "нужен работающий сеанс X11 или Wayland\n")
-                          .toStdString();
+  cannotOpenPattern = words::translate("DisplayCheck",
+                                       "%1: не удалось открыть дисплей (%2): окну программы "
+                                       "нужен работающий сеанс X11 или Wayland\n");
   Held().clear();
   previousHandler = qInstallMessageHandler(HoldOrFail);
 }

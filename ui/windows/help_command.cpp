@@ -8,6 +8,7 @@
 #include "platform/data_files.h"
 #include "ui/base/failure_report.h"
 #include "ui/base/version.h"
+#include "ui/base/window_language.h"
 
 namespace dorvantel {
 
@@ -19,14 +20,15 @@ QStringList HelpSearchFolders() {
 
 QString FindHelpDocument(const QStringList& folders) {
   for (const QString& folder : folders) {
-    const QFileInfo document(QDir(folder).absoluteFilePath(kHelpDocument));
+    const QFileInfo document(QDir(folder).absoluteFilePath(HelpDocument()));
     if (document.isFile()) return document.absoluteFilePath();
   }
   return {};
 }
 
 QString MissingHelpText(const QStringList& folders) {
-  QString text = QCoreApplication::translate("HelpCommand", "Файл справки %1 не найден.\nИскали в папках:").arg(kHelpDocument);
+  QString text =
+      QCoreApplication::translate("HelpCommand", "Файл справки %1 не найден.\nИскали в папках:").arg(HelpDocument());
   for (const QString& folder : folders) text += u'\n' + QDir::toNativeSeparators(folder);
   return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The Help command: the help document Help/Help.chm opened with the
+// The Help command: the help document of the window's language
+// (Help/Help.chm, Help/en/Help.chm: ui/base/window_language.h) opened with the
 // desktop's viewer, or a stop box that says why it cannot be shown:
 //   no document in any folder looked in -> "Файл справки Help/Help.chm не найден." and the folders
 //   no viewer for it on the desktop     -> "Нет программы для просмотра справки ..."
@@ -13,6 +14,7 @@
 
 namespace dorvantel {
 
+// The Russian document; HelpDocument() gives the one of the window's language.
 inline const QString kHelpDocument = QStringLiteral("Help/Help.chm");
 
 // The folders where the help document is looked for, in order: the current

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "design/shown_text.h"
 #include "ui/widgets/auto_label.h"
 #include "ui/widgets/diode_list.h"
 #include "ui/widgets/input_edit.h"
@@ -42,7 +43,7 @@ void WindowFields::show(const FieldRecord& record) {
     TAutoLabel* label = labels_[Index(field)];
     if (label == nullptr) continue;
     if (shown_ && shown_->text(field) == record.text(field)) continue;
-    label->setText(FromUtf8(record.text(field)));
+    label->setText(FromUtf8(ShownFieldText(field, record.text(field))));
   }
   const QSignalBlocker quiet(list_);
   if (!shown_ || shown_->items() != record.items()) {

@@ -1,4 +1,4 @@
-#include "wording/translate.h"
+#include "core/translate.h"
 
 #include <vector>
 
@@ -6,14 +6,20 @@ namespace dorvantel::words {
 namespace {
 
 Translator installed = nullptr;
+std::string installedLanguage = "ru";
 
 }  // namespace
 
-void InstallTranslator(Translator translator) { installed = translator; }
+void InstallTranslator(Translator translator, std::string_view language) {
+  installed = translator;
+  installedLanguage = translator ? std::string(language) : std::string("ru");
+}
 
 std::string translate(const char* context, const char* source) {
   return installed ? installed(context, source) : std::string(source);
 }
+
+const std::string& TranslationLanguage() { return installedLanguage; }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   const std::vector<std::string_view> given(arguments);
