@@ -453,7 +453,7 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
   // No row fits: the transformer to order instead.
   const std::optional<TransformerOrder> order =
-      request.kind == TransformerRequest::Kind::Auto && !transformer.use
+      request.kind == TransformerRequest::Kind::Auto && !transformer.use && !transformer.failed
           ? OrderTransformer(design, overrides, a.tolerances, c, budget)
           : std::nullopt;
   // The capacitors were chosen with the design's estimated winding; the

@@ -187,7 +187,7 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
       const simulation::TransformerRows rows = simulation::RowsToOffer(table->rows, choice.rectifier);
       outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
                                                           rows.offered, {simulation::TransformerRequest::Kind::Auto, {}}, budget);
-      if (!outcome->transformer->use) {
+      if (!outcome->transformer->use && !outcome->transformer->failed) {
         outcome->transformerOrder = simulation::OrderTransformer(outcome->design, overrides, outcome->tolerances, check, budget);
       }
       for (const simulation::SetAsideRow& aside : rows.set_aside) {
