@@ -26,6 +26,7 @@
 #include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
 #include "simulation/transformer_offers.h"
+#include "simulation/parts_choice.h"
 #include "simulation/transformer_order.h"
 #include "simulation/waveform_csv.h"
 #include "wording/capacitor_words.h"
@@ -445,39 +446,25 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const TransformerRows rows = table ? RowsToOffer(table->rows, a.overrides.rectifier) : TransformerRows{};
   const TransformerRequest request = RequestOf(a.transformer, table, rows, a.overrides.rectifier);
   const CapacitorSetup capacitorSetup = CapacitorSetupOf(a);
-  DesignCheck c = CheckDesign(design, a.overrides, a.tolerances, budget);
-  // The capacitors first: the transformer and everything after them are
-  // simulated with the chosen part's ESR.
-  CapacitorCheck capacitors = CheckCapacitors(design, a.overrides, a.tolerances, c, capacitorSetup.catalog,
-                                              capacitorSetup.request, a.ambient_C, budget);
-  DesignOverrides overrides = a.overrides;
-  if (capacitors.check) {
-    overrides.esr_ohm = capacitors.check->model.circuit.filter.esr_ohm;
-    c = std::move(*capacitors.check);
-    capacitors.check.reset();
-  }
-  if (!capacitors.positions.empty() && capacitors.positions.front().pick) {
-    // The part's own rating is checked instead of the estimate of a rating
-    // for the design's standard value; the warnings on that value's voltage
-    // stay, since the report names it.
-    std::erase_if(c.warnings, [](const Warning& w) { return w.kind == WarningKind::CapacitorRippleCurrentAboveRating; });
-  }
+  // The capacitors and the transformer: everything after them is simulated
+  // with the chosen part's ESR.
+  PartsChoice parts = ChooseParts(design, a.overrides, a.tolerances, CheckDesign(design, a.overrides, a.tolerances, budget),
+                                  &capacitorSetup.catalog, capacitorSetup.request, a.ambient_C,
+                                  request.kind == TransformerRequest::Kind::None ? nullptr : &rows.offered, request,
+                                  budget);
+  DesignCheck& c = parts.check;
+  const CapacitorCheck& capacitors = parts.capacitors;
+  const TransformerCheck& transformer = parts.transformer;
+  const std::optional<TransformerOrder>& order = parts.order;
   std::optional<RegulatorCheck> regulator;
   if (a.regulator) {
     regulator = RegulatorCheckOf(a, design.output_current_mA * 1e-3, c.corners, sep);
     for (const Warning& w : RegulatorWarnings(*regulator)) c.warnings.push_back(w);
   }
   const SwitchOn switchOn = SwitchOnOf(c.model.circuit, c.result, a.surgeLimit_A ? a.surgeLimit_A : surge_A, budget);
-  const TransformerCheck transformer =
-      CheckTransformer(design, overrides, a.tolerances, c, rows.offered, request, budget);
   const bool transformerShown = request.kind != TransformerRequest::Kind::None;
-  // No row fits: the transformer to order instead.
-  const std::optional<TransformerOrder> order =
-      request.kind == TransformerRequest::Kind::Auto && !transformer.use
-          ? OrderTransformer(design, overrides, a.tolerances, c, budget)
-          : std::nullopt;
-  // The capacitors were chosen with the design's estimated winding; the
-  // transformer's own may draw more ripple.
+  // A part chosen again on the transformer's simulation may still not carry
+  // its share there (a named part, or the second round's); it is warned of.
   std::vector<std::string> capacitorNotes = CapacitorWarnings(capacitors, a.overrides.rectifier, sep);
   const DesignCheck* withTransformer = order ? &order->check : transformer.check ? &*transformer.check : nullptr;
   if (withTransformer) {

@@ -40,7 +40,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Joined(std::span<const ColumnRule> columns) {
   std::string text;
-  for (const ColumnRule& c : columns) text += (text.empty() ? "" : ",") + std::string(c.name);
+  for (const ColumnRule& c : columns) {
+    if (!text.empty()) text += ',';
+    text += c.name;
+  }
   return text;
 }
 

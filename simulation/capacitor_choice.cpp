@@ -175,8 +175,9 @@ CapacitorChoice NamedCapacitor(const CapacitorCatalog& catalog, std::size_t inde
 
 double HighestCapacitorVoltage(const DesignCheck& check, CapacitorPosition) {
   // Both positions sit at the output with no load: no current, no drop
-  // across the CRC's resistor or the choke.
-  const double highest = check.corners.high_mains_no_load.max_output_V;
+  // across the CRC's resistor or the choke. A choke input near resonance
+  // overshoots that peak under load, so every simulated case counts.
+  const double highest = std::max(HighestOutput_V(check.corners), check.result.max_output_V);
   return check.model.circuit.rectifier == Rectifier::Doubler ? highest / 2 : highest;
 }
 

@@ -10,7 +10,8 @@
 //   whose nominal capacitance covers the circuit's nominal one (the corners
 //   already take the tolerance);
 // - voltage: a rating at least the highest voltage across the capacitor
-//   (HighestCapacitorVoltage: high mains, no load);
+//   (HighestCapacitorVoltage: the highest output of the nominal case and
+//   the corners, high mains with no load or, near a choke's resonance, under load);
 // - ripple current: each part's rated ripple current at the ripple's
 //   frequency (2f behind a full-wave rectifier, f behind the half wave and
 //   for each capacitor of the doubler, which is charged once a period)

@@ -57,6 +57,7 @@ std::optional<TransformerOrder> OrderTransformer(const DesignValues& design, con
     if (!with.secondary_rated_V) with.secondary_rated_V = o.rated_V;
     if (!with.secondary_open_V) with.secondary_open_V = o.off_load_V;
     if (!with.winding_resistance_ohm) with.winding_resistance_ohm = o.regulation * o.rated_V / o.rated_A;
+    o.overrides = with;
     o.check = CheckDesign(design, with, tolerances, budget);
     rms_A = o.check.result.secondary_rms_A;
     o.secondary_rms_A = rms_A;

@@ -51,6 +51,7 @@ struct TransformerOrder {
   double used_VA = 0;
   double load_ratio = 0;
   double va_per_dc_W = 0;
+  DesignOverrides overrides;  // the user's with its figures, as it was simulated
   DesignCheck check;  // the design simulated with it
 };
 

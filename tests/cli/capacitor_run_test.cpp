@@ -137,29 +137,23 @@ TEST(TransformerOrderRunTest, NoRowFitsGivesTheTransformerToOrder) {
 namespace dorvantel::testing {
 namespace {
 
-// 16 V at 4 A (the small catalog's diode): the parts chosen with the
-// estimated winding carry their share; the transformer to order's lower
-// winding resistance draws more at high mains, and the warning gives that
-// share against the rating. Its share at nominal mains (the transformer's
-// figures) lies below the high-mains one the warning names.
-TEST(CapacitorRunTest, TransformersWindingThatDrawsMoreRippleIsWarnedOf) {
+// 16 V at 4 A (the small catalog's diode): the parts chosen on the
+// estimated winding would not carry their share with the transformer to
+// order, whose lower winding resistance draws more ripple at high mains; they
+// are chosen again on the design with that transformer, and carry it there.
+TEST(CapacitorRunTest, PartsAreChosenAgainForTheTransformersWinding) {
   const Json o = RunSimulation({"16", "4000", "10"});
   const Json& p = o["capacitor_part"];
   ASSERT_TRUE(p["part"].is_string()) << p;
-  std::smatch m;
-  std::string warning;
+  ASSERT_EQ(o["transformer"]["kind"], "to_order") << o["transformer"];
   for (const Json& w : o["warnings"]) {
-    if (w.get<std::string>().find("с трансформатором ток пульсаций") != std::string::npos) warning = w.get<std::string>();
+    EXPECT_EQ(w.get<std::string>().find("с трансформатором ток пульсаций"), std::string::npos) << w;
   }
-  ASSERT_TRUE(std::regex_search(warning, m, std::regex("ток пульсаций ([0-9.]+) А на каждый больше допустимого ([0-9.]+) А")))
-      << o["warnings"];
-  const double warned_share = std::stod(m[1]), rating = std::stod(m[2]);
-  EXPECT_GT(warned_share, rating);
-  EXPECT_NEAR(rating, p["ripple_rating_A"].get<double>(), 0.005);
-  EXPECT_GT(warned_share, p["ripple_A"].get<double>()) << "more than with the estimated winding";
+  EXPECT_LE(p["ripple_A"].get<double>(), p["ripple_rating_A"].get<double>());
+  // The share at nominal mains with the transformer lies below the rating too.
   const double nominal_share =
       o["transformer"]["figures"]["capacitor_ripple_rms_A"].get<double>() / p["count"].get<double>();
-  EXPECT_LT(nominal_share, warned_share + 0.005);
+  EXPECT_LT(nominal_share, p["ripple_rating_A"].get<double>());
 }
 
 }  // namespace

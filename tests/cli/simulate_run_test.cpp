@@ -853,7 +853,7 @@ INSTANTIATE_TEST_SUITE_P(
 // its own reason, not with the steady state's.
 TEST(SimulateRunTest, ASwitchOnTooLongToFollowIsRefusedWithItsReason) {
   const ReportRun run = RunReport({"49", "800", "3", "-c", kCatalog, "--simulate", "--topology", "doubler", "--filter",
-                                   "clc", "--choke-ohm", "10000", "--transformer", "none"});
+                                   "clc", "--choke-ohm", "10000", "--transformer", "none", "--capacitor", "none"});
   EXPECT_EQ(run.exitCode, 1) << run.out;
   EXPECT_NE(run.err.find("включение не удалось проследить до 90 %"), std::string::npos) << run.err;
 }

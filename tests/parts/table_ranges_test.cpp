@@ -43,8 +43,9 @@ std::map<std::string, std::map<std::string, ScriptRange>> ScriptRanges() {
 
 TEST(TableRanges, AreTheCheckScripts) {
   const auto ranges = ScriptRanges();
-  ASSERT_EQ(ranges.size(), 3u) << "the script's three tables";
-  for (PartsTable table : {PartsTable::Transformers, PartsTable::Regulators, PartsTable::DiodeSurge}) {
+  ASSERT_EQ(ranges.size(), 5u) << "the script's five tables";
+  for (PartsTable table : {PartsTable::Transformers, PartsTable::Regulators, PartsTable::DiodeSurge,
+                           PartsTable::Capacitors, PartsTable::CapacitorSeries}) {
     const auto& script = ranges.at(TableFileName(table));
     std::size_t numbers = 0;
     for (const ColumnRule& rule : ColumnsOf(table)) {

@@ -33,6 +33,7 @@
 #include "simulation/netlist.h"
 #include "simulation/topologies.h"
 #include "simulation/transformer_choice.h"
+#include "simulation/parts_choice.h"
 #include "simulation/transformer_offers.h"
 #include "simulation/waveform_csv.h"
 #include "ui/base/save_file.h"
@@ -165,31 +166,21 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     // Everything simulated for the window spends from one budget: the
     // figures come within about a second or the window says why not.
     simulation::WorkBudget budget;
-    simulation::DesignCheck check = simulation::CheckDesign(outcome->design, overrides, {}, budget);
-    // The capacitors first: everything after them is simulated with the
-    // chosen part's ESR, as on the command line.
-    if (const auto catalog = CapacitorTable(outcome->tableNotes)) {
-      outcome->capacitors = simulation::CheckCapacitors(outcome->design, overrides, outcome->tolerances, check, *catalog,
-                                                        {}, simulation::kDefaultAmbientC, budget);
-      if (outcome->capacitors->check) {
-        overrides.esr_ohm = outcome->capacitors->check->model.circuit.filter.esr_ohm;
-        check = std::move(*outcome->capacitors->check);
-        outcome->capacitors->check.reset();
-      }
-      if (!outcome->capacitors->positions.empty() && outcome->capacitors->positions.front().pick) {
-        std::erase_if(check.warnings, [](const simulation::Warning& w) {
-          return w.kind == simulation::WarningKind::CapacitorRippleCurrentAboveRating;
-        });
-      }
-    }
-    // The transformer's choice reads the estimate's check: before its parts move out.
-    if (const auto table = TransformerTable(outcome->tableNotes)) {
-      const simulation::TransformerRows rows = simulation::RowsToOffer(table->rows, choice.rectifier);
-      outcome->transformer = simulation::CheckTransformer(outcome->design, overrides, outcome->tolerances, check,
-                                                          rows.offered, {simulation::TransformerRequest::Kind::Auto, {}}, budget);
-      if (!outcome->transformer->use) {
-        outcome->transformerOrder = simulation::OrderTransformer(outcome->design, overrides, outcome->tolerances, check, budget);
-      }
+    // The capacitors and the transformer, as on the command line:
+    // everything after them is simulated with the chosen part's ESR.
+    const auto catalog = CapacitorTable(outcome->tableNotes);
+    const auto table = TransformerTable(outcome->tableNotes);
+    const simulation::TransformerRows rows =
+        table ? simulation::RowsToOffer(table->rows, choice.rectifier) : simulation::TransformerRows{};
+    simulation::PartsChoice parts = simulation::ChooseParts(
+        outcome->design, overrides, outcome->tolerances, simulation::CheckDesign(outcome->design, overrides, {}, budget),
+        catalog ? &*catalog : nullptr, {}, simulation::kDefaultAmbientC, table ? &rows.offered : nullptr,
+        {simulation::TransformerRequest::Kind::Auto, {}}, budget);
+    simulation::DesignCheck& check = parts.check;
+    if (catalog) outcome->capacitors = std::move(parts.capacitors);
+    if (table) {
+      outcome->transformer = std::move(parts.transformer);
+      outcome->transformerOrder = std::move(parts.order);
       for (const simulation::SetAsideRow& aside : rows.set_aside) {
         outcome->tableNotes.push_back(words::SetAsideText(aside, table->path));
       }
