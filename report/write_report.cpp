@@ -106,14 +106,16 @@ std::string ReportText(const FieldRecord& fields, const DiodeBase& base) {
   out += kStarRule + "\n";
   out += TitleLine();
   out += kStarRule + "\n";
-  out += "\n" + StarTitleLine(translate("Report", "Входные данные"));
+  out += '\n';
+  out += StarTitleLine(translate("Report", "Входные данные"));
   out += kDashRule + "\n\n";
   out += line(translate("Report", "Напряжение питания нагрузки :"), Field::OutputVoltage, translate("Report", "В"));
   out += translate("Report", "Ток, потребляемый нагрузкой :") + " " + GeneralText(amperes, sep) + " " +
          translate("Report", "А") + "\n";
   out += line(translate("Report", "Амплитуда пульсаций выпрямленного напряжения :"), Field::Ripple,
               translate("Report", "мВ"));
-  out += "\n" + StarTitleLine(translate("Report", "Результаты расчета"));
+  out += '\n';
+  out += StarTitleLine(translate("Report", "Результаты расчета"));
   out += kDashRule + "\n\n";
   out += translate("Report", "Трансформатор :") + "\n";
   out += line(translate("Report", "Напряжение на вторичной обмотке трансформатора :"), Field::SecondaryVoltage,

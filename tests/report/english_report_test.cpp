@@ -120,8 +120,8 @@ TEST_F(EnglishReportTest, SameLinesAndFiguresOverASweepOfDesignsOnlyTheWordsDiff
 TEST_F(EnglishReportTest, SectionTitlesStandAmidStarsAsWideAsTheRules) {
   const DiodeBase base = ExampleCatalog();
   const std::string text = ReportText(Calculated(base, '.', 16, 4000, 10), base);
-  EXPECT_NE(text.find("\n" + std::string(27, '*') + "Input data" + std::string(28, '*') + "\n"), std::string::npos);
-  EXPECT_NE(text.find("\n" + std::string(23, '*') + "Calculation results" + std::string(23, '*') + "\n"),
+  EXPECT_NE(text.find(std::string("\n") + std::string(27, '*') + "Input data" + std::string(28, '*') + "\n"), std::string::npos);
+  EXPECT_NE(text.find(std::string("\n") + std::string(23, '*') + "Calculation results" + std::string(23, '*') + "\n"),
             std::string::npos);
   EXPECT_NE(text.find("Transformer secondary voltage : 17.77 V\n"), std::string::npos);
   EXPECT_NE(text.find("Capacitor working voltage : at least 25.13 V\n"), std::string::npos);
