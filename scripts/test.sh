@@ -90,10 +90,11 @@ cmake --build build-arm64 -j "$jobs"
 #    refuses the clone(CLONE_VM|CLONE_VFORK) that Qt starts xdg-open with);
 #  - ui.save_test: it drives the real file dialog by timers set for a real
 #    processor, and under emulation it hangs at times (1 run in 5);
-#  - the checks of the sources, of the translation file and of the parts tables,
-#    and the tests of those checks: they read the sources only.
+#  - the checks of the sources, of the translation files and of the parts tables
+#    (the capacitors' against their pages too), and the tests of those checks:
+#    they read the sources only, with the machine's own Python.
 ctest --test-dir build-arm64 --output-on-failure -j "$jobs" --timeout 300 \
-  -E '(cli_bash_completion|help_chm_holds_the_project|program_under_xvfb|window_command_line|x11|ui\.help_test|ui\.save_test|source_layers|marked_texts|translations_current|scripts\.|parts_tables)'
+  -E '(cli_bash_completion|help_chm_holds_the_project|program_under_xvfb|window_command_line|x11|ui\.help_test|ui\.save_test|source_layers|marked_texts|translations_current|translations_complete|scripts\.|parts_tables|capacitor_table)'
 bash scripts/compare-outputs.sh -s 97 build-release/dorvantel-report "qemu-aarch64 -L /opt/dorvantel/sysroot-arm64 build-arm64/dorvantel-report"
 # The arm64 .deb: lintian, aarch64 programs, the dependencies of the amd64
 # one; its programs and window started under qemu. Never installed here.
