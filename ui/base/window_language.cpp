@@ -24,6 +24,8 @@ std::string TranslateWords(const char* context, const char* source) {
 }
 
 void Install(QCoreApplication& application, QTranslator* translator) {
+  // The application owns it, so that it goes with the application.
+  translator->setParent(&application);
   application.installTranslator(translator);
   installed.push_back(translator);
 }
