@@ -100,6 +100,8 @@ constexpr double kTableVoltageAbove = 0.03;
 constexpr double kRegulatedTableVoltageAbove = 0.15;
 // The proposal's first capacitor is made smaller at most so many times.
 constexpr int kShrinkSteps = 4;
+// Half volts tried upwards for a transformer to order.
+constexpr int kHalfVoltSteps = 5;
 
 // A candidate stopped at a requirement that nothing it can still choose meets.
 struct CandidateFailed {
@@ -393,41 +395,23 @@ void ChooseTransformerFor(const Search& s, Trial& t, WorkBudget& budget) {
     t = *part;
     return;
   }
-  const double up = HalfVoltAbove(t.secondary_V);
-  // With a regulator the lowest half volt whose trough is enough; without,
-  // of the half volts on either side the one whose output is nearer.
-  // The half volt nearer the voltage found first.
-  const bool nearer_up = up - t.secondary_V < 0.25;
-  std::vector<double> tries = s.Regulated() ? std::vector{up, up + 0.5, up + 1}
-                              : nearer_up   ? std::vector{up, up - 0.5, up + 0.5}
-                                            : std::vector{up - 0.5, up, up - 1};
+  // The lowest half volt that keeps the requirement: with a regulator its
+  // trough, without one the output's window, whose lower end is some 5 %
+  // of the output below the voltage found.
+  const double lowest = s.Regulated() ? t.secondary_V : t.secondary_V - kOutputWindow * s.asked_V;
+  double volts = std::max(HalfVoltAbove(lowest), kLowestSecondary_V);
   std::optional<Trial> chosen;
-  double chosen_miss = 0;
-  double nearest_figure = 0, nearest_miss = std::numeric_limits<double>::infinity();
-  for (double volts : tries) {
-    if (volts < kLowestSecondary_V) continue;
+  double nearest_figure = 0;
+  for (int step = 0; step < kHalfVoltSteps && !chosen; ++step, volts += 0.5) {
     std::optional<Trial> x = SizedOrder(s, t, volts, budget);
     if (!x) {
       throw CandidateFailed({Requirement::Transformer, Windings(t.rectifier) * volts * rms_A, std::nullopt,
                              kLargestOrderVA});
     }
-    const double figure = SecondaryFigure(s, *x, budget);
-    const double miss = std::abs(figure - s.asked_V);
-    if (miss < nearest_miss) {
-      nearest_miss = miss;
-      nearest_figure = figure;
-    }
-    if (!SecondaryMet(s, *x, budget)) continue;
-    if (s.Regulated()) {
-      chosen = x;
-      break;
-    }
-    if (!chosen || miss < chosen_miss) {
-      chosen = x;
-      chosen_miss = miss;
-    }
-    // Within half the window: no other half volt comes much nearer.
-    if (miss <= kOutputWindow / 2 * s.asked_V) break;
+    nearest_figure = SecondaryFigure(s, *x, budget);
+    if (SecondaryMet(s, *x, budget)) chosen = x;
+    // Above the window: a higher voltage only goes further.
+    else if (!s.Regulated() && nearest_figure > s.asked_V) break;
   }
   if (!chosen) {
     if (s.Regulated()) {
@@ -643,12 +627,13 @@ Trial Seed(const Search& s, Rectifier rectifier, Filter filter) {
   if (filter == Filter::ChokeInput) t.secondary_V *= std::sqrt(2.0) / 0.9;
   if (s.Regulated()) t.secondary_V *= *s.regulator_need_V / s.asked_V;
   t.rated_A = std::max(k.current * v.secondary_current_A, 1e-6);
-  const double design_uF = k.capacitance * (v.capacitor ? v.capacitor->capacitance_uF : v.required_capacitance_uF);
-  // The ripple is asked at low mains of the smallest capacitance, which
-  // needs about half as much again as the nominal case.
-  const double corner_uF = 1.5 * design_uF / (1 - s.request.tolerances.capacitor_pct / 100);
-  t.needed_uF = std::clamp(s.Regulated() ? corner_uF * 2 * s.ripple_amplitude_V / RippleBound(s) : corner_uF,
-                           kSmallestCapacitance_uF, s.largest_capacitance_uF);
+  // The ideal capacitor's I / (pulses f swing) for the swing the search
+  // asks at low mains, of the smallest capacitance.
+  const int pulses = CaseOf(rectifier).factors.pulses_per_period;
+  const double swing_V = s.Regulated() ? RippleBound(s) : 2 * s.ripple_amplitude_V;
+  const double ideal_uF = 1e6 * k.capacitance * s.load_A / (pulses * s.request.mains_hz * swing_V);
+  t.needed_uF = std::clamp(ideal_uF / (1 - s.request.tolerances.capacitor_pct / 100), kSmallestCapacitance_uF,
+                           s.largest_capacitance_uF);
   t.capacitance_uF = t.needed_uF;
   return t;
 }
@@ -840,9 +825,27 @@ std::vector<Binding> Bindings(const Search& s, const ProposedDesign& p, WorkBudg
   return bindings;
 }
 
+// The first capacitor as small as the requirements let it be: the part's
+// own ESR may keep the ripple within the bound with less than the need the
+// estimate found. The next smaller part is taken while it fails nothing.
+void Shrink(const Search& s, ProposedDesign& p, WorkBudget& budget) {
+  for (int step = 0; step < kShrinkSteps && !p.capacitors.empty(); ++step) {
+    const std::optional<CapacitorChoice> smaller = SmallerCapacitor(s, p.capacitors.front());
+    if (!smaller) return;
+    Trial x = TrialOf(s, p);
+    x.capacitance_uF = smaller->pick->count * smaller->pick->part.capacitance_uF;
+    x.esr_ohm = smaller->pick->esr_ohm;
+    std::vector<CapacitorChoice> parts = p.capacitors;
+    parts.front() = *smaller;
+    if (FirstFailed(s, x, parts, budget)) return;
+    p = Proposed(s, x, std::move(parts), Finish(s, x, budget));
+  }
+}
+
 // The proposal's full check, as --simulate shows a design: the needed
 // capacitance, the rows and the warnings too.
 void CheckFully(const Search& s, ProposedDesign& p, WorkBudget& budget) {
+  Shrink(s, p, budget);
   try {
     DesignCheck full = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
     if (p.order) p.order->check = full;

@@ -121,7 +121,7 @@ TEST_P(Proposals, SmallerPartsFailARequirement) {
   EXPECT_EQ(p.best->bindings[1].part, Binding::Part::Secondary);
   for (const Binding& b : p.best->bindings) {
     if (b.smaller.empty()) continue;  // no smaller part of the series
-    ASSERT_TRUE(b.failed) << b.smaller;
+    ASSERT_TRUE(b.failed) << b.smaller << " of " << static_cast<int>(b.part);
     EXPECT_FALSE(b.failed->met());
   }
   ASSERT_TRUE(p.best->bindings[1].failed);
