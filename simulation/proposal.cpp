@@ -104,6 +104,9 @@ constexpr int kShrinkSteps = 4;
 // Half volts tried upwards for a transformer to order.
 constexpr int kHalfVoltSteps = 5;
 
+// The simulation refused the candidate: a check that is never met.
+RequirementCheck Refused() { return {Requirement::Simulation, 0, 1, std::nullopt}; }
+
 // A candidate stopped at a requirement that nothing it can still choose meets.
 struct CandidateFailed {
   RequirementCheck check;
@@ -576,8 +579,11 @@ std::vector<RequirementCheck> Requirements(const Search& s, const Trial& t, cons
   const SwitchOn& on = f.switch_on;
   const double peak_A = on.with_ntc ? on.with_ntc->peak_A : on.bare.peak_A;
   list.push_back({Requirement::DiodeSurge, peak_A, std::nullopt, on.limit_A});
-  const double rated_VA = t.offer ? t.offer->row.VA : t.step ? t.step->VA : 0;
-  list.push_back({Requirement::TransformerVA, c.result.transformer_VA, std::nullopt, rated_VA});
+  // A candidate stopped before its transformer has none to check.
+  if (t.offer || t.step) {
+    const double rated_VA = t.offer ? t.offer->row.VA : t.step->VA;
+    list.push_back({Requirement::TransformerVA, c.result.transformer_VA, std::nullopt, rated_VA});
+  }
   return list;
 }
 
@@ -704,9 +710,9 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
   } catch (const CandidateFailed& failed) {
     stopped = failed.check;
   } catch (const SimulationRefused&) {
-    stopped = RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    stopped = Refused();
   } catch (const std::invalid_argument&) {
-    stopped = RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    stopped = Refused();
   }
   if (stopped && stopped->requirement == Requirement::Simulation) {
     outcome.failed = stopped;
@@ -724,9 +730,9 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
     if (unmet) outcome.failed = *unmet;
     outcome.design = std::move(design);
   } catch (const SimulationRefused&) {
-    outcome.failed = stopped ? *stopped : RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    outcome.failed = stopped ? *stopped : Refused();
   } catch (const std::invalid_argument&) {
-    outcome.failed = stopped ? *stopped : RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    outcome.failed = stopped ? *stopped : Refused();
   }
   return outcome;
 }
@@ -800,9 +806,9 @@ std::optional<RequirementCheck> FirstFailed(const Search& s, const Trial& t,
       if (!r.met()) return r;
     }
   } catch (const SimulationRefused&) {
-    return RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    return Refused();
   } catch (const std::invalid_argument&) {
-    return RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    return Refused();
   }
   return std::nullopt;
 }

@@ -100,7 +100,7 @@ enum class Requirement {
   DiodeType,          // some type of the catalog stands the reverse peak and the mean current
   TransformerVA,      // the transformer's VA covers the simulated VA
   Transformer,        // some transformer (of the table or to order) keeps the requirements
-  Simulation,         // the simulation refused the candidate or its budget ran out
+  Simulation,         // the simulation refused the candidate or its budget ran out (value 0, min 1: never met)
 };
 
 // One requirement as checked: the figure and the bounds it must keep.
