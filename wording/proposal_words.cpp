@@ -167,6 +167,46 @@ std::string NearestMissTitle(simulation::Rectifier rectifier, const simulation::
   return Fill(translate("ProposalWords", "Ближе всех к требованиям: %1"), {CandidateName(rectifier, filter, separator)});
 }
 
+std::string FilterKindName(simulation::Filter filter) {
+  switch (filter) {
+    case simulation::Filter::Capacitor:
+      return translate("ProposalWords", "конденсатор");
+    case simulation::Filter::Crc:
+      return "CRC";
+    case simulation::Filter::Clc:
+      return "CLC";
+    case simulation::Filter::ChokeInput:
+      return translate("ProposalWords", "LC (дроссель на входе)");
+  }
+  return {};
+}
+
+std::string CandidateOutcomeLine(const simulation::CandidateOutcome& o) {
+  if (o.passed) {
+    return Fill(translate("ProposalWords", "%1, фильтр %2: проходит"),
+                {RectifierName(o.rectifier), FilterKindName(o.filter)});
+  }
+  if (!o.failed) {
+    return Fill(translate("ProposalWords", "%1, фильтр %2: не проходит"),
+                {RectifierName(o.rectifier), FilterKindName(o.filter)});
+  }
+  return Fill(translate("ProposalWords", "%1, фильтр %2: не проходит — %3"),
+              {RectifierName(o.rectifier), FilterKindName(o.filter), RequirementName(*o.failed)});
+}
+
+RequirementHeadings RequirementTableHeadings() {
+  return {translate("ProposalWords", "Требование"), translate("ProposalWords", "Значение"),
+          translate("ProposalWords", "Граница"), translate("ProposalWords", "Итог")};
+}
+
+std::string CandidatesTitle() { return translate("ProposalWords", "Испробованы:"); }
+
+std::string NoRegulatorForAutoText(double volts, char separator) {
+  return Fill(translate("ProposalWords",
+                        "В таблице стабилизаторов нет стабилизатора на %1 В: схема подобрана без стабилизатора."),
+              {GeneralText(volts, separator)});
+}
+
 std::string ProposalInputsLine(const simulation::ProposalRequest& r, char separator) {
   const DesignValues& d = r.design;
   return Fill(translate("ProposalWords",

@@ -66,6 +66,23 @@ std::string ProposalInputsLine(const simulation::ProposalRequest& request, char 
 //   "Стабилизатор L7812CV на 12 В" / "Без стабилизатора"
 std::string ProposalRegulatorLine(const simulation::ProposalRequest& request, char separator);
 
+// The filter alone, by its kind: "конденсатор", "CRC", "CLC", "LC (дроссель на входе)".
+std::string FilterKindName(simulation::Filter filter);
+// A candidate and how it ended:
+//   "мостовой выпрямитель (четыре диода), фильтр CRC: проходит"
+//   "однополупериодный выпрямитель (один диод), фильтр конденсатор: не проходит — Обратное напряжение диода, В"
+std::string CandidateOutcomeLine(const simulation::CandidateOutcome& outcome);
+// The headings of the requirements' table: the requirement, its figure, its bound, the verdict.
+struct RequirementHeadings {
+  std::string name, value, bound, verdict;
+};
+RequirementHeadings RequirementTableHeadings();
+// "Испробованы:", before the candidates' lines.
+std::string CandidatesTitle();
+// --regulator auto with no fixed part for the asked voltage:
+//   "В таблице стабилизаторов нет стабилизатора на 13 В: схема подобрана без стабилизатора."
+std::string NoRegulatorForAutoText(double volts, char separator);
+
 // The parts, a line each: a name, a colon and the part.
 //   DiodesLine(4, "1N5408", {1, 1000, 3}, 200, ',')
 //     -> "Диоды: 4 × 1N5408 (Uпр 1 В, Uобр 1000 В, Iпр 3 А, ударный ток 200 А)"
