@@ -46,7 +46,7 @@ Json RequirementJson(const RequirementCheck& k) {
             {"value", k.value},
             {"min", Number(k.min)},
             {"max", Number(k.max)},
-            {"met", k.met()}};
+            {"met", words::RequirementMet(k)}};
   if (IsCapacitorRequirement(k.requirement)) o["position"] = k.position;
   return o;
 }
@@ -165,7 +165,7 @@ std::string RequirementsText(const ProposedDesign& d, char sep) {
   for (const RequirementCheck& k : d.requirements) {
     const words::RequirementTexts figures = words::RequirementFigures(k, sep);
     t += Padded(words::RequirementName(k), kNameWidth) + Padded(figures.value, kValueWidth) +
-         Padded(figures.bound, kBoundWidth) + words::RequirementVerdict(k.met()) + "\n";
+         Padded(figures.bound, kBoundWidth) + words::RequirementVerdict(words::RequirementMet(k)) + "\n";
   }
   return t;
 }

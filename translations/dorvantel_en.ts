@@ -1735,20 +1735,12 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
         <translation>Regulator current, A</translation>
     </message>
     <message>
-        <source>Радиатор стабилизатора, К/Вт</source>
-        <translation>Regulator heat sink, K/W</translation>
-    </message>
-    <message>
         <source>Наибольшее напряжение на конденсаторе, В</source>
         <translation>Highest capacitor voltage, V</translation>
     </message>
     <message>
         <source>Ток пульсаций конденсатора при повышенной сети, А</source>
         <translation>Capacitor ripple current at high mains, A</translation>
-    </message>
-    <message>
-        <source>Конденсатор из таблицы</source>
-        <translation>Capacitor of the table</translation>
     </message>
     <message>
         <source>Обратное напряжение диода, В</source>
@@ -1763,16 +1755,8 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
         <translation>Diode current peak at switch-on, A</translation>
     </message>
     <message>
-        <source>Тип диода из каталога</source>
-        <translation>Diode type of the catalog</translation>
-    </message>
-    <message>
         <source>Мощность трансформатора, ВА</source>
         <translation>Transformer power, VA</translation>
-    </message>
-    <message>
-        <source>Трансформатор из таблицы или под заказ</source>
-        <translation>Transformer of the table or to order</translation>
     </message>
     <message>
         <source>Моделирование схемы</source>
@@ -1785,10 +1769,6 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     <message>
         <source>Ток пульсаций второго конденсатора при повышенной сети, А</source>
         <translation>Second capacitor ripple current at high mains, A</translation>
-    </message>
-    <message>
-        <source>Второй конденсатор из таблицы</source>
-        <translation>Second capacitor of the table</translation>
     </message>
     <message>
         <source>от %1 до %2</source>
@@ -1832,7 +1812,7 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     </message>
     <message>
         <source>вторичная обмотка %1 тоже проходит все требования</source>
-        <translation>a secondary of %1 meets every requirement too</translation>
+        <translation>a secondary %1 meets every requirement too</translation>
     </message>
     <message>
         <source>конденсатор %1 не проходит по требованию «%2»</source>
@@ -1840,7 +1820,7 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     </message>
     <message>
         <source>вторичная обмотка %1 не проходит по требованию «%2»</source>
-        <translation>a secondary of %1 fails the requirement “%2”</translation>
+        <translation>a secondary %1 fails the requirement “%2”</translation>
     </message>
     <message>
         <source>конденсатор %1 не проходит по требованию «%2»: %3 (%4)</source>
@@ -1848,7 +1828,7 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     </message>
     <message>
         <source>вторичная обмотка %1 не проходит по требованию «%2»: %3 (%4)</source>
-        <translation>a secondary of %1 fails the requirement “%2”: %3 (%4)</translation>
+        <translation>a secondary %1 fails the requirement “%2”: %3 (%4)</translation>
     </message>
     <message>
         <source>Связывает: %1</source>
@@ -1989,6 +1969,34 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     <message>
         <source>В таблице стабилизаторов нет стабилизатора на %1 В: схема подобрана без стабилизатора.</source>
         <translation>The regulator table has no regulator for %1 V: the circuit is proposed without one.</translation>
+    </message>
+    <message>
+        <source>Мощность на стабилизаторе, которую отводит радиатор, Вт</source>
+        <translation>Regulator dissipation a heat sink removes, W</translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы, мкФ</source>
+        <translation>Capacitance the table&apos;s capacitors give, µF</translation>
+    </message>
+    <message>
+        <source>Средний ток, который выдерживает тип диода из каталога, А</source>
+        <translation>Mean current a diode type of the catalog stands, A</translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора из таблицы или под заказ, ВА</source>
+        <translation>Power of a transformer of the table or to order, VA</translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы на втором месте, мкФ</source>
+        <translation>Capacitance the table&apos;s capacitors give in the second place, µF</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <translation>%1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>на %1 В ниже</source>
+        <translation>%1 V lower</translation>
     </message>
 </context>
 <context>

@@ -1587,19 +1587,11 @@ NAME из таблицы regulators.csv; с --propose ещё auto —
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Радиатор стабилизатора, К/Вт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Наибольшее напряжение на конденсаторе, В</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ток пульсаций конденсатора при повышенной сети, А</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Конденсатор из таблицы</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1615,15 +1607,7 @@ NAME из таблицы regulators.csv; с --propose ещё auto —
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Тип диода из каталога</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Мощность трансформатора, ВА</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Трансформатор из таблицы или под заказ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1636,10 +1620,6 @@ NAME из таблицы regulators.csv; с --propose ещё auto —
     </message>
     <message>
         <source>Ток пульсаций второго конденсатора при повышенной сети, А</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Второй конденсатор из таблицы</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1840,6 +1820,34 @@ NAME из таблицы regulators.csv; с --propose ещё auto —
     </message>
     <message>
         <source>В таблице стабилизаторов нет стабилизатора на %1 В: схема подобрана без стабилизатора.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность на стабилизаторе, которую отводит радиатор, Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы, мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний ток, который выдерживает тип диода из каталога, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора из таблицы или под заказ, ВА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы на втором месте, мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на %1 В ниже</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
