@@ -7,6 +7,7 @@
 #include <limits>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -133,6 +134,9 @@ struct Trial {
   double capacitance_uF = 0;     // what is fitted: the parts'
   std::optional<double> esr_ohm;  // the parts'; nothing: the estimate, following the capacitance
   double second_uF = 0;           // the second capacitor's parts; 0: as the first
+  // A CLC filter's choke divides the ripple at the first capacitor by this
+  // (supply_model.h's rule with kPiChokeRippleDivision).
+  double choke_division = kPiChokeRippleDivision;
 };
 
 int Windings(Rectifier rectifier) { return static_cast<int>(CaseOf(rectifier).windings); }
@@ -153,6 +157,11 @@ std::pair<DesignValues, DesignOverrides> Rebuilt(const Search& s, const Trial& t
   if (t.filter == Filter::Crc || t.filter == Filter::Clc) {
     o.second_capacitance_uF = std::clamp(t.second_uF > 0 ? t.second_uF : t.capacitance_uF, kCapacitanceUfLimits.min,
                                          kCapacitanceUfLimits.max);
+  }
+  if (t.filter == Filter::Clc && t.choke_division != kPiChokeRippleDivision) {
+    const double w = 2 * std::numbers::pi * CaseOf(t.rectifier).factors.pulses_per_period * s.request.mains_hz;
+    const double henries = E6Above_H((1 + t.choke_division) / (w * w * *o.second_capacitance_uF / 1e6));
+    o.choke_mH = std::clamp(henries * 1e3, kChokeMhLimits.min, kChokeMhLimits.max);
   }
   if (t.offer) return {v, WithTransformer(o, WindingOf(*t.offer), *t.offer)};
   const RectifierScaling k = ScalingFor(t.rectifier);
@@ -234,7 +243,15 @@ void SolveSecondary(const Search& s, Trial& t, WorkBudget& budget, double bracke
       return -target;
     }
   };
-  const std::optional<double> volts = RisingRoot(excess, t.secondary_V, kLowestSecondary_V, kHighestSecondary_V, bracket_step);
+  // The output is near proportional to the secondary: the seed moved by
+  // the ratio first, and the bracket sought about it.
+  double guess = t.secondary_V;
+  if (bracket_step == kSeedBracketStep) {
+    const double at_seed = excess(std::log(guess)) + target;
+    if (at_seed > 0) guess = std::clamp(guess * target / at_seed, kLowestSecondary_V, kHighestSecondary_V);
+    bracket_step = kNearBracketStep * kNearBracketStep;
+  }
+  const std::optional<double> volts = RisingRoot(excess, guess, kLowestSecondary_V, kHighestSecondary_V, bracket_step);
   if (!volts) {
     Trial x = t;
     x.secondary_V = kHighestSecondary_V;
@@ -268,8 +285,18 @@ void SolveCapacitance(const Search& s, Trial& t, WorkBudget& budget, double brac
       return -bound;
     }
   };
+  // The ripple falls about as the capacitance rises (as its square behind
+  // a CLC filter's choke): the seed moved by the ratio first.
+  double guess = t.needed_uF;
+  if (bracket_step == kSeedBracketStep) {
+    const double at_seed = bound - margin(std::log(guess));
+    const double power = t.filter == Filter::Clc ? 0.5 : 1;
+    if (at_seed > 0) guess = std::clamp(guess * std::pow(at_seed / bound, power), kSmallestCapacitance_uF,
+                                        s.largest_capacitance_uF);
+    bracket_step = kNearBracketStep * kNearBracketStep;
+  }
   const std::optional<double> uF =
-      RisingRoot(margin, t.needed_uF, kSmallestCapacitance_uF, s.largest_capacitance_uF, bracket_step);
+      RisingRoot(margin, guess, kSmallestCapacitance_uF, s.largest_capacitance_uF, bracket_step);
   if (!uF) {
     // With a regulator the swing is a choice: the largest capacitance, and
     // the trough decides. Without one the ripple asked is out of reach.
@@ -501,10 +528,13 @@ struct Finished {
   std::optional<RegulatorCheck> regulator;
 };
 
+// A candidate's figures, sampled as the solves sample them; the
+// proposals' are checked again in full (CheckFully).
 Finished Finish(const Search& s, const Trial& t, WorkBudget& budget) {
   Finished f;
-  f.check = Evaluate(s, t, budget, kSamplesPerInterval);
-  f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget);
+  f.check = Evaluate(s, t, budget);
+  f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget,
+                           kSolveSamples);
   if (s.request.regulator) {
     f.regulator = CheckRegulator(*s.request.regulator, s.request.regulated_V, s.load_A, s.request.ambient_C,
                                  f.check.corners);
@@ -640,11 +670,10 @@ Trial Seed(const Search& s, Rectifier rectifier, Filter filter) {
 
 // One candidate from its seed to its parts and requirements; whatever stops
 // it, the design as far as it got.
-CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filter, WorkBudget& budget) {
+CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
   CandidateOutcome outcome;
-  outcome.rectifier = rectifier;
-  outcome.filter = filter;
-  Trial t = Seed(s, rectifier, filter);
+  outcome.rectifier = t.rectifier;
+  outcome.filter = t.filter;
   std::vector<CapacitorChoice> capacitors;
   std::optional<RequirementCheck> stopped;
   try {
@@ -702,6 +731,29 @@ CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filte
   return outcome;
 }
 
+// The CLC filter's choke, a part to order, may be larger where the
+// capacitors alone cannot meet the ripple: ten and a hundred times the
+// rule's division before giving up.
+constexpr std::array kChokeDivisions{kPiChokeRippleDivision, 10 * kPiChokeRippleDivision,
+                                     100 * kPiChokeRippleDivision};
+
+bool CapacitorBound(const CandidateOutcome& c) {
+  if (c.passed || !c.failed) return false;
+  const Requirement r = c.failed->requirement;
+  return r == Requirement::Ripple || r == Requirement::CapacitorPart || r == Requirement::CapacitorRipple;
+}
+
+CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filter, WorkBudget& budget) {
+  Trial t = Seed(s, rectifier, filter);
+  CandidateOutcome outcome = RunTrial(s, t, budget);
+  if (filter != Filter::Clc) return outcome;
+  for (std::size_t i = 1; i < kChokeDivisions.size() && CapacitorBound(outcome); ++i) {
+    t.choke_division = kChokeDivisions[i];
+    outcome = RunTrial(s, t, budget);
+  }
+  return outcome;
+}
+
 // How far a requirement is missed, as a share of its bound.
 double MissShare(const RequirementCheck& r) {
   double miss = 0;
@@ -730,6 +782,12 @@ Trial TrialOf(const Search& s, const ProposedDesign& p) {
   t.capacitance_uF = p.overrides.capacitance_uF.value_or(0);
   t.esr_ohm = p.overrides.esr_ohm;
   t.second_uF = p.overrides.second_capacitance_uF.value_or(0);
+  if (p.overrides.choke_mH) {
+    // The choke as proposed: its division, as the rule would round it again.
+    const Circuit& c = p.check.model.circuit;
+    const double w = 2 * std::numbers::pi * CaseOf(c.rectifier).factors.pulses_per_period * c.source.mains_hz;
+    t.choke_division = w * w * c.filter.choke_H * c.filter.second_capacitance_F - 1;
+  }
   return t;
 }
 
@@ -847,9 +905,16 @@ void Shrink(const Search& s, ProposedDesign& p, WorkBudget& budget) {
 void CheckFully(const Search& s, ProposedDesign& p, WorkBudget& budget) {
   Shrink(s, p, budget);
   try {
-    DesignCheck full = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
-    if (p.order) p.order->check = full;
-    p.check = std::move(full);
+    const Trial t = TrialOf(s, p);
+    Finished f;
+    f.check = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
+    f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget);
+    if (s.request.regulator) {
+      f.regulator = CheckRegulator(*s.request.regulator, s.request.regulated_V, s.load_A, s.request.ambient_C,
+                                   f.check.corners);
+      for (const Warning& w : RegulatorWarnings(*f.regulator)) f.check.warnings.push_back(w);
+    }
+    p = Proposed(s, t, p.capacitors, std::move(f));
   } catch (const SimulationRefused&) {
     // The figures of the search stay.
   }
