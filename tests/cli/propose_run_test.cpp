@@ -220,6 +220,24 @@ TEST(ProposeRunTest, NothingPassesNamesTheRequirementAndTheNearestMiss) {
   EXPECT_NE(text.find("не выполнено"), std::string::npos) << text;
 }
 
+// --transformers: the search offers the rows of one's own table, and says
+// which it set aside for the mains.
+TEST(ProposeRunTest, OwnTransformerTableIsOffered) {
+  QTemporaryDir folder;
+  const QString table = folder.filePath("mine.csv");
+  WriteBytes(table,
+             "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
+             "off_load_V,source\nM,MINE15,EI,30,230,15,1,2,,,bench drawer\nM,MINE115,EI,30,115,15,1,2,,,bench drawer\n");
+  const Json o = ProposalJson({"12", "1000", "100", "--transformers", table});
+  ASSERT_TRUE(o["proposal"].is_object()) << o.dump();
+  ExpectEveryRequirementMet(o["proposal"]);
+  const Json& transformer = o["proposal"]["transformer"];
+  EXPECT_EQ(transformer["kind"], "table") << transformer.dump();
+  EXPECT_EQ(transformer["name"], "MINE15") << "the only row for the 230 V mains";
+  ASSERT_EQ(o["notes"].size(), 1u) << o.dump();
+  EXPECT_NE(o["notes"][0].get<std::string>().find("MINE115"), std::string::npos) << o["notes"];
+}
+
 // -o replaces the file only with a whole answer: a run refused after the
 // arguments (a regulator not in the table) or by a table leaves it as it was.
 TEST(ProposeRunTest, OutputFileIsReplacedOnlyByAWholeAnswer) {
