@@ -79,7 +79,7 @@ namespace {
 // The solves sample the interval more coarsely than the figures shown: they
 // ask for a mean, a trough and a swing, which a few hundred samples give to
 // far better than the requirements' margins.
-constexpr int kSolveSamples = 500;
+constexpr int kSolveSamples = 300;
 // Each solve ends within this share of its variable: the parts that follow
 // come in steps far coarser.
 constexpr double kSolveTolerance = 4e-3;
@@ -235,10 +235,18 @@ void FollowCurrent(const Search& s, Trial& t, WorkBudget& budget) {
 
 void SolveSecondary(const Search& s, Trial& t, WorkBudget& budget, double bracket_step = kNearBracketStep) {
   const double target = SecondaryTarget(s);
+  // The RMS current of each voltage tried, so that the answer's need not
+  // be simulated again (only without a regulator: the trough is a corner's).
+  std::map<double, double> rms_at;
   const auto excess = [&](double log_V) {
     Trial x = t;
     x.secondary_V = std::exp(log_V);
     try {
+      if (!s.Regulated()) {
+        const SimulationResult r = NominalOf(s, x, budget);
+        rms_at[x.secondary_V] = r.secondary_rms_A;
+        return r.mean_output_V - target;
+      }
       return SecondaryFigure(s, x, budget) - target;
     } catch (const SimulationRefused& refused) {
       // The doubler's stack emptied: the load is too heavy for it at this voltage.
@@ -262,7 +270,12 @@ void SolveSecondary(const Search& s, Trial& t, WorkBudget& budget, double bracke
                            SecondaryFigure(s, x, budget), target, std::nullopt});
   }
   t.secondary_V = *volts;
-  FollowCurrent(s, t, budget);
+  const auto known = rms_at.find(t.secondary_V);
+  if (known != rms_at.end()) {
+    t.rated_A = std::max(known->second, 1e-6);
+  } else {
+    FollowCurrent(s, t, budget);
+  }
 }
 
 // The swing the capacitance is found for, against its bound: the ripple's
@@ -310,14 +323,27 @@ void SolveCapacitance(const Search& s, Trial& t, WorkBudget& budget, double brac
   t.needed_uF = t.capacitance_uF = *uF;
 }
 
+// Which corners an evaluation simulates: all, or the two at high mains
+// that the parts' ratings are chosen on (the diodes' and the capacitors'
+// voltages and currents), the low mains corner left empty.
+enum class Corners { All, HighMains };
+
 // The nominal case and the corners, in a DesignCheck without the needed
 // capacitance, rows or warnings: what the parts' choices read.
-DesignCheck Evaluate(const Search& s, const Trial& t, WorkBudget& budget, int samples = kSolveSamples) {
+DesignCheck Evaluate(const Search& s, const Trial& t, WorkBudget& budget, Corners corners = Corners::All) {
   DesignCheck check;
   const auto [v, o] = Rebuilt(s, t);
   check.model = SupplyFromDesign(v, o);
-  check.result = Simulate(check.model.circuit, budget, samples);
-  check.corners = SimulateCorners(check.model.circuit, s.request.tolerances, budget);
+  check.result = Simulate(check.model.circuit, budget, kSolveSamples);
+  if (corners == Corners::All) {
+    check.corners = SimulateCorners(check.model.circuit, s.request.tolerances, budget);
+  } else {
+    const auto high = [&](Corner corner) {
+      return Simulate(CornerCircuit(check.model.circuit, corner, s.request.tolerances), budget, kSolveSamples);
+    };
+    check.corners.high_mains_no_load = high(Corner::HighMainsNoLoad);
+    check.corners.high_mains_full_load = high(Corner::HighMainsFullLoad);
+  }
   const double windings = Windings(t.rectifier);
   for (SimulationResult* r : {&check.result, &check.corners.low_mains, &check.corners.high_mains_no_load,
                               &check.corners.high_mains_full_load}) {
@@ -483,7 +509,7 @@ RequirementCheck NoPartFor(const Search& s, const CapacitorChoice& choice, int p
 std::vector<CapacitorChoice> ChooseCapacitorsFor(const Search& s, Trial& t, WorkBudget& budget) {
   std::vector<CapacitorChoice> choices;
   for (int round = 0; round < kCapacitorChoiceRounds; ++round) {
-    const DesignCheck check = Evaluate(s, t, budget);
+    const DesignCheck check = Evaluate(s, t, budget, Corners::HighMains);
     std::vector<CapacitorChoice> next;
     int position = 0;
     for (CapacitorDuty duty : CapacitorDuties(check)) {
@@ -686,7 +712,7 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
     SolveSecondary(s, t, budget, kSeedBracketStep);
     SolveCapacitance(s, t, budget, kSeedBracketStep);
     SolveSecondary(s, t, budget);
-    if (ChooseDiode(s, t, Evaluate(s, t, budget))) SolveSecondary(s, t, budget);
+    if (ChooseDiode(s, t, Evaluate(s, t, budget, Corners::HighMains))) SolveSecondary(s, t, budget);
     ChooseTransformerFor(s, t, budget);
     capacitors = ChooseCapacitorsFor(s, t, budget);
     MendRipple(s, t, capacitors, budget);
@@ -698,7 +724,7 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
       MendRipple(s, t, capacitors, budget);
     }
     // The diode type for the final currents and voltages.
-    const DesignCheck with_parts = Evaluate(s, t, budget);
+    const DesignCheck with_parts = Evaluate(s, t, budget, Corners::HighMains);
     if (ChooseDiode(s, t, with_parts)) capacitors = ChooseCapacitorsFor(s, t, budget);
     // The VA for the final current.
     if (t.step) {
@@ -814,7 +840,7 @@ std::optional<RequirementCheck> FirstFailed(const Search& s, const Trial& t,
 }
 
 std::string CountedPart(int count, const std::string& part) {
-  return count > 1 ? std::to_string(count) + " x " + part : part;
+  return count > 1 ? std::to_string(count) + " × " + part : part;
 }
 
 // The next smaller first capacitor: one part fewer, else the part of the
@@ -909,6 +935,16 @@ void Shrink(const Search& s, ProposedDesign& p, WorkBudget& budget) {
 // The proposal's full check, as --simulate shows a design: the needed
 // capacitance, the rows and the warnings too.
 void CheckFully(const Search& s, ProposedDesign& p, WorkBudget& budget) {
+  // A miss keeps the requirement that stopped it, which its parts' figures
+  // may not show (a capacitor that no part of the table gives): only its
+  // figures are checked in full.
+  if (p.Unmet()) {
+    try {
+      p.check = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
+    } catch (const SimulationRefused&) {
+    }
+    return;
+  }
   Shrink(s, p, budget);
   try {
     const Trial t = TrialOf(s, p);
