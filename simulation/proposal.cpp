@@ -301,12 +301,14 @@ void SolveCapacitance(const Search& s, Trial& t, WorkBudget& budget, double brac
       return -bound;
     }
   };
-  // The ripple falls about as the capacitance rises (as its square behind
-  // a CLC filter's choke): the seed moved by the ratio first.
+  // The ripple falls about as the capacitance rises; behind a CRC filter,
+  // whose second capacitor follows the first, as its square (a CLC
+  // filter's choke follows the second capacitor and keeps its division):
+  // the seed moved by the ratio first.
   double guess = t.needed_uF;
   if (bracket_step == kSeedBracketStep) {
     const double at_seed = bound - margin(std::log(guess));
-    const double power = t.filter == Filter::Clc ? 0.5 : 1;
+    const double power = t.filter == Filter::Crc ? 0.5 : 1;
     if (at_seed > 0) guess = std::clamp(guess * std::pow(at_seed / bound, power), kSmallestCapacitance_uF,
                                         s.largest_capacitance_uF);
     bracket_step = kNearBracketStep * kNearBracketStep;
