@@ -752,7 +752,14 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
     if (stopped) capacitors.clear();
     Finished f = Finish(s, t, budget);
     ProposedDesign design = Proposed(s, t, std::move(capacitors), std::move(f));
-    if (stopped) design.requirements.insert(design.requirements.begin(), *stopped);
+    if (stopped) {
+      // The requirement that stopped it, with the figures it stopped at, in
+      // place of the same requirement evaluated on what it got to.
+      std::erase_if(design.requirements, [&](const RequirementCheck& r) {
+        return r.requirement == stopped->requirement && r.position == stopped->position;
+      });
+      design.requirements.insert(design.requirements.begin(), *stopped);
+    }
     const RequirementCheck* unmet = design.Unmet();
     outcome.passed = unmet == nullptr;
     if (unmet) outcome.failed = *unmet;

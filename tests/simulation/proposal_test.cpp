@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <string>
 
@@ -159,6 +160,10 @@ TEST(Proposal, NothingPassesNamesTheRequirementAndTheNearestMiss) {
   EXPECT_EQ(*p.failed_everywhere, Requirement::Ripple);
   ASSERT_TRUE(p.nearest_miss);
   ASSERT_NE(p.nearest_miss->Unmet(), nullptr);
+  // The requirement that stopped it once, with the figures it stopped at.
+  const auto ripples = std::count_if(p.nearest_miss->requirements.begin(), p.nearest_miss->requirements.end(),
+                                     [](const RequirementCheck& r) { return r.requirement == Requirement::Ripple; });
+  EXPECT_EQ(ripples, 1);
   EXPECT_EQ(p.candidates.size(), ProposalCandidates(false).size());
 }
 
