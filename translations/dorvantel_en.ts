@@ -1635,6 +1635,241 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     </message>
 </context>
 <context>
+    <name>ProposalWords</name>
+    <message>
+        <source>Среднее выходное напряжение при номинальной сети, В</source>
+        <translation>Mean output at nominal mains, V</translation>
+    </message>
+    <message>
+        <source>Амплитуда пульсаций при пониженной сети и наименьшей ёмкости, В</source>
+        <translation>Ripple amplitude at low mains and least capacitance, V</translation>
+    </message>
+    <message>
+        <source>Провал на входе стабилизатора при пониженной сети, В</source>
+        <translation>Regulator input trough at low mains, V</translation>
+    </message>
+    <message>
+        <source>Входное напряжение стабилизатора при повышенной сети без нагрузки, В</source>
+        <translation>Regulator input at high mains without load, V</translation>
+    </message>
+    <message>
+        <source>Ток стабилизатора, А</source>
+        <translation>Regulator current, A</translation>
+    </message>
+    <message>
+        <source>Радиатор стабилизатора, К/Вт</source>
+        <translation>Regulator heat sink, K/W</translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на конденсаторе, В</source>
+        <translation>Highest capacitor voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток пульсаций конденсатора при повышенной сети, А</source>
+        <translation>Capacitor ripple current at high mains, A</translation>
+    </message>
+    <message>
+        <source>Конденсатор из таблицы</source>
+        <translation>Capacitor of the table</translation>
+    </message>
+    <message>
+        <source>Обратное напряжение диода, В</source>
+        <translation>Diode reverse voltage, V</translation>
+    </message>
+    <message>
+        <source>Средний ток диода при повышенной сети, А</source>
+        <translation>Diode mean current at high mains, A</translation>
+    </message>
+    <message>
+        <source>Пик тока диода при включении, А</source>
+        <translation>Diode current peak at switch-on, A</translation>
+    </message>
+    <message>
+        <source>Тип диода из каталога</source>
+        <translation>Diode type of the catalog</translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора, ВА</source>
+        <translation>Transformer power, VA</translation>
+    </message>
+    <message>
+        <source>Трансформатор из таблицы или под заказ</source>
+        <translation>Transformer of the table or to order</translation>
+    </message>
+    <message>
+        <source>Моделирование схемы</source>
+        <translation>Simulation of the circuit</translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на втором конденсаторе, В</source>
+        <translation>Highest second capacitor voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток пульсаций второго конденсатора при повышенной сети, А</source>
+        <translation>Second capacitor ripple current at high mains, A</translation>
+    </message>
+    <message>
+        <source>Второй конденсатор из таблицы</source>
+        <translation>Second capacitor of the table</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>не более %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>не менее %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) — %4</source>
+        <translation>%1: %2 (%3) — %4</translation>
+    </message>
+    <message>
+        <source>конденсатора меньше в серии нет, и он один</source>
+        <translation>no smaller capacitor in the series, and only one of it</translation>
+    </message>
+    <message>
+        <source>вторичной обмотки ниже нет</source>
+        <translation>no lower secondary</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 тоже проходит все требования</source>
+        <translation>capacitor %1 meets every requirement too</translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 тоже проходит все требования</source>
+        <translation>a secondary of %1 meets every requirement too</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»</source>
+        <translation>capacitor %1 fails the requirement “%2”</translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»</source>
+        <translation>a secondary of %1 fails the requirement “%2”</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation>capacitor %1 fails the requirement “%2”: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation>a secondary of %1 fails the requirement “%2”: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Связывает: %1</source>
+        <translation>Binding: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Предложение: %1</source>
+        <translation>Proposal: %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1: %2</source>
+        <translation>Alternative %1: %2</translation>
+    </message>
+    <message>
+        <source>Ни один вариант не проходит: %1</source>
+        <translation>No candidate passes: %1</translation>
+    </message>
+    <message>
+        <source>Ближе всех к требованиям: %1</source>
+        <translation>Nearest miss: %1</translation>
+    </message>
+    <message>
+        <source>Подбор: %1 В, %2 мА, пульсации %3 мВ; сеть %4 Гц ± %5 %, ёмкость −%6 %, воздух %7 °C</source>
+        <translation>Search: %1 V, %2 mA, ripple %3 mV; mains %4 Hz ± %5 %, capacitance −%6 %, air %7 °C</translation>
+    </message>
+    <message>
+        <source>Без стабилизатора</source>
+        <translation>No regulator</translation>
+    </message>
+    <message>
+        <source>Стабилизатор %1 на %2 В</source>
+        <translation>Regulator %1 at %2 V</translation>
+    </message>
+    <message>
+        <source>ударный ток %1 А</source>
+        <translation>surge current %1 A</translation>
+    </message>
+    <message>
+        <source>ударный ток неизвестен</source>
+        <translation>surge current unknown</translation>
+    </message>
+    <message>
+        <source>Диоды: %1 × %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation>Diodes: %1 × %2 (Uf %3 V, Ur %4 V, If %5 A, %6)</translation>
+    </message>
+    <message>
+        <source>Диод: %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation>Diode: %2 (Uf %3 V, Ur %4 V, If %5 A, %6)</translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ: %1</source>
+        <translation>Transformer to order: %1</translation>
+    </message>
+    <message>
+        <source>Дроссель под заказ: %1 мГн, ток %2 А, сопротивление обмотки не более %3 Ом</source>
+        <translation>Choke to order: %1 mH, current %2 A, winding resistance at most %3 Ω</translation>
+    </message>
+    <message>
+        <source>Резистор фильтра: %1 Ом, около %2 Вт при полной нагрузке</source>
+        <translation>Filter resistor: %1 Ω, about %2 W at full load</translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии</source>
+        <translation>NTC thermistor: %1 Ω cold</translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии, энергия включения %2 Дж</source>
+        <translation>NTC thermistor: %1 Ω cold, switch-on energy %2 J</translation>
+    </message>
+    <message>
+        <source>без радиатора</source>
+        <translation>no heat sink</translation>
+    </message>
+    <message>
+        <source>радиатор не более %1 К/Вт</source>
+        <translation>heat sink of at most %1 K/W</translation>
+    </message>
+    <message>
+        <source>радиатора, который удержал бы его, нет</source>
+        <translation>no heat sink can hold it</translation>
+    </message>
+    <message>
+        <source>Стабилизатор: %1 на %2 В, %3</source>
+        <translation>Regulator: %1 at %2 V, %3</translation>
+    </message>
+    <message>
+        <source>Потери при номинальной сети: %1 Вт</source>
+        <translation>Loss at nominal mains: %1 W</translation>
+    </message>
+    <message>
+        <source>Объём конденсаторов: %1 мм³</source>
+        <translation>Capacitor volume: %1 mm³</translation>
+    </message>
+</context>
+<context>
     <name>RegulatorOutput</name>
     <message>
         <source>таблица стабилизаторов </source>

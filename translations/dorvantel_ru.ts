@@ -1506,6 +1506,241 @@ regulators.csv; &quot;--regulator list&quot; — список стабилиза
     </message>
 </context>
 <context>
+    <name>ProposalWords</name>
+    <message>
+        <source>Среднее выходное напряжение при номинальной сети, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда пульсаций при пониженной сети и наименьшей ёмкости, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Провал на входе стабилизатора при пониженной сети, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Входное напряжение стабилизатора при повышенной сети без нагрузки, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток стабилизатора, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Радиатор стабилизатора, К/Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на конденсаторе, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток пульсаций конденсатора при повышенной сети, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конденсатор из таблицы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обратное напряжение диода, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний ток диода при повышенной сети, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пик тока диода при включении, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип диода из каталога</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора, ВА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор из таблицы или под заказ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Моделирование схемы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на втором конденсаторе, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток пульсаций второго конденсатора при повышенной сети, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Второй конденсатор из таблицы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не более %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не менее %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) — %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатора меньше в серии нет, и он один</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичной обмотки ниже нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатор %1 тоже проходит все требования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 тоже проходит все требования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связывает: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предложение: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ни один вариант не проходит: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ближе всех к требованиям: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подбор: %1 В, %2 мА, пульсации %3 мВ; сеть %4 Гц ± %5 %, ёмкость −%6 %, воздух %7 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Без стабилизатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стабилизатор %1 на %2 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ударный ток %1 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ударный ток неизвестен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диоды: %1 × %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диод: %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дроссель под заказ: %1 мГн, ток %2 А, сопротивление обмотки не более %3 Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Резистор фильтра: %1 Ом, около %2 Вт при полной нагрузке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии, энергия включения %2 Дж</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без радиатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>радиатор не более %1 К/Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>радиатора, который удержал бы его, нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стабилизатор: %1 на %2 В, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потери при номинальной сети: %1 Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объём конденсаторов: %1 мм³</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegulatorOutput</name>
     <message>
         <source>таблица стабилизаторов </source>
