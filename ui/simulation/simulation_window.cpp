@@ -371,7 +371,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   saveBom_->setObjectName(QStringLiteral("saveBillOfMaterials"));
   saveBom_->setEnabled(false);
   connect(saveBom_, &QPushButton::clicked, this, &SimulationWindow::saveBillOfMaterials);
-  partsPage_ = new QWidget;
+  partsPage_ = new QWidget(this);
   auto* partsLayout = new QVBoxLayout(partsPage_);
   partsLayout->addWidget(partsList_, 3);
   partsLayout->addWidget(requirements_, 2);
@@ -379,8 +379,8 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   partsButtons->addStretch(1);
   partsButtons->addWidget(saveBom_);
   partsLayout->addLayout(partsButtons);
-  plots_->addTab(partsPage_, tr("Список деталей"));
-  plots_->setTabVisible(plots_->indexOf(partsPage_), false);
+  // Added as a tab with a proposal, taken away when it is left.
+  partsPage_->hide();
 
   proposalLine_ = new QLabel;
   proposalLine_->setObjectName(QStringLiteral("proposal"));
@@ -396,7 +396,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   connect(propose_, &QPushButton::clicked, this, &SimulationWindow::propose);
   proposalProgress_ = new QProgressBar;
   proposalProgress_->setObjectName(QStringLiteral("proposalProgress"));
-  proposalProgress_->setMaximumWidth(140);
+  proposalProgress_->setMaximumWidth(100);
   proposalProgress_->hide();
   cancelProposal_ = new QPushButton(tr("Отмена"));
   cancelProposal_->setObjectName(QStringLiteral("cancelProposal"));
@@ -406,6 +406,15 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   });
   connect(&proposalWatcher_, &QFutureWatcher<std::shared_ptr<const ProposalOutcome>>::finished, this,
           [this] { proposalEnded(proposalWatcher_.result()); });
+  // Beside the tabs, where the row of choices below has no room left on the
+  // smallest screen.
+  auto* proposeCorner = new QWidget;
+  auto* proposeRow = new QHBoxLayout(proposeCorner);
+  proposeRow->setContentsMargins(0, 0, 0, 2);
+  proposeRow->addWidget(propose_);
+  proposeRow->addWidget(proposalProgress_);
+  proposeRow->addWidget(cancelProposal_);
+  plots_->setCornerWidget(proposeCorner, Qt::TopRightCorner);
 
   table_ = new QTableWidget(0, 3);
   table_->setObjectName(QStringLiteral("figures"));
@@ -534,9 +543,6 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   buttons->addWidget(filter_);
   buttons->addWidget(regulator_);
   buttons->addWidget(regulatedV_);
-  buttons->addWidget(propose_);
-  buttons->addWidget(proposalProgress_);
-  buttons->addWidget(cancelProposal_);
   buttons->addStretch(1);
   buttons->addWidget(savePlot);
   buttons->addWidget(saveWave);
@@ -862,7 +868,7 @@ void SimulationWindow::showProposal(const simulation::ProposedDesign& design,
     }
   }
   partsList_->resizeColumnsToContents();
-  plots_->setTabVisible(plots_->indexOf(partsPage_), true);
+  if (plots_->indexOf(partsPage_) < 0) plots_->addTab(partsPage_, tr("Список деталей"));
   plots_->setCurrentWidget(partsPage_);
   // Only a proposal that passes is a list to buy by.
   saveBom_->setEnabled(passes);
@@ -876,7 +882,7 @@ void SimulationWindow::leaveProposal() {
   proposal_.reset();
   bom_.clear();
   saveBom_->setEnabled(false);
-  plots_->setTabVisible(plots_->indexOf(partsPage_), false);
+  plots_->removeTab(plots_->indexOf(partsPage_));
 }
 
 void SimulationWindow::saveBillOfMaterials() {
