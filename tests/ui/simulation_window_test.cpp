@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -134,9 +135,11 @@ QMap<QString, int> PartRows(QTableWidget* parts) {
   return rows;
 }
 
-// Answers the modal boxes of a save as a user would, until it is stopped:
+// Answers the modal boxes of a save as a user would, until it goes:
 // types `path` into the file dialog, confirms replacing a file, gives up
-// waiting for a pipe's reader, and keeps the text of a failure's box.
+// waiting for a pipe's reader, and keeps the text of a failure's box. Each
+// answer is queued: a box it opens runs its own loop, in which the timer
+// must fire again.
 class SaveAnswers : public QObject {
  public:
   explicit SaveAnswers(const QString& path) : path_(path) {
@@ -148,24 +151,28 @@ class SaveAnswers : public QObject {
  private:
   void answer() {
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == answered_) return;
+    answered_ = modal;
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       name->setText(path_);
-      QTest::keyClick(name, Qt::Key_Return);
+      QMetaObject::invokeMethod(name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
     } else if (auto* wait = qobject_cast<QProgressDialog*>(modal)) {
-      wait->cancel();
+      QMetaObject::invokeMethod(wait, &QProgressDialog::cancel, Qt::QueuedConnection);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-        yes->click();  // replace the existing file: the writer decides
+        // Replace the existing file: the writer decides what may be replaced.
+        QMetaObject::invokeMethod(yes, &QAbstractButton::click, Qt::QueuedConnection);
       } else {
         failures << box->text();
-        box->close();
+        QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
       }
     }
   }
 
   QString path_;
   QTimer timer_;
+  QPointer<QWidget> answered_;
 };
 
 }  // namespace
@@ -754,6 +761,7 @@ class SimulationWindowTest : public QObject {
     const QMap<QString, int> rows = PartRows(parts);
     QVERIFY(rows.contains(QStringLiteral("C1")));
     const QString capacitor = parts->item(rows[QStringLiteral("C1")], 1)->text();
+    const QString source = parts->item(rows[QStringLiteral("C1")], 5)->text();
     auto* save = window->findChild<QPushButton*>(QStringLiteral("saveBillOfMaterials"));
 
     const QString path = started.directory.path() + QStringLiteral("/parts.csv");
@@ -770,8 +778,10 @@ class SimulationWindowTest : public QObject {
     const QStringList c1 = lines.filter(QRegularExpression(QStringLiteral("^C1,")));
     QCOMPARE(c1.size(), 1);
     QVERIFY2(c1.front().startsWith(QStringLiteral("C1,%1,").arg(capacitor)), qPrintable(c1.front()));
-    QVERIFY2(c1.front().contains(QStringLiteral(" мкФ × ")) && c1.front().contains(QStringLiteral(",https://")),
-             qPrintable(c1.front()));
+    // The figure that chose it, and its datasheet last, quoted for its commas.
+    QVERIFY2(c1.front().contains(QStringLiteral(" мкФ × ")), qPrintable(c1.front()));
+    QVERIFY(!source.isEmpty());
+    QVERIFY2(c1.front().endsWith(source.contains(',') ? '"' + source + '"' : source), qPrintable(c1.front()));
 
     const QString pipe = started.directory.path() + QStringLiteral("/pipe.csv");
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
