@@ -814,18 +814,28 @@ void SimulationWindow::showProposal(const simulation::ProposedDesign& design,
   const simulation::FilterParts& filter = design.check.model.circuit.filter;
   const simulation::Proposal& proposal = *outcome->proposal;
   QStringList lines;
+  // A few lines over the whole window: the smallest screen has little
+  // height to spare. A sentence going on after a semicolon starts lower case.
+  const auto goingOn = [](const std::string& text) {
+    QString line = QString::fromStdString(text);
+    if (!line.isEmpty()) line[0] = line[0].toLower();
+    return line;
+  };
   if (passes) {
-    lines << QString::fromStdString(words::ProposalTitle(design.rectifier(), filter, sep));
-    lines << QString::fromStdString(words::LossLine(design.loss_W, sep) + "; " +
+    lines << QString::fromStdString(words::ProposalTitle(design.rectifier(), filter, sep) + ". " +
+                                    words::LossLine(design.loss_W, sep) + ". " +
                                     words::CapacitorVolumeLine(design.capacitor_volume_mm3, sep));
+    QStringList bindings;
     for (const simulation::Binding& binding : design.bindings) {
-      lines << QString::fromStdString(words::BindingLine(binding, sep));
+      bindings << (bindings.isEmpty() ? QString::fromStdString(words::BindingLine(binding, sep))
+                                      : QString::fromStdString(words::BindingText(binding, sep)));
     }
+    if (!bindings.isEmpty()) lines << bindings.join(QStringLiteral("; "));
     for (std::size_t k = 0; k < proposal.alternatives.size(); ++k) {
       const simulation::ProposedDesign& other = proposal.alternatives[k];
-      lines << QString::fromStdString(
-          words::AlternativeTitle(static_cast<int>(k) + 1, other.rectifier(), other.check.model.circuit.filter, sep) +
-          "; " + words::LossLine(other.loss_W, sep));
+      lines << QString::fromStdString(words::AlternativeTitle(static_cast<int>(k) + 1, other.rectifier(),
+                                                              other.check.model.circuit.filter, sep)) +
+                   QStringLiteral("; ") + goingOn(words::LossLine(other.loss_W, sep));
     }
   } else {
     if (proposal.failed_everywhere) {
