@@ -25,8 +25,10 @@ int DecimalsOf(Requirement requirement) {
   switch (requirement) {
     case Requirement::Ripple:
       return 3;
-    case Requirement::RegulatorHeat:
+    case Requirement::CapacitorPart:
+      return 0;
     case Requirement::TransformerVA:
+    case Requirement::Transformer:
       return 1;
     default:
       return 2;
@@ -48,13 +50,13 @@ std::string RequirementName(Requirement requirement) {
     case Requirement::RegulatorCurrent:
       return translate("ProposalWords", "Ток стабилизатора, А");
     case Requirement::RegulatorHeat:
-      return translate("ProposalWords", "Радиатор стабилизатора, К/Вт");
+      return translate("ProposalWords", "Мощность на стабилизаторе, которую отводит радиатор, Вт");
     case Requirement::CapacitorVoltage:
       return translate("ProposalWords", "Наибольшее напряжение на конденсаторе, В");
     case Requirement::CapacitorRipple:
       return translate("ProposalWords", "Ток пульсаций конденсатора при повышенной сети, А");
     case Requirement::CapacitorPart:
-      return translate("ProposalWords", "Конденсатор из таблицы");
+      return translate("ProposalWords", "Ёмкость, которую дают конденсаторы таблицы, мкФ");
     case Requirement::DiodeReverse:
       return translate("ProposalWords", "Обратное напряжение диода, В");
     case Requirement::DiodeCurrent:
@@ -62,11 +64,11 @@ std::string RequirementName(Requirement requirement) {
     case Requirement::DiodeSurge:
       return translate("ProposalWords", "Пик тока диода при включении, А");
     case Requirement::DiodeType:
-      return translate("ProposalWords", "Тип диода из каталога");
+      return translate("ProposalWords", "Средний ток, который выдерживает тип диода из каталога, А");
     case Requirement::TransformerVA:
       return translate("ProposalWords", "Мощность трансформатора, ВА");
     case Requirement::Transformer:
-      return translate("ProposalWords", "Трансформатор из таблицы или под заказ");
+      return translate("ProposalWords", "Мощность трансформатора из таблицы или под заказ, ВА");
     case Requirement::Simulation:
       return translate("ProposalWords", "Моделирование схемы");
   }
@@ -80,13 +82,18 @@ std::string RequirementName(const RequirementCheck& check) {
     if (check.requirement == Requirement::CapacitorRipple)
       return translate("ProposalWords", "Ток пульсаций второго конденсатора при повышенной сети, А");
     if (check.requirement == Requirement::CapacitorPart)
-      return translate("ProposalWords", "Второй конденсатор из таблицы");
+      return translate("ProposalWords", "Ёмкость, которую дают конденсаторы таблицы на втором месте, мкФ");
   }
   return RequirementName(check.requirement);
 }
 
+bool RequirementMet(const RequirementCheck& check) {
+  return check.requirement != Requirement::Simulation && check.met();
+}
+
 RequirementTexts RequirementFigures(const RequirementCheck& check, char separator) {
-  if (!check.min && !check.max) return {};
+  // A refused simulation has no figure.
+  if (check.requirement == Requirement::Simulation) return {};
   // The value and its bounds with the same decimals, enough for the
   // smallest of them to keep two significant digits.
   const int least = DecimalsOf(check.requirement);
@@ -96,7 +103,9 @@ RequirementTexts RequirementFigures(const RequirementCheck& check, char separato
   }
   const auto text = [&](double x) { return Fixed(x, decimals, separator); };
   std::string bound;
-  if (check.min && check.max) {
+  if (!check.min && !check.max) {
+    // A rating that no table gives: the figure stands alone.
+  } else if (check.min && check.max) {
     bound = Fill(translate("ProposalWords", "от %1 до %2"), {text(*check.min), text(*check.max)});
   } else if (check.max) {
     bound = Fill(translate("ProposalWords", "не более %1"), {text(*check.max)});
@@ -112,11 +121,13 @@ std::string RequirementVerdict(bool met) {
 
 std::string RequirementLine(const RequirementCheck& check, char separator) {
   const RequirementTexts figures = RequirementFigures(check, separator);
+  const std::string verdict = RequirementVerdict(RequirementMet(check));
+  if (figures.value.empty()) return Fill(translate("ProposalWords", "%1 — %2"), {RequirementName(check), verdict});
   if (figures.bound.empty()) {
-    return Fill(translate("ProposalWords", "%1 — %2"), {RequirementName(check), RequirementVerdict(check.met())});
+    return Fill(translate("ProposalWords", "%1: %2 — %3"), {RequirementName(check), figures.value, verdict});
   }
   return Fill(translate("ProposalWords", "%1: %2 (%3) — %4"),
-              {RequirementName(check), figures.value, figures.bound, RequirementVerdict(check.met())});
+              {RequirementName(check), figures.value, figures.bound, verdict});
 }
 
 std::string BindingText(const simulation::Binding& binding, char separator) {
@@ -125,20 +136,25 @@ std::string BindingText(const simulation::Binding& binding, char separator) {
     return capacitor ? translate("ProposalWords", "конденсатора меньше в серии нет, и он один")
                      : translate("ProposalWords", "вторичной обмотки ниже нет");
   }
+  // The secondary tried is the proposal's less kBindingStep_V, said so in
+  // the text's own units rather than by the search's name for it.
+  const std::string smaller =
+      capacitor ? binding.smaller
+                : Fill(translate("ProposalWords", "на %1 В ниже"), {GeneralText(simulation::kBindingStep_V, separator)});
   if (!binding.failed) {
     return Fill(capacitor ? translate("ProposalWords", "конденсатор %1 тоже проходит все требования")
                           : translate("ProposalWords", "вторичная обмотка %1 тоже проходит все требования"),
-                {binding.smaller});
+                {smaller});
   }
   const RequirementCheck& failed = *binding.failed;
   const RequirementTexts figures = RequirementFigures(failed, separator);
   const std::string pattern =
-      figures.bound.empty()
+      figures.value.empty() || figures.bound.empty()
           ? (capacitor ? translate("ProposalWords", "конденсатор %1 не проходит по требованию «%2»")
                        : translate("ProposalWords", "вторичная обмотка %1 не проходит по требованию «%2»"))
           : (capacitor ? translate("ProposalWords", "конденсатор %1 не проходит по требованию «%2»: %3 (%4)")
                        : translate("ProposalWords", "вторичная обмотка %1 не проходит по требованию «%2»: %3 (%4)"));
-  return Fill(pattern, {binding.smaller, RequirementName(failed), figures.value, figures.bound});
+  return Fill(pattern, {smaller, RequirementName(failed), figures.value, figures.bound});
 }
 
 std::string BindingLine(const simulation::Binding& binding, char separator) {
@@ -165,6 +181,46 @@ std::string NothingPassesText(Requirement requirement) {
 
 std::string NearestMissTitle(simulation::Rectifier rectifier, const simulation::FilterParts& filter, char separator) {
   return Fill(translate("ProposalWords", "Ближе всех к требованиям: %1"), {CandidateName(rectifier, filter, separator)});
+}
+
+std::string FilterKindName(simulation::Filter filter) {
+  switch (filter) {
+    case simulation::Filter::Capacitor:
+      return translate("ProposalWords", "конденсатор");
+    case simulation::Filter::Crc:
+      return "CRC";
+    case simulation::Filter::Clc:
+      return "CLC";
+    case simulation::Filter::ChokeInput:
+      return translate("ProposalWords", "LC (дроссель на входе)");
+  }
+  return {};
+}
+
+std::string CandidateOutcomeLine(const simulation::CandidateOutcome& o) {
+  if (o.passed) {
+    return Fill(translate("ProposalWords", "%1, фильтр %2: проходит"),
+                {RectifierName(o.rectifier), FilterKindName(o.filter)});
+  }
+  if (!o.failed) {
+    return Fill(translate("ProposalWords", "%1, фильтр %2: не проходит"),
+                {RectifierName(o.rectifier), FilterKindName(o.filter)});
+  }
+  return Fill(translate("ProposalWords", "%1, фильтр %2: не проходит — %3"),
+              {RectifierName(o.rectifier), FilterKindName(o.filter), RequirementName(*o.failed)});
+}
+
+RequirementHeadings RequirementTableHeadings() {
+  return {translate("ProposalWords", "Требование"), translate("ProposalWords", "Значение"),
+          translate("ProposalWords", "Граница"), translate("ProposalWords", "Итог")};
+}
+
+std::string CandidatesTitle() { return translate("ProposalWords", "Испробованы:"); }
+
+std::string NoRegulatorForAutoText(double volts, char separator) {
+  return Fill(translate("ProposalWords",
+                        "В таблице стабилизаторов нет стабилизатора на %1 В: схема подобрана без стабилизатора."),
+              {GeneralText(volts, separator)});
 }
 
 std::string ProposalInputsLine(const simulation::ProposalRequest& r, char separator) {

@@ -9,8 +9,10 @@
 //   RequirementFigures({Ripple, 0.0812, {}, 0.1}, ',') -> {"0,081", "не более 0,100"}
 //   RequirementLine({OutputVoltage, 12.04, 11.4, 12.6}, ',')
 //     -> "Среднее выходное напряжение при номинальной сети, В: 12,04 (от 11,40 до 12,60) — выполнено"
-//   BindingText({Capacitor, "2 × EEUFR1V391", {Ripple, 0.112, {}, 0.1}}, ',')
-//     -> "конденсатор 2 × EEUFR1V391 не проходит по требованию «Амплитуда пульсаций …, В»: 0,112 (не более 0,100)"
+//   BindingText({Capacitor, "2 x EEUFR1V391", {Ripple, 0.112, {}, 0.1}}, ',')
+//     -> "конденсатор 2 x EEUFR1V391 не проходит по требованию «Амплитуда пульсаций …, В»: 0,112 (не более 0,100)"
+//   BindingText({Secondary, "17 V", {OutputVoltage, …}}, ',')
+//     -> "вторичная обмотка на 1 В ниже не проходит по требованию «…»: …"
 //   ProposalTitle(Bridge, filter C, ',')
 //     -> "Предложение: мостовой выпрямитель (четыре диода), фильтр: конденсатор"
 #include <optional>
@@ -26,9 +28,14 @@ std::string RequirementName(simulation::Requirement requirement);
 // The same, naming the capacitor's position (the second capacitor's).
 std::string RequirementName(const simulation::RequirementCheck& check);
 
+// Whether the requirement holds: a refused simulation never does, whatever
+// its figures.
+bool RequirementMet(const simulation::RequirementCheck& check);
+
 // The figure and its bound as two texts, with the same number of decimals:
-// "от 11,40 до 12,60", "не более 0,100", "не менее 13,50"; both empty for a
-// requirement checked without a bound (a part found or not).
+// "от 11,40 до 12,60", "не более 0,100", "не менее 13,50"; the bound empty
+// where no rating is known (a surge rating that no table gives), both for a
+// refused simulation.
 struct RequirementTexts {
   std::string value;
   std::string bound;
@@ -65,6 +72,23 @@ std::string ProposalInputsLine(const simulation::ProposalRequest& request, char 
 // The regulator asked for, or that none was:
 //   "Стабилизатор L7812CV на 12 В" / "Без стабилизатора"
 std::string ProposalRegulatorLine(const simulation::ProposalRequest& request, char separator);
+
+// The filter alone, by its kind: "конденсатор", "CRC", "CLC", "LC (дроссель на входе)".
+std::string FilterKindName(simulation::Filter filter);
+// A candidate and how it ended:
+//   "мостовой выпрямитель (четыре диода), фильтр CRC: проходит"
+//   "однополупериодный выпрямитель (один диод), фильтр конденсатор: не проходит — Обратное напряжение диода, В"
+std::string CandidateOutcomeLine(const simulation::CandidateOutcome& outcome);
+// The headings of the requirements' table: the requirement, its figure, its bound, the verdict.
+struct RequirementHeadings {
+  std::string name, value, bound, verdict;
+};
+RequirementHeadings RequirementTableHeadings();
+// "Испробованы:", before the candidates' lines.
+std::string CandidatesTitle();
+// --regulator auto with no fixed part for the asked voltage:
+//   "В таблице стабилизаторов нет стабилизатора на 13 В: схема подобрана без стабилизатора."
+std::string NoRegulatorForAutoText(double volts, char separator);
 
 // The parts, a line each: a name, a colon and the part.
 //   DiodesLine(4, "1N5408", {1, 1000, 3}, 200, ',')

@@ -31,8 +31,11 @@ TEST(ProposalWords, FiguresAndBoundsShareTheirDecimals) {
            Case{{Requirement::Ripple, 0.00081, {}, 0.001}, '.', "0.00081", "не более 0.00100"},
            Case{{Requirement::RegulatorHeadroom, 13.2, 14.5, {}}, ',', "13,20", "не менее 14,50"},
            Case{{Requirement::TransformerVA, 17.46, {}, 20}, ',', "17,5", "не более 20,0"},
-           // A part found or not has no figure to show.
-           Case{{Requirement::CapacitorPart, 0, {}, {}}, ',', "", ""},
+           Case{{Requirement::CapacitorPart, 2200, {}, 28200}, ',', "2200", "не более 28200"},
+           // A surge rating that no table gives: the peak stands alone.
+           Case{{Requirement::DiodeSurge, 41.234, {}, {}}, '.', "41.23", ""},
+           // A refused simulation has no figure to show.
+           Case{{Requirement::Simulation, 0, {}, 0}, ',', "", ""},
        }) {
     const RequirementTexts texts = RequirementFigures(c.check, c.separator);
     EXPECT_EQ(texts.value, c.value) << RequirementName(c.check);
@@ -45,7 +48,10 @@ TEST(ProposalWords, LineSaysWhetherTheBoundIsKept) {
             "Среднее выходное напряжение при номинальной сети, В: 12,04 (от 11,40 до 12,60) — выполнено");
   EXPECT_EQ(RequirementLine({Requirement::DiodeReverse, 1100, {}, 1000}, '.'),
             "Обратное напряжение диода, В: 1100.00 (не более 1000.00) — не выполнено");
-  EXPECT_EQ(RequirementLine({Requirement::Simulation, 0, {}, {}}, '.'), "Моделирование схемы — выполнено");
+  // The search marks a refused simulation with a bound of 0 that its 0 keeps.
+  EXPECT_EQ(RequirementLine({Requirement::Simulation, 0, {}, 0}, '.'), "Моделирование схемы — не выполнено");
+  EXPECT_EQ(RequirementLine({Requirement::DiodeSurge, 41.234, {}, {}}, '.'),
+            "Пик тока диода при включении, А: 41.23 — выполнено");
 }
 
 // The window and the command line tell the requirements apart by name: no
@@ -69,8 +75,13 @@ TEST(ProposalWords, BindingNamesTheSmallerPartAndWhatItFails) {
   EXPECT_EQ(BindingLine(capacitor, ','),
             "Связывает: конденсатор 2 × EEUFR1V391 не проходит по требованию «Амплитуда пульсаций при пониженной сети "
             "и наименьшей ёмкости, В»: 0,112 (не более 0,100)");
-  const Binding secondary{Binding::Part::Secondary, "17 V", RequirementCheck{Requirement::Simulation, 0, {}, {}}};
-  EXPECT_EQ(BindingText(secondary, ','), "вторичная обмотка 17 V не проходит по требованию «Моделирование схемы»");
+  // The secondary is named by the step it was lowered by, in the text's units.
+  const Binding secondary{Binding::Part::Secondary, "17.5 V", RequirementCheck{Requirement::OutputVoltage, 11.3, 11.4, 12.6}};
+  EXPECT_EQ(BindingText(secondary, ','),
+            "вторичная обмотка на 1 В ниже не проходит по требованию «Среднее выходное напряжение при номинальной сети, "
+            "В»: 11,30 (от 11,40 до 12,60)");
+  EXPECT_EQ(BindingText({Binding::Part::Secondary, "17.5 V", RequirementCheck{Requirement::Simulation, 0, {}, 0}}, ','),
+            "вторичная обмотка на 1 В ниже не проходит по требованию «Моделирование схемы»");
   EXPECT_EQ(BindingText({Binding::Part::Capacitor, "", std::nullopt}, ','),
             "конденсатора меньше в серии нет, и он один");
   EXPECT_EQ(BindingText({Binding::Part::Capacitor, "EEUFR1V391", std::nullopt}, ','),
