@@ -817,9 +817,14 @@ class SimulationWindowTest : public QObject {
     QTRY_VERIFY(!line->isVisible());
     QVERIFY(!save->isEnabled());
     QCOMPARE(plots->count(), 2);
-    // The window simulates its choices again, on the new design.
-    QVERIFY(shown.wait(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(table->item(5, 2)->text(), started.text(Field::NeededForwardCurrent), 10000);
+    // The window simulates its choices (now the proposal's circuit) again,
+    // on the new design: its figures, or why that circuit fails at 500 mA.
+    auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !shown.isEmpty() || warning->text().startsWith(QStringLiteral("Схему не удалось промоделировать")), 10000);
+    if (!shown.isEmpty()) {
+      QTRY_COMPARE_WITH_TIMEOUT(table->item(5, 2)->text(), started.text(Field::NeededForwardCurrent), 10000);
+    }
 
     QVERIFY(Propose(window));
     QVERIFY(line->isVisible());
