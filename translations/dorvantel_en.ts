@@ -821,6 +821,125 @@ heat sink and at the capacitors (their life), °C
     </message>
 </context>
 <context>
+    <name>BillOfMaterials</name>
+    <message>
+        <source>под заказ</source>
+        <translation>to order</translation>
+    </message>
+    <message>
+        <source>%1, %2 В, %3 ВА при нужных %4 ВА</source>
+        <translation>%1, %2 V, %3 VA for the %4 VA needed</translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ</source>
+        <translation>Transformer to order</translation>
+    </message>
+    <message>
+        <source>Термистор NTC под заказ</source>
+        <translation>NTC thermistor to order</translation>
+    </message>
+    <message>
+        <source>холодное сопротивление не менее %1 Ом, энергия %2 Дж; пик включения %3 А вместо %4 А при допустимых %5 А</source>
+        <translation>cold resistance at least %1 Ohm, energy %2 J; switch-on peak %3 A instead of %4 A against the %5 A allowed</translation>
+    </message>
+    <message>
+        <source>Uобр %1 В при нужных %2 В</source>
+        <translation>Urev %1 V for the %2 V needed</translation>
+    </message>
+    <message>
+        <source>Iпр %1 А при нужных %2 А</source>
+        <translation>Ifwd %1 A for the %2 A needed</translation>
+    </message>
+    <message>
+        <source>каталог %1</source>
+        <translation>catalog %1</translation>
+    </message>
+    <message>
+        <source>ударный ток %1 А при первом пике %2 А</source>
+        <translation>surge current %1 A against a first peak of %2 A</translation>
+    </message>
+    <message>
+        <source>ударный ток: %1</source>
+        <translation>surge current: %1</translation>
+    </message>
+    <message>
+        <source>ударный ток неизвестен</source>
+        <translation>surge current unknown</translation>
+    </message>
+    <message>
+        <source>Конденсатор не подобран</source>
+        <translation>No capacitor found</translation>
+    </message>
+    <message>
+        <source>%1 мкФ × %2 В при напряжении до %3 В, ток пульсаций %4 А из %5 А на %6 Гц</source>
+        <translation>%1 µF × %2 V for up to %3 V, ripple current %4 A of %5 A at %6 Hz</translation>
+    </message>
+    <message>
+        <source>срок службы %1 ч при %2 °C</source>
+        <translation>life %1 h at %2 °C</translation>
+    </message>
+    <message>
+        <source>Резистор</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>%1 Ом, рассеивает %2 Вт при токе %3 А</source>
+        <translation>%1 Ohm, dissipates %2 W at %3 A</translation>
+    </message>
+    <message>
+        <source>любой с мощностью не меньше указанной</source>
+        <translation>any rated for at least that power</translation>
+    </message>
+    <message>
+        <source>Дроссель под заказ</source>
+        <translation>Choke to order</translation>
+    </message>
+    <message>
+        <source>%1 мГн, ток %2 А, сопротивление обмотки не более %3 Ом</source>
+        <translation>%1 mH, current %2 A, winding resistance at most %3 Ohm</translation>
+    </message>
+    <message>
+        <source>радиатор не нужен</source>
+        <translation>no heat sink needed</translation>
+    </message>
+    <message>
+        <source>радиатор не более %1 К/Вт при %2 °C</source>
+        <translation>heat sink of at most %1 K/W at %2 °C</translation>
+    </message>
+    <message>
+        <source>радиатор не справится</source>
+        <translation>no heat sink can hold it</translation>
+    </message>
+    <message>
+        <source>%1 В, рассеивает до %2 Вт; %3</source>
+        <translation>%1 V, dissipates up to %2 W; %3</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Деталь</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Производитель</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Чем выбрана</source>
+        <translation>Chosen by</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+</context>
+<context>
     <name>CapacitorOutput</name>
     <message>
         <source>--capacitor: таблица </source>
@@ -3506,6 +3625,74 @@ Transformer from the table:
     <message>
         <source>Трансформатор под заказ: %1</source>
         <translation>Transformer to order: %1</translation>
+    </message>
+    <message>
+        <source>Для подбора нужна таблица конденсаторов (capacitors.csv и capacitor_series.csv) рядом с каталогом.</source>
+        <translation>The search needs the capacitor table (capacitors.csv and capacitor_series.csv) beside the catalog.</translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Деталь</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Производитель</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Кол.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Чем выбрана</source>
+        <translation>Chosen by</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Требование</source>
+        <translation>Requirement</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Граница</source>
+        <translation>Bound</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Сохранить список деталей…</source>
+        <translation>Save parts list…</translation>
+    </message>
+    <message>
+        <source>Подобрать</source>
+        <translation>Propose</translation>
+    </message>
+    <message>
+        <source>Подобрать схему и детали, которые выполняют все требования во всех крайних случаях</source>
+        <translation>Find a circuit and parts that meet every requirement in every corner case</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Список деталей</source>
+        <translation>Parts list</translation>
+    </message>
+    <message>
+        <source>Сохранить список деталей</source>
+        <translation>Save parts list</translation>
     </message>
 </context>
 <context>

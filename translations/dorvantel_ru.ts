@@ -696,6 +696,125 @@ NAME из таблицы regulators.csv; с --propose ещё auto —
     </message>
 </context>
 <context>
+    <name>BillOfMaterials</name>
+    <message>
+        <source>под заказ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 В, %3 ВА при нужных %4 ВА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термистор NTC под заказ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>холодное сопротивление не менее %1 Ом, энергия %2 Дж; пик включения %3 А вместо %4 А при допустимых %5 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uобр %1 В при нужных %2 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iпр %1 А при нужных %2 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>каталог %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ударный ток %1 А при первом пике %2 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ударный ток: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ударный ток неизвестен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конденсатор не подобран</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 мкФ × %2 В при напряжении до %3 В, ток пульсаций %4 А из %5 А на %6 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>срок службы %1 ч при %2 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Резистор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Ом, рассеивает %2 Вт при токе %3 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>любой с мощностью не меньше указанной</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дроссель под заказ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 мГн, ток %2 А, сопротивление обмотки не более %3 Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>радиатор не нужен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>радиатор не более %1 К/Вт при %2 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>радиатор не справится</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 В, рассеивает до %2 Вт; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Деталь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Производитель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чем выбрана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CapacitorOutput</name>
     <message>
         <source>--capacitor: таблица </source>
@@ -3345,6 +3464,74 @@ NAME из таблицы regulators.csv; с --propose ещё auto —
     </message>
     <message>
         <source>Трансформатор под заказ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Для подбора нужна таблица конденсаторов (capacitors.csv и capacitor_series.csv) рядом с каталогом.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Деталь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Производитель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кол.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чем выбрана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Требование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Граница</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить список деталей…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подобрать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подобрать схему и детали, которые выполняют все требования во всех крайних случаях</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список деталей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить список деталей</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

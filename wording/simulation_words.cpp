@@ -280,8 +280,6 @@ std::vector<SwitchOnRow> SwitchOnRows(const simulation::SwitchOn& s, std::option
   return rows;
 }
 
-namespace {
-
 std::string ConnectionWord(simulation::WindingConnection connection) {
   switch (connection) {
     case simulation::WindingConnection::Single:
@@ -295,6 +293,8 @@ std::string ConnectionWord(simulation::WindingConnection connection) {
   }
   return {};
 }
+
+namespace {
 
 std::string RegulationFromWord(simulation::RegulationFrom from) {
   switch (from) {

@@ -84,6 +84,9 @@ struct TransformerLine {
 std::vector<TransformerLine> TransformerLines(const simulation::TransformerUse& use,
                                               const simulation::SimulationResult& with_part, char separator);
 
+// How the row's windings are wired: "две обмотки параллельно".
+std::string ConnectionWord(simulation::WindingConnection connection);
+
 // The same in one line for the window:
 //   "Трансформатор PTC7 9V×2: 7 ВА, две обмотки последовательно, 18,00 В; загрузка 85,3 %, ВА/Вт 1,62"
 std::string TransformerSummary(const simulation::TransformerUse& use, char separator);

@@ -14,6 +14,11 @@
 #include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -71,6 +76,104 @@ QString SavedNetlist(QWidget* window, const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
+
+}  // namespace
+
+
+namespace {
+
+// The shipped parts tables that «Подобрать» searches, beside the catalog.
+bool CopyPartsTables(const QString& folder) {
+  for (const char* name : {"/capacitors.csv", "/capacitor_series.csv", "/transformers.csv", "/diode_surge.csv"}) {
+    if (!QFile::copy(QStringLiteral(DORVANTEL_DATA) + QLatin1String(name), folder + QLatin1String(name))) return false;
+  }
+  return true;
+}
+
+// The window opened on 12 V, 1000 mA, 100 mV with its first figures shown.
+QWidget* OpenOnTwelveVolts(test::StartedWindow& started) {
+  started.window->show();
+  started.ui().Edit1->setFieldText(QStringLiteral("12"));
+  started.ui().Edit2->setFieldText(QStringLiteral("1000"));
+  started.ui().Edit3->setFieldText(QStringLiteral("100"));
+  started.ui().N11->trigger();
+  QWidget* window = SimulationWindow();
+  if (window == nullptr) return nullptr;
+  QSignalSpy shown(window, SIGNAL(figuresShown()));
+  if (!shown.wait(10000)) return nullptr;
+  while (shown.wait(500)) {
+  }
+  return window;
+}
+
+// Presses «Подобрать» and waits for what the search ends with.
+bool Propose(QWidget* window) {
+  QSignalSpy ended(window, SIGNAL(proposalShown()));
+  auto* propose = window->findChild<QPushButton*>(QStringLiteral("propose"));
+  if (propose == nullptr || !propose->isEnabled()) return false;
+  propose->click();
+  return ended.wait(90000);
+}
+
+// The diodes each rectifier takes, as the parts list counts them.
+int DiodesOf(simulation::Rectifier rectifier) {
+  switch (rectifier) {
+    case simulation::Rectifier::HalfWave:
+      return 1;
+    case simulation::Rectifier::CentreTap:
+    case simulation::Rectifier::Doubler:
+      return 2;
+    default:
+      return 4;
+  }
+}
+
+// The parts list's rows by position ("C1", "VD1–VD4").
+QMap<QString, int> PartRows(QTableWidget* parts) {
+  QMap<QString, int> rows;
+  for (int i = 0; i < parts->rowCount(); ++i) rows[parts->item(i, 0)->text()] = i;
+  return rows;
+}
+
+// Answers the modal boxes of a save as a user would, until it goes:
+// types `path` into the file dialog, confirms replacing a file, gives up
+// waiting for a pipe's reader, and keeps the text of a failure's box. Each
+// answer is queued: a box it opens runs its own loop, in which the timer
+// must fire again.
+class SaveAnswers : public QObject {
+ public:
+  explicit SaveAnswers(const QString& path) : path_(path) {
+    connect(&timer_, &QTimer::timeout, this, &SaveAnswers::answer);
+    timer_.start(100);
+  }
+  QStringList failures;
+
+ private:
+  void answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == answered_) return;
+    answered_ = modal;
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      name->setText(path_);
+      QMetaObject::invokeMethod(name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
+    } else if (auto* wait = qobject_cast<QProgressDialog*>(modal)) {
+      QMetaObject::invokeMethod(wait, &QProgressDialog::cancel, Qt::QueuedConnection);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+        // Replace the existing file: the writer decides what may be replaced.
+        QMetaObject::invokeMethod(yes, &QAbstractButton::click, Qt::QueuedConnection);
+      } else {
+        failures << box->text();
+        QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
+      }
+    }
+  }
+
+  QString path_;
+  QTimer timer_;
+  QPointer<QWidget> answered_;
+};
 
 }  // namespace
 
@@ -578,6 +681,193 @@ class SimulationWindowTest : public QObject {
     choice->setCurrentIndex(choice->findText(QStringLiteral("Со средней точкой")));
     QTRY_VERIFY2_WITH_TIMEOUT(line->text().contains(QStringLiteral("две обмотки последовательно, средняя точка")),
                               qPrintable(line->text()), 10000);
+    window->close();
+  }
+
+  // «Подобрать» on 12 V, 1 A, 100 mV: a design that passes is shown, its
+  // rectifier and filter chosen in the window, its figures within the
+  // requirements, and its parts listed.
+  void proposeShowsADesignThatPasses() {
+    test::StartedWindow started;
+    QVERIFY(CopyPartsTables(started.directory.path()));
+    QWidget* window = OpenOnTwelveVolts(started);
+    QVERIFY(window != nullptr);
+    auto* plots = window->findChild<QTabWidget*>(QStringLiteral("plots"));
+    QCOMPARE(plots->count(), 2);  // no parts list before a proposal
+    QVERIFY(Propose(window));
+
+    auto* line = window->findChild<QLabel*>(QStringLiteral("proposal"));
+    QVERIFY(line->isVisible());
+    QVERIFY2(line->text().startsWith(QStringLiteral("Предложение: ")), qPrintable(line->text()));
+    QVERIFY2(line->text().contains(QStringLiteral("Потери при номинальной сети: ")), qPrintable(line->text()));
+    // The rectifier's choice is the proposal's: its full name in the title.
+    auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    const QString rectifierName = rectifier->itemData(rectifier->currentIndex(), Qt::ToolTipRole).toString();
+    QVERIFY2(line->text().section('\n', 0, 0).contains(rectifierName),
+             qPrintable(rectifierName + QStringLiteral(" / ") + line->text()));
+
+    // Every requirement met, as the search checked it.
+    auto* requirements = window->findChild<QTableWidget*>(QStringLiteral("requirements"));
+    QVERIFY(requirements->rowCount() >= 8);
+    for (int i = 0; i < requirements->rowCount(); ++i) {
+      QVERIFY2(requirements->item(i, 3)->text() == QStringLiteral("выполнено"),
+               qPrintable(requirements->item(i, 0)->text()));
+    }
+    // And as the window shows it: the mean within 12 V +-5 %, the swing at
+    // low mains within twice the 100 mV amplitude.
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    QVERIFY2(std::abs(MeanOutput(window) - 12) <= 0.6, qPrintable(table->item(0, 1)->text()));
+    auto* corners = window->findChild<QTableWidget*>(QStringLiteral("corners"));
+    int swingRow = -1;
+    for (int i = 0; i < corners->rowCount(); ++i) {
+      if (corners->item(i, 0)->text().startsWith(QStringLiteral("Размах пульсаций"))) swingRow = i;
+    }
+    QVERIFY(swingRow >= 0);
+    QVERIFY2(corners->item(swingRow, 1)->text().toDouble() <= 0.2, qPrintable(corners->item(swingRow, 1)->text()));
+
+    // The parts list, shown at once, agrees with the circuit chosen.
+    auto* parts = window->findChild<QTableWidget*>(QStringLiteral("partsList"));
+    QCOMPARE(plots->count(), 3);
+    QVERIFY(parts->isVisible());
+    const QMap<QString, int> rows = PartRows(parts);
+    QVERIFY2(rows.contains(QStringLiteral("T1")) && rows.contains(QStringLiteral("C1")), qPrintable(QStringList(rows.keys()).join(' ')));
+    const auto chosen = static_cast<simulation::Rectifier>(rectifier->currentData().toInt());
+    int diodes = 0;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+      if (row.key().startsWith(QStringLiteral("VD"))) diodes = parts->item(row.value(), 3)->text().toInt();
+    }
+    QCOMPARE(diodes, DiodesOf(chosen));
+    auto* filter = window->findChild<QComboBox*>(QStringLiteral("filter"));
+    const auto filterChosen = static_cast<simulation::Filter>(filter->currentData().toInt());
+    QCOMPARE(rows.contains(QStringLiteral("R1")), filterChosen == simulation::Filter::Crc);
+    QCOMPARE(rows.contains(QStringLiteral("L1")),
+             filterChosen == simulation::Filter::Clc || filterChosen == simulation::Filter::ChokeInput);
+    QCOMPARE(rows.contains(QStringLiteral("C2")),
+             filterChosen == simulation::Filter::Crc || filterChosen == simulation::Filter::Clc);
+    QVERIFY(!parts->item(rows[QStringLiteral("C1")], 5)->text().isEmpty());  // the part's page
+    QVERIFY(window->findChild<QPushButton*>(QStringLiteral("saveBillOfMaterials"))->isEnabled());
+    window->close();
+  }
+
+  // The parts list saved as CSV through the save dialog; a named pipe that
+  // nobody reads is not replaced by a file, and the failure is said.
+  void partsListSavesAsCsv() {
+    test::StartedWindow started;
+    QVERIFY(CopyPartsTables(started.directory.path()));
+    QWidget* window = OpenOnTwelveVolts(started);
+    QVERIFY(window != nullptr);
+    QVERIFY(Propose(window));
+    auto* parts = window->findChild<QTableWidget*>(QStringLiteral("partsList"));
+    const QMap<QString, int> rows = PartRows(parts);
+    QVERIFY(rows.contains(QStringLiteral("C1")));
+    const QString capacitor = parts->item(rows[QStringLiteral("C1")], 1)->text();
+    const QString source = parts->item(rows[QStringLiteral("C1")], 5)->text();
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("saveBillOfMaterials"));
+
+    const QString path = started.directory.path() + QStringLiteral("/parts.csv");
+    {
+      SaveAnswers answers(path);
+      save->click();
+      QVERIFY2(answers.failures.isEmpty(), qPrintable(answers.failures.join('\n')));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.front(), QStringLiteral("Позиция,Деталь,Производитель,Количество,Чем выбрана,Источник"));
+    QCOMPARE(lines.size(), parts->rowCount() + 2);  // the header, the rows, the empty end
+    const QStringList c1 = lines.filter(QRegularExpression(QStringLiteral("^C1,")));
+    QCOMPARE(c1.size(), 1);
+    QVERIFY2(c1.front().startsWith(QStringLiteral("C1,%1,").arg(capacitor)), qPrintable(c1.front()));
+    // The figure that chose it, and its datasheet last, quoted for its commas.
+    QVERIFY2(c1.front().contains(QStringLiteral(" мкФ × ")), qPrintable(c1.front()));
+    QVERIFY(!source.isEmpty());
+    QVERIFY2(c1.front().endsWith(source.contains(',') ? '"' + source + '"' : source), qPrintable(c1.front()));
+
+    const QString pipe = started.directory.path() + QStringLiteral("/pipe.csv");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
+    {
+      SaveAnswers answers(pipe);
+      save->click();
+      QCOMPARE(answers.failures.size(), 1);
+      QVERIFY2(answers.failures.front().contains(QStringLiteral("никакая программа не читает")),
+               qPrintable(answers.failures.front()));
+    }
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(pipe).constData(), &status) == 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    window->close();
+  }
+
+  // A change of the main window's inputs, or of a choice in the window,
+  // leaves the proposal for the simulation of what is chosen.
+  void aChangeLeavesTheProposal() {
+    test::StartedWindow started;
+    QVERIFY(CopyPartsTables(started.directory.path()));
+    QWidget* window = OpenOnTwelveVolts(started);
+    QVERIFY(window != nullptr);
+    auto* line = window->findChild<QLabel*>(QStringLiteral("proposal"));
+    auto* plots = window->findChild<QTabWidget*>(QStringLiteral("plots"));
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("saveBillOfMaterials"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    QVERIFY(Propose(window));
+    QVERIFY(line->isVisible() && save->isEnabled());
+
+    QSignalSpy shown(window, SIGNAL(figuresShown()));
+    started.ui().Edit2->setFieldText(QStringLiteral("500"));
+    QTRY_VERIFY(!line->isVisible());
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(plots->count(), 2);
+    // The window simulates its choices (now the proposal's circuit) again,
+    // on the new design: its figures, or why that circuit fails at 500 mA.
+    auto* warning = window->findChild<QLabel*>(QStringLiteral("warning"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !shown.isEmpty() || warning->text().startsWith(QStringLiteral("Схему не удалось промоделировать")), 10000);
+    if (!shown.isEmpty()) {
+      QTRY_COMPARE_WITH_TIMEOUT(table->item(5, 2)->text(), started.text(Field::NeededForwardCurrent), 10000);
+    }
+
+    QVERIFY(Propose(window));
+    QVERIFY(line->isVisible());
+    auto* mains = window->findChild<QComboBox*>(QStringLiteral("mains"));
+    mains->setCurrentIndex(1 - mains->currentIndex());
+    QVERIFY(!line->isVisible());
+    QCOMPARE(plots->count(), 2);
+    window->close();
+  }
+
+  // «Отмена» stops the search: nothing proposed, the choices and figures as
+  // they were, «Подобрать» ready again.
+  void cancelLeavesTheWindowAsItWas() {
+    test::StartedWindow started;
+    QVERIFY(CopyPartsTables(started.directory.path()));
+    QWidget* window = OpenOnTwelveVolts(started);
+    QVERIFY(window != nullptr);
+    auto* rectifier = window->findChild<QComboBox*>(QStringLiteral("rectifier"));
+    auto* filter = window->findChild<QComboBox*>(QStringLiteral("filter"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("figures"));
+    auto* propose = window->findChild<QPushButton*>(QStringLiteral("propose"));
+    auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cancelProposal"));
+    auto* progress = window->findChild<QProgressBar*>(QStringLiteral("proposalProgress"));
+    QVERIFY(propose != nullptr && cancel != nullptr && progress != nullptr);
+    QVERIFY(!cancel->isVisible() && !progress->isVisible());
+    const int rectifierBefore = rectifier->currentIndex(), filterBefore = filter->currentIndex();
+    const QString meanBefore = table->item(0, 1)->text();
+
+    QSignalSpy ended(window, SIGNAL(proposalShown()));
+    propose->click();
+    QVERIFY(cancel->isVisible() && progress->isVisible());
+    QVERIFY(!propose->isEnabled());
+    cancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 30000);
+    QVERIFY(!cancel->isVisible());
+    QVERIFY(propose->isEnabled());
+    QTest::qWait(500);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(!window->findChild<QLabel*>(QStringLiteral("proposal"))->isVisible());
+    QCOMPARE(window->findChild<QTabWidget*>(QStringLiteral("plots"))->count(), 2);
+    QCOMPARE(rectifier->currentIndex(), rectifierBefore);
+    QCOMPARE(filter->currentIndex(), filterBefore);
+    QCOMPARE(table->item(0, 1)->text(), meanBefore);
     window->close();
   }
 

@@ -13,6 +13,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -42,6 +43,7 @@
 #include "ui/simulation/time_chart.h"
 #include "wording/capacitor_words.h"
 #include "wording/parts_words.h"
+#include "wording/proposal_words.h"
 #include "wording/simulation_words.h"
 #include "wording/transformer_order_words.h"
 
@@ -125,6 +127,16 @@ struct RegulatorChoice {
   RegulatorRow row;
   double regulated_V;
 };
+
+// The regulator chosen in the window, with the output it holds: a fixed
+// part's own, an adjustable one's from the spin.
+std::optional<RegulatorChoice> ChosenRegulator(const QComboBox& choice, const QDoubleSpinBox& spin,
+                                               const std::vector<RegulatorRow>& rows) {
+  const int index = choice.currentIndex() - 1;
+  if (index < 0) return std::nullopt;
+  const RegulatorRow& row = rows[index];
+  return RegulatorChoice{row, row.kind == RegulatorKind::Fixed ? *row.output_V : spin.value()};
+}
 
 // The rectifier's short name in the choice; the bridge is the design's own.
 QString RectifierChoiceText(simulation::Rectifier rectifier) {
@@ -210,6 +222,98 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
   return outcome;
 }
 
+// The diode types' surge ratings, found as the catalog is; nothing without
+// the table, and a broken table's refusal among the notes.
+std::optional<DiodeSurgeTable> DiodeSurgeTableOf(std::vector<std::string>& notes) {
+  const auto file = FindTableFile(PartsTable::DiodeSurge, DataSearchFolders());
+  if (!file) return std::nullopt;
+  try {
+    return ReadDiodeSurgeFile(*file);
+  } catch (const TableError& error) {
+    notes.push_back(words::TableRefusalText(error.refusal()));
+    return std::nullopt;
+  }
+}
+
+// What «Подобрать» asks, as the window has it chosen.
+struct ProposalChoice {
+  double mains_hz;
+  bool dual_rails;
+  std::optional<RegulatorChoice> regulator;
+};
+
+// The search over the shipped tables, on a worker thread. `progress` is
+// called after each candidate and returns false to stop it.
+std::shared_ptr<const ProposalOutcome> ComputeProposal(const FieldRecord& fields, const DiodeBase& diodes,
+                                                       const ProposalChoice& choice,
+                                                       const simulation::ProposalProgress& progress) {
+  auto outcome = std::make_shared<ProposalOutcome>();
+  outcome->separator = fields.decimalSeparator();
+  try {
+    simulation::ProposalRequest& request = outcome->request;
+    request.design = ReadDesignValues(fields);
+    request.mains_hz = choice.mains_hz;
+    request.ambient_C = simulation::kDefaultAmbientC;
+    request.dual_rails = choice.dual_rails;
+    if (choice.regulator) {
+      request.regulator = choice.regulator->row;
+      request.regulated_V = choice.regulator->regulated_V;
+    }
+    request.diodes = &diodes;
+    outcome->capacitors = CapacitorTable(outcome->tableNotes);
+    if (const auto table = TransformerTable(outcome->tableNotes)) outcome->transformers = table->rows;
+    outcome->surges = DiodeSurgeTableOf(outcome->tableNotes);
+    if (!outcome->capacitors) {
+      outcome->failure = SimulationWindow::tr(
+          "Для подбора нужна таблица конденсаторов (capacitors.csv и capacitor_series.csv) рядом с каталогом.");
+      return outcome;
+    }
+    request.capacitors = &*outcome->capacitors;
+    request.transformers = outcome->transformers ? &*outcome->transformers : nullptr;
+    request.surges = outcome->surges ? &*outcome->surges : nullptr;
+    outcome->proposal = simulation::ProposeDesign(request, progress);
+  } catch (const simulation::ProposalCancelled&) {
+    outcome->cancelled = true;
+  } catch (const simulation::SimulationRefused& refused) {
+    outcome->failure =
+        QString::fromStdString(words::SimulationFailure(words::RefusalText(refused, outcome->separator)));
+  } catch (const std::exception& error) {
+    outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
+  }
+  return outcome;
+}
+
+// A proposed design as the window shows a simulation of its choices.
+std::shared_ptr<const SimulationOutcome> OutcomeOf(const simulation::ProposedDesign& p,
+                                                   const ProposalOutcome& proposal) {
+  auto outcome = std::make_shared<SimulationOutcome>();
+  outcome->separator = proposal.separator;
+  outcome->tolerances = proposal.request.tolerances;
+  outcome->design = p.design;
+  outcome->model = p.check.model;
+  outcome->result = p.check.result;
+  outcome->rows = p.check.rows;
+  outcome->cornerRows = simulation::CornerRows(p.check.corners);
+  outcome->warnings = p.check.warnings;
+  outcome->schematic = simulation::SchematicOf(p.check.model.circuit, p.design.diode.name);
+  outcome->switchOn = p.switch_on;
+  outcome->diodeSurge_A = p.diode_surge_A;
+  if (p.transformer) {
+    simulation::TransformerCheck transformer;
+    transformer.use = p.transformer;
+    transformer.check = p.check;
+    outcome->transformer = std::move(transformer);
+  }
+  outcome->transformerOrder = p.order;
+  if (!p.capacitors.empty()) outcome->capacitors = simulation::CapacitorCheck{p.capacitors, std::nullopt, 0};
+  outcome->regulator = p.regulator;
+  if (p.regulator) {
+    for (const simulation::Warning& w : simulation::RegulatorWarnings(*p.regulator)) outcome->warnings.push_back(w);
+  }
+  outcome->tableNotes = proposal.tableNotes;
+  return outcome;
+}
+
 // Writes through the one writer: a regular file is replaced only when whole,
 // a device or pipe gets the bytes directly, a folder is left alone.
 bool SaveBytes(QWidget* parent, const QString& path, const QByteArray& bytes) {
@@ -222,8 +326,8 @@ bool SaveBytes(QWidget* parent, const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& fields)
-    : QWidget(mainWindow, Qt::Window), fields_(fields) {
+SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& fields, const DiodeBase* diodes)
+    : QWidget(mainWindow, Qt::Window), fields_(fields), diodes_(diodes) {
   setObjectName(QStringLiteral("SimulationWindow"));
   setWindowTitle(tr(kCaption));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -243,10 +347,74 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
 
   schematic_ = new SchematicView;
   switchOn_ = new SwitchOnView;
-  auto* plots = new QTabWidget;
-  plots->setObjectName(QStringLiteral("plots"));
-  plots->addTab(chartView_, tr("Установившийся режим"));
-  plots->addTab(switchOn_, tr("Включение"));
+  plots_ = new QTabWidget;
+  plots_->setObjectName(QStringLiteral("plots"));
+  plots_->addTab(chartView_, tr("Установившийся режим"));
+  plots_->addTab(switchOn_, tr("Включение"));
+
+  // The proposal's parts and its requirements, a tab shown with a proposal.
+  partsList_ = new QTableWidget(0, 6);
+  partsList_->setObjectName(QStringLiteral("partsList"));
+  partsList_->setHorizontalHeaderLabels(
+      {tr("Позиция"), tr("Деталь"), tr("Производитель"), tr("Кол."), tr("Чем выбрана"), tr("Источник")});
+  partsList_->verticalHeader()->hide();
+  partsList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  partsList_->setWordWrap(false);
+  partsList_->verticalHeader()->setDefaultSectionSize(partsList_->fontMetrics().height() + 6);
+  requirements_ = new QTableWidget(0, 4);
+  requirements_->setObjectName(QStringLiteral("requirements"));
+  requirements_->setHorizontalHeaderLabels({tr("Требование"), tr("Значение"), tr("Граница"), tr("Итог")});
+  requirements_->verticalHeader()->hide();
+  requirements_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  requirements_->verticalHeader()->setDefaultSectionSize(requirements_->fontMetrics().height() + 6);
+  saveBom_ = new QPushButton(tr("Сохранить список деталей…"));
+  saveBom_->setObjectName(QStringLiteral("saveBillOfMaterials"));
+  saveBom_->setEnabled(false);
+  connect(saveBom_, &QPushButton::clicked, this, &SimulationWindow::saveBillOfMaterials);
+  partsPage_ = new QWidget(this);
+  auto* partsLayout = new QVBoxLayout(partsPage_);
+  partsLayout->addWidget(partsList_, 3);
+  partsLayout->addWidget(requirements_, 2);
+  auto* partsButtons = new QHBoxLayout;
+  partsButtons->addStretch(1);
+  partsButtons->addWidget(saveBom_);
+  partsLayout->addLayout(partsButtons);
+  // Added as a tab with a proposal, taken away when it is left.
+  partsPage_->hide();
+
+  proposalLine_ = new QLabel;
+  proposalLine_->setObjectName(QStringLiteral("proposal"));
+  proposalLine_->setWordWrap(true);
+  proposalLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  proposalLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  proposalLine_->hide();
+
+  propose_ = new QPushButton(tr("Подобрать"));
+  propose_->setObjectName(QStringLiteral("propose"));
+  propose_->setToolTip(tr("Подобрать схему и детали, которые выполняют все требования во всех крайних случаях"));
+  propose_->setEnabled(diodes_ != nullptr);
+  connect(propose_, &QPushButton::clicked, this, &SimulationWindow::propose);
+  proposalProgress_ = new QProgressBar;
+  proposalProgress_->setObjectName(QStringLiteral("proposalProgress"));
+  proposalProgress_->setMaximumWidth(100);
+  proposalProgress_->hide();
+  cancelProposal_ = new QPushButton(tr("Отмена"));
+  cancelProposal_->setObjectName(QStringLiteral("cancelProposal"));
+  cancelProposal_->hide();
+  connect(cancelProposal_, &QPushButton::clicked, this, [this] {
+    if (proposalStop_) proposalStop_->store(true);
+  });
+  connect(&proposalWatcher_, &QFutureWatcher<std::shared_ptr<const ProposalOutcome>>::finished, this,
+          [this] { proposalEnded(proposalWatcher_.result()); });
+  // Beside the tabs, where the row of choices below has no room left on the
+  // smallest screen.
+  auto* proposeCorner = new QWidget;
+  auto* proposeRow = new QHBoxLayout(proposeCorner);
+  proposeRow->setContentsMargins(0, 0, 0, 2);
+  proposeRow->addWidget(propose_);
+  proposeRow->addWidget(proposalProgress_);
+  proposeRow->addWidget(cancelProposal_);
+  plots_->setCornerWidget(proposeCorner, Qt::TopRightCorner);
 
   table_ = new QTableWidget(0, 3);
   table_->setObjectName(QStringLiteral("figures"));
@@ -364,7 +532,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   side->addWidget(regulatorFigures_);
   side->addWidget(warning_);
   auto* plotAndCircuit = new QVBoxLayout;
-  plotAndCircuit->addWidget(plots, 1);
+  plotAndCircuit->addWidget(plots_, 1);
   plotAndCircuit->addWidget(schematic_);
   auto* top = new QHBoxLayout;
   top->addLayout(plotAndCircuit, 1);
@@ -380,6 +548,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
   buttons->addWidget(saveWave);
   buttons->addWidget(saveNet);
   auto* all = new QVBoxLayout(this);
+  all->addWidget(proposalLine_);
   all->addLayout(top, 1);
   all->addLayout(buttons);
   resize(kFirstSize.boundedTo(screen()->availableGeometry().size() - kFrameAllowance));
@@ -390,17 +559,22 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow, const FieldRecord& field
       pending_ = false;
       start();
     }
-    show(std::move(outcome));
+    // A run started before the proposal came is not what is chosen now.
+    if (!proposal_) show(std::move(outcome));
   });
   start();
 }
 
 SimulationWindow::~SimulationWindow() {
-  // A run still going finishes into a result that nobody shows.
+  // A run still going finishes into a result that nobody shows; a search is
+  // stopped at its next candidate.
+  if (proposalStop_) proposalStop_->store(true);
+  proposalWatcher_.waitForFinished();
   watcher_.waitForFinished();
 }
 
 void SimulationWindow::designChanged() {
+  leaveProposal();
   if (watcher_.isRunning()) {
     pending_ = true;
     return;
@@ -409,10 +583,14 @@ void SimulationWindow::designChanged() {
 }
 
 void SimulationWindow::rectifierChosen() {
+  greyFiltersFor(static_cast<simulation::Rectifier>(rectifier_->currentData().toInt()));
+  designChanged();
+}
+
+void SimulationWindow::greyFiltersFor(simulation::Rectifier rectifier) {
   // A filter that cannot follow the rectifier (a choke input after the
   // doubler's pair of capacitors) is greyed out, and the capacitor taken
   // instead where it was chosen.
-  const simulation::Rectifier rectifier = static_cast<simulation::Rectifier>(rectifier_->currentData().toInt());
   auto* items = qobject_cast<QStandardItemModel*>(filter_->model());
   const QSignalBlocker quiet(filter_);
   for (int row = 0; row < filter_->count(); ++row) {
@@ -421,7 +599,6 @@ void SimulationWindow::rectifierChosen() {
     items->item(row)->setEnabled(fits);
     if (!fits && filter_->currentIndex() == row) filter_->setCurrentIndex(0);
   }
-  designChanged();
 }
 
 void SimulationWindow::regulatorChosen() {
@@ -443,11 +620,7 @@ void SimulationWindow::start() {
   const CircuitChoice choice{mains_->currentData().toDouble(),
                             static_cast<simulation::Rectifier>(rectifier_->currentData().toInt()),
                             static_cast<simulation::Filter>(filter_->currentData().toInt())};
-  std::optional<RegulatorChoice> regulator;
-  if (const int index = regulator_->currentIndex() - 1; index >= 0) {
-    const RegulatorRow& row = regulators_[index];
-    regulator = RegulatorChoice{row, row.kind == RegulatorKind::Fixed ? *row.output_V : regulatedV_->value()};
-  }
+  const std::optional<RegulatorChoice> regulator = ChosenRegulator(*regulator_, *regulatedV_, regulators_);
   watcher_.setFuture(QtConcurrent::run(
       [snapshot, choice, regulator] { return Compute(snapshot, choice, regulator); }));
 }
@@ -567,6 +740,167 @@ void SimulationWindow::show(std::shared_ptr<const SimulationOutcome> outcome) {
   switchOn_->setSwitchOn(outcome->switchOn, outcome->diodeSurge_A, sep);
   shown_ = std::move(outcome);
   emit figuresShown();
+}
+
+void SimulationWindow::propose() {
+  if (diodes_ == nullptr || proposalWatcher_.isRunning()) return;
+  proposalLine_->hide();
+  const FieldRecord snapshot = fields_;
+  const auto rectifier = static_cast<simulation::Rectifier>(rectifier_->currentData().toInt());
+  const ProposalChoice choice{mains_->currentData().toDouble(), rectifier == simulation::Rectifier::Dual,
+                              ChosenRegulator(*regulator_, *regulatedV_, regulators_)};
+  proposalStop_ = std::make_shared<std::atomic<bool>>(false);
+  propose_->setEnabled(false);
+  proposalProgress_->setRange(0, 0);  // busy until the first candidate ends
+  proposalProgress_->show();
+  cancelProposal_->show();
+  // The progress is posted to the window; the window waits for the search
+  // before it goes, so `this` outlives every post.
+  proposalWatcher_.setFuture(QtConcurrent::run([this, snapshot, choice, stop = proposalStop_, diodes = diodes_] {
+    return ComputeProposal(snapshot, *diodes, choice, [this, stop](int done, int total) {
+      QMetaObject::invokeMethod(
+          this,
+          [this, done, total] {
+            proposalProgress_->setRange(0, total);
+            proposalProgress_->setValue(done);
+          },
+          Qt::QueuedConnection);
+      return !stop->load();
+    });
+  }));
+}
+
+void SimulationWindow::proposalEnded(std::shared_ptr<const ProposalOutcome> outcome) {
+  proposalProgress_->hide();
+  cancelProposal_->hide();
+  propose_->setEnabled(true);
+  // Cancelled, or a change came after its last candidate: the window stays
+  // as it is.
+  if (outcome->cancelled || (proposalStop_ && proposalStop_->load())) return;
+  QStringList lines;
+  if (!outcome->failure.isEmpty()) {
+    lines << outcome->failure;
+  } else if (outcome->proposal->best) {
+    showProposal(*outcome->proposal->best, outcome, true);
+    return;
+  } else if (outcome->proposal->nearest_miss) {
+    showProposal(*outcome->proposal->nearest_miss, outcome, false);
+    return;
+  } else if (outcome->proposal->failed_everywhere) {
+    lines << QString::fromStdString(words::NothingPassesText(*outcome->proposal->failed_everywhere));
+  }
+  for (const std::string& note : outcome->tableNotes) lines << QString::fromStdString(note);
+  proposalLine_->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+  proposalLine_->setText(lines.join('\n'));
+  proposalLine_->show();
+  emit proposalShown();
+}
+
+void SimulationWindow::showProposal(const simulation::ProposedDesign& design,
+                                    std::shared_ptr<const ProposalOutcome> outcome, bool passes) {
+  const char sep = outcome->separator;
+  {
+    // The proposal's circuit is what the window shows now: chosen quietly,
+    // a choice made by hand afterwards leaves the proposal.
+    const QSignalBlocker quietRectifier(rectifier_);
+    const QSignalBlocker quietFilter(filter_);
+    rectifier_->setCurrentIndex(rectifier_->findData(static_cast<int>(design.rectifier())));
+    greyFiltersFor(design.rectifier());
+    filter_->setCurrentIndex(filter_->findData(static_cast<int>(design.filter())));
+  }
+  proposal_ = outcome;
+  show(OutcomeOf(design, *outcome));
+
+  const simulation::FilterParts& filter = design.check.model.circuit.filter;
+  const simulation::Proposal& proposal = *outcome->proposal;
+  QStringList lines;
+  // A few lines over the whole window: the smallest screen has little
+  // height to spare. A sentence going on after a semicolon starts lower case.
+  const auto goingOn = [](const std::string& text) {
+    QString line = QString::fromStdString(text);
+    if (!line.isEmpty()) line[0] = line[0].toLower();
+    return line;
+  };
+  if (passes) {
+    lines << QString::fromStdString(words::ProposalTitle(design.rectifier(), filter, sep) + ". " +
+                                    words::LossLine(design.loss_W, sep) + ". " +
+                                    words::CapacitorVolumeLine(design.capacitor_volume_mm3, sep));
+    QStringList bindings;
+    for (const simulation::Binding& binding : design.bindings) {
+      bindings << (bindings.isEmpty() ? QString::fromStdString(words::BindingLine(binding, sep))
+                                      : QString::fromStdString(words::BindingText(binding, sep)));
+    }
+    if (!bindings.isEmpty()) lines << bindings.join(QStringLiteral("; "));
+    for (std::size_t k = 0; k < proposal.alternatives.size(); ++k) {
+      const simulation::ProposedDesign& other = proposal.alternatives[k];
+      lines << QString::fromStdString(words::AlternativeTitle(static_cast<int>(k) + 1, other.rectifier(),
+                                                              other.check.model.circuit.filter, sep)) +
+                   QStringLiteral("; ") + goingOn(words::LossLine(other.loss_W, sep));
+    }
+  } else {
+    if (proposal.failed_everywhere) {
+      lines << QString::fromStdString(words::NothingPassesText(*proposal.failed_everywhere));
+    }
+    lines << QString::fromStdString(words::NearestMissTitle(design.rectifier(), filter, sep));
+    if (const simulation::RequirementCheck* unmet = design.Unmet()) {
+      lines << QString::fromStdString(words::RequirementLine(*unmet, sep));
+    }
+  }
+  proposalLine_->setStyleSheet(passes ? QStringLiteral("font-weight: bold")
+                                      : QStringLiteral("color: #a00000; font-weight: bold"));
+  proposalLine_->setText(lines.join('\n'));
+  proposalLine_->show();
+
+  requirements_->setRowCount(static_cast<int>(design.requirements.size()));
+  for (int i = 0; i < requirements_->rowCount(); ++i) {
+    const simulation::RequirementCheck& check = design.requirements[i];
+    const words::RequirementTexts texts = words::RequirementFigures(check, sep);
+    requirements_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(words::RequirementName(check))));
+    requirements_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(texts.value)));
+    requirements_->setItem(i, 2, new QTableWidgetItem(QString::fromStdString(texts.bound)));
+    auto* verdict = new QTableWidgetItem(QString::fromStdString(words::RequirementVerdict(check.met())));
+    if (!check.met()) verdict->setForeground(QColor(0xa0, 0, 0));
+    requirements_->setItem(i, 3, verdict);
+  }
+  requirements_->resizeColumnsToContents();
+
+  bom_ = words::BillOfMaterials(design, outcome->surges ? &*outcome->surges : nullptr, sep);
+  partsList_->setRowCount(static_cast<int>(bom_.size()));
+  for (int i = 0; i < partsList_->rowCount(); ++i) {
+    const words::BomRow& row = bom_[i];
+    const QStringList cells{QString::fromStdString(row.position), QString::fromStdString(row.part),
+                            QString::fromStdString(row.maker),    QString::number(row.count),
+                            QString::fromStdString(row.figure),   QString::fromStdString(row.source)};
+    for (int column = 0; column < cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      item->setToolTip(cells[column]);  // the long figures and addresses whole
+      partsList_->setItem(i, column, item);
+    }
+  }
+  partsList_->resizeColumnsToContents();
+  if (plots_->indexOf(partsPage_) < 0) plots_->addTab(partsPage_, tr("Список деталей"));
+  plots_->setCurrentWidget(partsPage_);
+  // Only a proposal that passes is a list to buy by.
+  saveBom_->setEnabled(passes);
+  emit proposalShown();
+}
+
+void SimulationWindow::leaveProposal() {
+  if (proposalStop_ && proposalWatcher_.isRunning()) proposalStop_->store(true);
+  proposalLine_->hide();
+  if (!proposal_) return;
+  proposal_.reset();
+  bom_.clear();
+  saveBom_->setEnabled(false);
+  plots_->removeTab(plots_->indexOf(partsPage_));
+}
+
+void SimulationWindow::saveBillOfMaterials() {
+  if (!proposal_ || bom_.empty()) return;
+  const QString path = QFileDialog::getSaveFileName(this, tr("Сохранить список деталей"), QString(),
+                                                    tr("Таблица CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  SaveBytes(this, path, QByteArray::fromStdString(words::BillOfMaterialsCsv(bom_)));
 }
 
 void SimulationWindow::savePlot() {

@@ -12,8 +12,17 @@
 // the regulator, the transformer and what is saved) follows it, while the
 // design's column stays the bridge's. The simulation runs on a worker thread; changes that come
 // while it runs are folded into one more run.
+//
+// «Подобрать» searches for a design that passes every requirement
+// (simulation/proposal.h) on a worker thread, with a progress bar and
+// «Отмена»; its answer sets the rectifier and the filter and is shown as the
+// window shows a simulation, titled as the proposal, with its requirements
+// and its parts list (wording/bill_of_materials.h), which can be saved as
+// CSV. Any change of the inputs or of the window's choices leaves it for
+// the simulation of what is chosen.
 #include <QFutureWatcher>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 #include "core/field_set.h"
@@ -26,6 +35,8 @@
 #include "simulation/capacitor_choice.h"
 #include "simulation/transformer_choice.h"
 #include "simulation/transformer_order.h"
+#include "simulation/proposal.h"
+#include "wording/bill_of_materials.h"
 
 class QChart;
 class QChartView;
@@ -33,6 +44,9 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineSeries;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class QValueAxis;
 
@@ -71,11 +85,26 @@ struct SimulationOutcome {
   QString failure;       // set when the design could not be simulated
 };
 
+// A search's end: the proposal, or why there is none. The request's table
+// pointers point into this outcome's own tables.
+struct ProposalOutcome {
+  simulation::ProposalRequest request;
+  std::optional<simulation::Proposal> proposal;
+  std::optional<simulation::CapacitorCatalog> capacitors;
+  std::optional<std::vector<TransformerRow>> transformers;
+  std::optional<DiodeSurgeTable> surges;
+  std::vector<std::string> tableNotes;
+  char separator = '.';
+  bool cancelled = false;
+  QString failure;  // set when the search could not run
+};
+
 class SimulationWindow : public QWidget {
   Q_OBJECT
 
  public:
-  SimulationWindow(QWidget* mainWindow, const FieldRecord& fields);
+  // `diodes`: the catalog the search chooses from; without it «Подобрать» is off.
+  SimulationWindow(QWidget* mainWindow, const FieldRecord& fields, const DiodeBase* diodes = nullptr);
   ~SimulationWindow() override;
 
   // The last figures shown (tests).
@@ -86,6 +115,8 @@ class SimulationWindow : public QWidget {
 
  signals:
   void figuresShown();
+  // A search ended with something to show: a proposal, the nearest miss or why none.
+  void proposalShown();
 
  private:
   void start();
@@ -95,8 +126,20 @@ class SimulationWindow : public QWidget {
   void saveNetlist();
   void rectifierChosen();
   void regulatorChosen();
+  // Greys out the filters that cannot follow `rectifier`.
+  void greyFiltersFor(simulation::Rectifier rectifier);
+  void propose();
+  void proposalEnded(std::shared_ptr<const ProposalOutcome> outcome);
+  // `passes`: the proposal, else the nearest miss.
+  void showProposal(const simulation::ProposedDesign& design, std::shared_ptr<const ProposalOutcome> outcome,
+                    bool passes);
+  // Back to the simulation of what is chosen: a change came.
+  void leaveProposal();
+  void saveBillOfMaterials();
 
   const FieldRecord& fields_;
+  const DiodeBase* diodes_;
+  QTabWidget* plots_;
   QChart* chart_;
   QChartView* chartView_;
   QLineSeries* voltage_;
@@ -127,6 +170,21 @@ class SimulationWindow : public QWidget {
   QFutureWatcher<std::shared_ptr<const SimulationOutcome>> watcher_;
   bool pending_ = false;
   std::shared_ptr<const SimulationOutcome> shown_;
+
+  QPushButton* propose_;
+  QProgressBar* proposalProgress_;
+  QPushButton* cancelProposal_;
+  QLabel* proposalLine_;  // the proposal's title, loss and binding, over the whole window
+  QWidget* partsPage_;    // the tab of the parts list and the requirements
+  QTableWidget* partsList_;
+  QTableWidget* requirements_;
+  QPushButton* saveBom_;
+  QFutureWatcher<std::shared_ptr<const ProposalOutcome>> proposalWatcher_;
+  // Set by «Отмена» or a change; the search's progress reads it.
+  std::shared_ptr<std::atomic<bool>> proposalStop_;
+  // The proposal shown, and its parts; nothing while the window simulates its choices.
+  std::shared_ptr<const ProposalOutcome> proposal_;
+  std::vector<words::BomRow> bom_;
 };
 
 }  // namespace dorvantel

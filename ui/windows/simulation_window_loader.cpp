@@ -36,7 +36,7 @@ OpenSimulationWindowFunction ResolveEntry(QString& tried) {
 
 }  // namespace
 
-void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRecord& fields) {
+void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRecord& fields, const DiodeBase& diodes) {
   if (!openWindow) {
     static OpenSimulationWindowFunction entry = nullptr;
     QString tried;
@@ -47,7 +47,7 @@ void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRec
                 QCoreApplication::translate("SimulationWindowLoader", "Окно моделирования не загружено:") + tried);
       return;
     }
-    openWindow = entry(&mainWindow, &notifier, &fields);
+    openWindow = entry(&mainWindow, &notifier, &fields, &diodes);
   }
   openWindow->show();
   openWindow->raise();

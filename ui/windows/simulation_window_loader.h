@@ -11,10 +11,12 @@ class QWidget;
 
 namespace dorvantel {
 
+class DiodeBase;
 class FieldRecord;
 
 // Shows the window (creating it at the first call, raising it later).
 // Shows a stop box among the main window's when the module cannot be loaded.
-void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRecord& fields);
+// `diodes` is the catalog the search for a design chooses from.
+void OpenSimulationWindow(QWidget& mainWindow, QObject& notifier, const FieldRecord& fields, const DiodeBase& diodes);
 
 }  // namespace dorvantel

@@ -176,7 +176,7 @@ void TForm1::N6Click() {
 }
 
 void TForm1::N11Click() {
-  RunHandler(stopBoxes_, [this] { OpenSimulationWindow(*this, *this, record_); });
+  RunHandler(stopBoxes_, [this] { OpenSimulationWindow(*this, *this, record_, base_); });
 }
 
 void TForm1::N7Click() {
