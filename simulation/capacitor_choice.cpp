@@ -173,12 +173,15 @@ CapacitorChoice NamedCapacitor(const CapacitorCatalog& catalog, std::size_t inde
   return choice;
 }
 
-double HighestCapacitorVoltage(const DesignCheck& check, CapacitorPosition) {
+double HighestCapacitorVoltage(const DesignCheck& check, CapacitorPosition position) {
   // Both positions sit at the output with no load: no current, no drop
   // across the CRC's resistor or the choke. A choke input near resonance
   // overshoots that peak under load, so every simulated case counts.
   const double highest = std::max(HighestOutput_V(check.corners), check.result.max_output_V);
-  return check.model.circuit.rectifier == Rectifier::Doubler ? highest / 2 : highest;
+  // Each capacitor of the doubler's stack holds half of it; a second
+  // capacitor after the stack, across the output, all of it.
+  const bool in_stack = check.model.circuit.rectifier == Rectifier::Doubler && position == CapacitorPosition::First;
+  return in_stack ? highest / 2 : highest;
 }
 
 double CapacitorRippleCurrent_A(const DesignCheck& check, CapacitorPosition position) {

@@ -153,7 +153,8 @@ CapacitorChoice NamedCapacitor(const CapacitorCatalog& catalog, std::size_t inde
                                double ambient_C);
 
 // The highest voltage across the position's capacitor: high mains, no load
-// (each of the doubler's pair half the stack's).
+// (each capacitor of the doubler's stack half of it; a second capacitor after the
+// stack, across the output, all of it).
 double HighestCapacitorVoltage(const DesignCheck& check, CapacitorPosition position);
 // The RMS ripple current of the position's capacitor (all its parts) at high
 // mains and full load. The second capacitor's, which the solver does not

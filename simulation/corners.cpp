@@ -11,7 +11,10 @@ Circuit CornerCircuit(const Circuit& nominal, Corner corner, const CornerToleran
   switch (corner) {
     case Corner::LowMains:
       c.source.emf_rms_V *= 1 - mains;
+      // Every electrolytic at its lower tolerance: the CRC and CLC filters'
+      // second capacitor too, which divides the ripple the first leaves.
       c.filter.capacitance_F *= 1 - t.capacitor_pct / 100;
+      c.filter.second_capacitance_F *= 1 - t.capacitor_pct / 100;
       break;
     case Corner::HighMainsNoLoad:
       c.source.emf_rms_V *= 1 + mains;

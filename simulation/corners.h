@@ -7,8 +7,8 @@
 // The mains may be `mains_pct` above or below its nominal voltage; the
 // transformer passes that on, so the secondary's open-circuit EMF scales by
 // (1 +- mains_pct / 100) while its winding resistance stays. An electrolytic
-// may be `capacitor_pct` below its nominal capacitance (makers give -20 %);
-// its ESR is kept. The corners:
+// may be `capacitor_pct` below its nominal capacitance (makers give -20 %):
+// at low mains every capacitor of the filter is taken so, its ESR kept. The corners:
 // - low mains, full load, the smallest capacitance: the ripple's trough;
 // - high mains, no load (the load resistor removed): the capacitor charges
 //   to the EMF's peak, the highest voltage on it and across the idle diodes;

@@ -101,8 +101,10 @@ constexpr double kTableVoltageAbove = 0.03;
 constexpr double kRegulatedTableVoltageAbove = 0.15;
 // The proposal's first capacitor is made smaller at most so many times.
 constexpr int kShrinkSteps = 4;
-// Half volts tried upwards for a transformer to order.
+// Half volts tried upwards for a transformer to order, and how far below the
+// voltage found the search for the lowest begins.
 constexpr int kHalfVoltSteps = 5;
+constexpr double kOrderSearchBelow = 0.08;
 
 // The simulation refused the candidate: a check that is never met.
 RequirementCheck Refused() { return {Requirement::Simulation, 0, 1, std::nullopt}; }
@@ -453,32 +455,50 @@ void ChooseTransformerFor(const Search& s, Trial& t, WorkBudget& budget) {
     t = *part;
     return;
   }
-  // The lowest half volt that keeps the requirement: with a regulator its
-  // trough, without one the output's window, whose lower end is some 5 %
-  // of the output below the voltage found.
-  const double lowest = s.Regulated() ? t.secondary_V : t.secondary_V - kOutputWindow * s.asked_V;
-  double volts = std::max(HalfVoltAbove(lowest), kLowestSecondary_V);
-  std::optional<Trial> chosen;
-  double nearest_figure = 0;
-  for (int step = 0; step < kHalfVoltSteps && !chosen; ++step, volts += 0.5) {
+  // The lowest half volt that keeps the requirement's lower end (the trough
+  // with a regulator, the window's lower end without), by bisection over the
+  // half volts from kOrderSearchBelow under the voltage found up to the half
+  // volt above it; without a regulator its output must then stay within the
+  // window's upper end too.
+  struct Probe {
+    Trial trial;
+    double figure;
+  };
+  const auto probe = [&](int half_volts) {
+    const double volts = half_volts / 2.0;
     std::optional<Trial> x = SizedOrder(s, t, volts, budget);
     if (!x) {
       throw CandidateFailed({Requirement::Transformer, Windings(t.rectifier) * volts * rms_A, std::nullopt,
                              kLargestOrderVA});
     }
-    nearest_figure = SecondaryFigure(s, *x, budget);
-    if (SecondaryMet(s, *x, budget)) chosen = x;
-    // Above the window: a higher voltage only goes further.
-    else if (!s.Regulated() && nearest_figure > s.asked_V) break;
-  }
-  if (!chosen) {
-    if (s.Regulated()) {
-      throw CandidateFailed({Requirement::RegulatorHeadroom, nearest_figure, *s.regulator_need_V, std::nullopt});
+    return Probe{*x, SecondaryFigure(s, *x, budget)};
+  };
+  const double lower_end = s.Regulated() ? *s.regulator_need_V : (1 - kOutputWindow) * s.asked_V;
+  int high = static_cast<int>(std::ceil(2 * t.secondary_V - 1e-9));
+  int low = std::max(1, static_cast<int>(std::floor(2 * t.secondary_V * (1 - kOrderSearchBelow))));
+  Probe best = probe(high);
+  for (int step = 0; best.figure < lower_end; ++step) {
+    if (step == kHalfVoltSteps) {
+      if (s.Regulated()) throw CandidateFailed({Requirement::RegulatorHeadroom, best.figure, lower_end, std::nullopt});
+      throw CandidateFailed({Requirement::OutputVoltage, best.figure, lower_end, (1 + kOutputWindow) * s.asked_V});
     }
-    throw CandidateFailed({Requirement::OutputVoltage, nearest_figure, (1 - kOutputWindow) * s.asked_V,
-                           (1 + kOutputWindow) * s.asked_V});
+    low = high;
+    best = probe(++high);
   }
-  t = *chosen;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    Probe p = probe(middle);
+    if (p.figure >= lower_end) {
+      high = middle;
+      best = std::move(p);
+    } else {
+      low = middle;
+    }
+  }
+  if (!s.Regulated() && best.figure > (1 + kOutputWindow) * s.asked_V) {
+    throw CandidateFailed({Requirement::OutputVoltage, best.figure, lower_end, (1 + kOutputWindow) * s.asked_V});
+  }
+  t = best.trial;
 }
 
 // The figure no part of the table reaches, for the need nothing meets.

@@ -221,6 +221,19 @@ TEST(CapacitorChoice, WholeDesignIsSimulatedWithTheChosenEsr) {
 // charge balance of the filter's resistor, i_R = i_C2 + i_load, whose
 // ripple part the resistor sees as (v_C1 - v_out) / R: a coarse check that
 // the slope's RMS is the capacitor's and not, say, a factor 2pi off.
+// Each capacitor of the doubler's stack holds half the output; a CRC or CLC
+// filter's second capacitor after the stack holds all of it.
+TEST(CapacitorChoice, TheDoublersStackHoldsHalfTheOutputItsSecondCapacitorAll) {
+  DesignCheck check;
+  check.model.circuit.rectifier = Rectifier::Doubler;
+  check.result.max_output_V = 20;
+  check.corners.high_mains_no_load.max_output_V = 30;
+  EXPECT_DOUBLE_EQ(HighestCapacitorVoltage(check, CapacitorPosition::First), 15);
+  EXPECT_DOUBLE_EQ(HighestCapacitorVoltage(check, CapacitorPosition::Second), 30);
+  check.model.circuit.rectifier = Rectifier::Bridge;
+  EXPECT_DOUBLE_EQ(HighestCapacitorVoltage(check, CapacitorPosition::First), 30);
+}
+
 TEST(CapacitorChoice, SecondCapacitorCarriesLessThanTheFirst) {
   const DesignValues design = testing::Designed(16, 4000, 10);
   DesignOverrides crc;

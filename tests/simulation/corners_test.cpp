@@ -26,10 +26,15 @@ struct CornerCase {
 class CornerCircuitTest : public ::testing::TestWithParam<CornerCase> {};
 TEST_P(CornerCircuitTest, MovesOnlyWhatTheCornerMoves) {
   const CornerCase& k = GetParam();
-  const Circuit nominal = SupplyFromDesign(testing::Designed(16, 4000, 10)).circuit;
+  // A CLC filter: both its capacitors are electrolytics at their tolerance.
+  DesignOverrides clc;
+  clc.filter = Filter::Clc;
+  const Circuit nominal = SupplyFromDesign(testing::Designed(16, 4000, 10), clc).circuit;
   const Circuit c = CornerCircuit(nominal, k.corner, {12.5, 30});
   EXPECT_DOUBLE_EQ(c.source.emf_rms_V, nominal.source.emf_rms_V * k.emf_factor);
   EXPECT_DOUBLE_EQ(c.filter.capacitance_F, nominal.filter.capacitance_F * k.capacitance_factor);
+  EXPECT_DOUBLE_EQ(c.filter.second_capacitance_F, nominal.filter.second_capacitance_F * k.capacitance_factor);
+  EXPECT_EQ(c.filter.choke_H, nominal.filter.choke_H);
   EXPECT_EQ(c.load_ohm, k.loaded ? nominal.load_ohm : std::numeric_limits<double>::infinity());
   EXPECT_EQ(c.source.winding_ohm, nominal.source.winding_ohm) << "the copper does not follow the mains";
   EXPECT_EQ(c.filter.esr_ohm, nominal.filter.esr_ohm);

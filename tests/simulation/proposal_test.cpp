@@ -131,7 +131,8 @@ TEST_P(Proposals, SmallerPartsFailARequirement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AcrossTheRange, Proposals,
-                         ::testing::Values(Inputs{12, 1000, 100}, Inputs{5, 300, 50}, Inputs{48, 500, 200}));
+                         ::testing::Values(Inputs{12, 1000, 100}, Inputs{5, 300, 50}, Inputs{48, 500, 200},
+                                           Inputs{36, 3000, 300}));
 
 // With a regulator the trough and its ratings bind, not the output window.
 TEST(Proposal, WithARegulatorKeepsItsHeadroom) {
