@@ -117,7 +117,7 @@ struct RequirementCheck {
 // The choke to order (CLC and choke input): a specification, not a part.
 struct ChokeSpec {
   double inductance_mH = 0;
-  double current_A = 0;  // RMS at high mains, full load
+  double current_A = 0;  // the DC load current at high mains, full load
   double resistance_ohm = 0;
 };
 
@@ -158,8 +158,8 @@ struct ProposedDesign {
 
 // One candidate (rectifier and filter) and how it ended.
 struct CandidateOutcome {
-  Rectifier rectifier;
-  Filter filter;
+  Rectifier rectifier = Rectifier::Bridge;
+  Filter filter = Filter::Capacitor;
   bool passed = false;
   // The requirement it failed (the first unmet), with its figures where it
   // got as far as a design.
