@@ -85,6 +85,18 @@ std::string Footer() {
              "               земля 0, с .tran и .meas;\n"
              "               с --switch-on — включение на пике ЭДС при пустом конденсаторе.\n"
              "\n"
+             "Подбор (один расчёт, не диапазон):\n"
+             "  --propose    схема, выполняющая все требования во всех крайних случаях (UTF-8):\n"
+             "               выпрямитель, фильтр, трансформатор из таблицы или под заказ, тип диода\n"
+             "               из каталога, конденсаторы из таблицы и их число; из прошедших — с\n"
+             "               наименьшими потерями при номинальной сети, затем с наименьшим объёмом\n"
+             "               конденсаторов, и до двух вариантов на других выпрямителях или фильтрах.\n"
+             "               С --json — объект с ключами proposal (requirements, topology, filter,\n"
+             "               model, capacitor_part, diode_type, transformer, choke, regulator,\n"
+             "               corners, switch_on, loss_W, binding, alternatives; null — ни один\n"
+             "               вариант не проходит), no_proposal (requirement, nearest_miss), candidates\n"
+             "               (topology, filter, passed, failed) и notes.\n"
+             "\n"
              "Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,\n"
              "выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв\n"
              "(--topology BRIDGE — то же, что bridge). \"-0\" — то же, что 0.\n"
@@ -175,9 +187,12 @@ struct Parser {
   CLI::Option* surgeLimitOption = nullptr;
   std::string transformer;
   CLI::Option* transformerOption = nullptr;
-  std::string capacitor, capacitors;
+  std::string capacitor, capacitors, transformers;
   CLI::Option* capacitorOption = nullptr;
   CLI::Option* capacitorsOption = nullptr;
+  CLI::Option* transformersOption = nullptr;
+  bool propose = false;
+  CLI::Option* proposeOption = nullptr;
   std::string regulator, regulatedV, ambientC;
   CLI::Option* regulatorOption = nullptr;
   CLI::Option* regulatedVOption = nullptr;
@@ -252,9 +267,9 @@ struct Parser {
   };
   ToleranceOption toleranceOptions[2] = {
       {"--mains-tolerance",
-       translate("Arguments", "с --simulate: отклонение напряжения сети в обе стороны, %\n(по умолчанию 10)"),
+       translate("Arguments", "с --simulate или --propose: отклонение напряжения сети\nв обе стороны, % (по умолчанию 10)"),
        &simulation::CornerTolerances::mains_pct, 50},
-      {"--capacitor-tolerance", translate("Arguments", "с --simulate: отклонение ёмкости вниз, % (по умолчанию 20)"),
+      {"--capacitor-tolerance", translate("Arguments", "с --simulate или --propose: отклонение ёмкости вниз, %\n(по умолчанию 20)"),
        &simulation::CornerTolerances::capacitor_pct, 90},
   };
 
@@ -340,6 +355,11 @@ struct Parser {
                       translate("Arguments",
                                 "вывести схему для SPICE (ngspice) вместо отчёта;\n"
                                 "числа в ней — с точкой, -s с ним не задаётся")));
+    proposeOption = flag(app.add_flag("--propose", propose,
+                                      translate("Arguments",
+                                                "подобрать схему, которая выполняет все требования во всех\n"
+                                                "крайних случаях: выпрямитель, фильтр, трансформатор, диоды,\n"
+                                                "конденсаторы (с --json — объектом JSON)")));
     waveformOption = single(app.add_option("--waveform", waveform,
                                            translate("Arguments",
                                                      "с --simulate или --netlist: записать в FILE форму\n"
@@ -369,15 +389,21 @@ struct Parser {
                           ->type_name("PART");
     capacitorsOption = single(app.add_option("--capacitors", capacitors,
                               translate("Arguments",
-                                             "с --simulate: своя таблица конденсаторов вместо capacitors.csv\n"
-                                             "(те же столбцы; правила серий — из capacitor_series.csv)")))
+                                             "с --simulate или --propose: своя таблица конденсаторов вместо\n"
+                                             "capacitors.csv (те же столбцы; правила серий — из capacitor_series.csv)")))
+                           ->type_name("FILE");
+    transformersOption = single(app.add_option("--transformers", transformers,
+                              translate("Arguments",
+                                             "с --simulate или --propose: своя таблица трансформаторов\n"
+                                             "вместо transformers.csv (те же столбцы)")))
                            ->type_name("FILE");
     topologyOption = single(app.add_option("--topology", topology,
                               translate("Arguments",
                                            "с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),\n"
                                            "half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),\n"
                                            "dual (± два плеча: мост на обмотке со средней точкой),\n"
-                                           "doubler (удвоитель напряжения: два диода, два конденсатора)")))
+                                           "doubler (удвоитель напряжения: два диода, два конденсатора);\n"
+                                           "с --propose — только dual: подобрать ± два плеча")))
                          ->type_name("NAME");
     filterOption = single(app.add_option("--filter", filter,
                               translate("Arguments",
@@ -388,8 +414,10 @@ struct Parser {
                        ->type_name("NAME");
     regulatorOption = single(app.add_option("--regulator", regulator,
                               translate("Arguments",
-                                            "с --simulate: стабилизатор после конденсатора — NAME из таблицы\n"
-                                            "regulators.csv; \"--regulator list\" — список стабилизаторов\n"
+                                            "с --simulate или --propose: стабилизатор после конденсатора —\n"
+                                            "NAME из таблицы regulators.csv; с --propose ещё auto —\n"
+                                            "стабилизатор таблицы на заданное напряжение;\n"
+                                            "\"--regulator list\" — список стабилизаторов\n"
                                             "(из других параметров с ним задаётся только -s)")))
                           ->type_name("NAME");
     regulatedVOption = single(app.add_option("--regulated-V", regulatedV,
@@ -399,8 +427,8 @@ struct Parser {
                            ->type_name("X");
     ambientCOption = single(app.add_option("--ambient-C", ambientC,
                                            translate("Arguments",
-                                                     "с --simulate: температура воздуха у радиатора стабилизатора\n"
-                                                     "и у конденсаторов (их срок службы), °C\n"
+                                                     "с --simulate или --propose: температура воздуха у радиатора\n"
+                                                     "стабилизатора и у конденсаторов (их срок службы), °C\n"
                                                      "(по умолчанию 40), от -40 до 100")))
                          ->type_name("X");
     for (ModelOption& model : modelOptions) {
@@ -584,6 +612,36 @@ void RefuseBesideRegulatorList(const Parser& parser) {
   }
 }
 
+// --propose chooses the rectifier, the filter and every part itself, and
+// prints its own text or JSON: an option that would set one of them, or
+// shape another output, would do nothing and is refused by its name.
+void RefuseBesidePropose(const Parser& parser) {
+  const CLI::Option* allowed[] = {parser.proposeOption,     parser.catalogOption,      parser.separatorOption,
+                                  parser.outputOption,      parser.languageOption,     parser.capacitorsOption,
+                                  parser.transformersOption, parser.regulatorOption,   parser.regulatedVOption,
+                                  parser.ambientCOption,    parser.topologyOption,     parser.app.get_option("--json"),
+                                  parser.app.get_option("--mains-hz")};
+  for (const CLI::Option* option : parser.app.get_options()) {
+    if (option->count() == 0 || option->get_positional() ||
+        std::find(std::begin(allowed), std::end(allowed), option) != std::end(allowed))
+      continue;
+    if (std::any_of(std::begin(parser.toleranceOptions), std::end(parser.toleranceOptions),
+                    [&](const Parser::ToleranceOption& t) { return t.option == option; }))
+      continue;
+    throw UsageError(OptionName(*option) +
+                     translate("Arguments",
+                               ": с --propose не задаётся — подбор сам выбирает выпрямитель, фильтр и части схемы; "
+                               "с ним задаются --mains-hz, --mains-tolerance, --capacitor-tolerance, --ambient-C, "
+                               "--regulator, --regulated-V, --topology dual, --capacitors, --transformers, --json, "
+                               "-o, -s, -c и --lang"));
+  }
+  if (parser.topologyOption->count() > 0 && ReadTopology(parser.topology) != simulation::Rectifier::Dual) {
+    throw UsageError("--topology " + parser.topology +
+                     translate("Arguments",
+                               ": с --propose задаётся только dual (± два плеча); выпрямитель подбор выбирает сам"));
+  }
+}
+
 // The regulator's options, which go with --simulate. Whether the name is in
 // the table, and the regulated output within its part's range, are known
 // only once the table is read.
@@ -593,8 +651,8 @@ void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
     throw UsageError(translate("Arguments", "--regulated-V задаётся только вместе с --regulator"));
   }
   // The air around the regulator's heat sink and the capacitors' endurance.
-  if (!result.simulate && parser.ambientCOption->count() > 0) {
-    throw UsageError(translate("Arguments", "--ambient-C задаётся только с --simulate"));
+  if (!result.simulate && !result.propose && parser.ambientCOption->count() > 0) {
+    throw UsageError(translate("Arguments", "--ambient-C задаётся только с --simulate или --propose"));
   }
   constexpr simulation::OverrideLimits kAmbientCLimits{-40, 100};
   if (parser.ambientCOption->count() > 0) {
@@ -604,12 +662,28 @@ void ReadRegulatorOptions(const Parser& parser, Arguments& result) {
     result.ambient_C = ReadModelNumber(option);
   }
   if (!regulator) return;
-  if (!result.simulate) throw UsageError(translate("Arguments", "--regulator задаётся только с --simulate"));
+  if (!result.simulate && !result.propose)
+    throw UsageError(translate("Arguments", "--regulator задаётся только с --simulate или --propose"));
   if (parser.regulator.empty()) {
     throw UsageError(translate("Arguments", "--regulator: имя стабилизатора не задано; список: ") +
                      std::string(kProgramName) + " --regulator list");
   }
   result.regulator = parser.regulator;
+  // The word in any letter case, as the other names of the command line.
+  if (SameIgnoringAsciiCase(parser.regulator, "auto")) {
+    if (!result.propose) {
+      throw UsageError(translate("Arguments",
+                                 "--regulator auto задаётся только с --propose; с --simulate — имя стабилизатора из "
+                                 "таблицы, список: ") +
+                       std::string(kProgramName) + " --regulator list");
+    }
+    result.regulator = "auto";
+    if (parser.regulatedVOption->count() > 0) {
+      throw UsageError(translate("Arguments",
+                                 "--regulated-V: с --regulator auto не задаётся — auto берёт стабилизатор на "
+                                 "постоянное напряжение, равное заданному"));
+    }
+  }
   // From the lowest reference of a regulator to what the supply can give.
   constexpr simulation::OverrideLimits kRegulatedVLimits{1, 100};
   if (parser.regulatedVOption->count() > 0) {
@@ -668,6 +742,8 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
 
   result.simulate = parser.simulate;
   result.netlist = parser.netlist;
+  result.propose = parser.propose;
+  if (result.propose) RefuseBesidePropose(parser);
   if (parser.waveformOption->count() > 0) result.waveform = parser.waveform;
   bool anyModelOption = false;
   for (const Parser::ModelOption& model : parser.modelOptions) {
@@ -711,11 +787,11 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   // nominal circuit.
   for (const Parser::ToleranceOption& tolerance : parser.toleranceOptions) {
     if (tolerance.option->count() == 0) continue;
-    if (!result.simulate) {
+    if (!result.simulate && !result.propose) {
       throw UsageError(std::string(tolerance.name) +
                        translate("Arguments",
-                                 " задаётся только с --simulate: отклонения сети и ёмкости "
-                                 "моделируются в его углах, схема для SPICE — номинальная"));
+                                 " задаётся только с --simulate или --propose: отклонения сети и ёмкости "
+                                 "моделируются в их углах, схема для SPICE — номинальная"));
     }
     result.tolerances.*tolerance.member = ReadTolerance(tolerance.name, tolerance.text, tolerance.most);
   }
@@ -754,18 +830,30 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
     result.capacitor = parser.capacitor;
   }
   if (parser.capacitorsOption->count() > 0) {
-    if (!result.simulate) throw UsageError(translate("Arguments", "--capacitors задаётся только с --simulate"));
+    if (!result.simulate && !result.propose)
+      throw UsageError(translate("Arguments", "--capacitors задаётся только с --simulate или --propose"));
     if (parser.capacitors.empty()) throw UsageError(translate("Arguments", "--capacitors: не задано имя файла"));
     result.capacitors = parser.capacitors;
+  }
+  if (parser.transformersOption->count() > 0) {
+    if (!result.simulate && !result.propose)
+      throw UsageError(translate("Arguments", "--transformers задаётся только с --simulate или --propose"));
+    if (parser.transformers.empty()) throw UsageError(translate("Arguments", "--transformers: не задано имя файла"));
+    if (result.transformer == "none") {
+      throw UsageError(translate("Arguments", "--transformers: с --transformer none таблица трансформаторов не читается"));
+    }
+    result.transformers = parser.transformers;
   }
   ReadRegulatorOptions(parser, result);
   if (result.simulate && result.netlist) {
     throw UsageError(translate(
         "Arguments", "--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE"));
   }
-  if (!simulation && (result.waveform || anyModelOption)) {
-    throw UsageError(
-        translate("Arguments", "--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist"));
+  if (!simulation && !result.propose && (result.waveform || anyModelOption)) {
+    throw UsageError(translate(
+        "Arguments",
+        "--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist (--mains-hz и "
+        "--topology dual — ещё с --propose)"));
   }
   if (simulation && result.checkCatalog) {
     throw UsageError(
@@ -818,6 +906,9 @@ Arguments ParseArguments(const std::vector<std::string>& args, char regionalSepa
   result.milliamps = ParseInputRange(parser.inputs[1], kMilliampsArgument);
   result.millivolts = ParseInputRange(parser.inputs[2], kMillivoltsArgument);
 
+  if (result.propose && result.sweep()) {
+    throw UsageError(translate("Arguments", "--propose: схема подбирается для одного расчёта, а не для диапазона FROM:TO"));
+  }
   if (simulation && result.sweep()) {
     throw UsageError(std::string(result.simulate ? "--simulate" : "--netlist") +
                      translate("Arguments", ": моделируется один расчёт, а не диапазон FROM:TO"));

@@ -66,9 +66,20 @@ struct Arguments {
   // a table of one's own instead of the shipped capacitors.csv.
   std::optional<std::string> capacitor;
   std::optional<std::string> capacitors;
+  // --transformers: a table of one's own instead of the shipped
+  // transformers.csv, for --simulate and --propose.
+  std::optional<std::string> transformers;
+
+  // --propose: the search for a design that passes every requirement
+  // (simulation/proposal.h) instead of the report. Of the simulation's
+  // options it takes --mains-hz, the tolerances, --ambient-C, --regulator
+  // (a name or "auto"), --regulated-V, --capacitors, --transformers and
+  // --topology dual, which asks for the ± rails (overrides.rectifier Dual).
+  bool propose = false;
 
   // --regulator: the regulator after the capacitor, by its name in the
-  // shipped table (found at run time, cli/regulator_output.h); --regulated-V
+  // shipped table (found at run time, cli/regulator_output.h), or "auto"
+  // with --propose (the fixed part for the asked output); --regulated-V
   // an adjustable one's output; --ambient-C the air around its heat sink.
   // "--regulator list" lists the names instead of anything else.
   std::optional<std::string> regulator;

@@ -55,8 +55,17 @@ std::string RegulatorListText(char sep) {
   return text;
 }
 
-RegulatorCheck RegulatorCheckOf(const Arguments& a, double load_A, const CornerResults& corners, char sep) {
+std::optional<ChosenRegulator> RegulatorOf(const Arguments& a, double asked_V, char sep) {
+  if (!a.regulator) return std::nullopt;
   const std::vector<RegulatorRow> rows = ShippedRegulators();
+  if (*a.regulator == "auto") {
+    for (const RegulatorRow& row : rows) {
+      if (row.kind == RegulatorKind::Fixed && row.polarity == RegulatorPolarity::Positive && row.output_V &&
+          *row.output_V == asked_V)
+        return ChosenRegulator{row, *row.output_V};
+    }
+    return std::nullopt;
+  }
   const NameMatch match = MatchPart(rows, [](const RegulatorRow& r) { return std::string_view(r.name); }, *a.regulator);
   if (!match.candidates.empty()) {
     std::vector<std::string> names;
@@ -70,7 +79,6 @@ RegulatorCheck RegulatorCheckOf(const Arguments& a, double load_A, const CornerR
                      translate("RegulatorOutput", "; список: ") + ListCommand());
   }
   const RegulatedRange range = RegulatedRangeOf(*row);
-  double regulated_V = 0;
   if (row->kind == RegulatorKind::Fixed) {
     if (a.regulated_V) {
       throw UsageError("--regulated-V: " + row->name +
@@ -78,21 +86,24 @@ RegulatorCheck RegulatorCheckOf(const Arguments& a, double load_A, const CornerR
                        GeneralText(*row->output_V, sep) +
                        translate("RegulatorOutput", " В; --regulated-V задаётся только для регулируемых"));
     }
-    regulated_V = *row->output_V;
-  } else {
-    if (!a.regulated_V) {
-      throw UsageError("--regulator " + row->name +
-                       translate("RegulatorOutput", ": стабилизатор регулируемый; задайте его выходное напряжение ") +
-                       "--regulated-V, " + RangeText(range, sep));
-    }
-    regulated_V = *a.regulated_V;
-    if ((range.min_V && regulated_V < *range.min_V) || (range.max_V && regulated_V > *range.max_V)) {
-      throw UsageError("--regulated-V: " + GeneralText(regulated_V, sep) +
-                       translate("RegulatorOutput", " В вне диапазона ") + row->name + " (" + RangeText(range, sep) +
-                       ")");
-    }
+    return ChosenRegulator{*row, *row->output_V};
   }
-  return CheckRegulator(*row, regulated_V, load_A, a.ambient_C, corners);
+  if (!a.regulated_V) {
+    throw UsageError("--regulator " + row->name +
+                     translate("RegulatorOutput", ": стабилизатор регулируемый; задайте его выходное напряжение ") +
+                     "--regulated-V, " + RangeText(range, sep));
+  }
+  if ((range.min_V && *a.regulated_V < *range.min_V) || (range.max_V && *a.regulated_V > *range.max_V)) {
+    throw UsageError("--regulated-V: " + GeneralText(*a.regulated_V, sep) +
+                     translate("RegulatorOutput", " В вне диапазона ") + row->name + " (" + RangeText(range, sep) +
+                     ")");
+  }
+  return ChosenRegulator{*row, *a.regulated_V};
+}
+
+RegulatorCheck RegulatorCheckOf(const Arguments& a, double load_A, const CornerResults& corners, char sep) {
+  const ChosenRegulator chosen = *RegulatorOf(a, 0, sep);
+  return CheckRegulator(chosen.row, chosen.regulated_V, load_A, a.ambient_C, corners);
 }
 
 std::string RegulatorText(const RegulatorCheck& check, char sep) {

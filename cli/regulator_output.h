@@ -3,6 +3,7 @@
 // the shipped table (regulators.csv, looked for as the catalog is), its
 // check as a text section and as the JSON object "regulator", and the list
 // that "--regulator list" prints.
+#include <optional>
 #include <string>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,17 @@ namespace dorvantel::cli {
 // The table's names, one a line with the part's output, kind and current.
 // Throws RunError without a readable table.
 std::string RegulatorListText(char separator);
+
+// The regulator that --regulator names and the output it holds: a fixed
+// part's own, an adjustable one's --regulated-V. With "auto" (--propose),
+// the first fixed positive part of the table whose output is `asked_V`, or
+// nothing when the table has none. Nothing without --regulator. Throws as
+// RegulatorCheckOf.
+struct ChosenRegulator {
+  RegulatorRow row;
+  double regulated_V = 0;
+};
+std::optional<ChosenRegulator> RegulatorOf(const Arguments& arguments, double asked_V, char separator);
 
 // The check of --regulator at the corners, for the design's load current.
 // Throws UsageError for a name not in the table, a --regulated-V missing for

@@ -7,6 +7,7 @@
 #include "cli/json_fields.h"
 #include "cli/ordered_chunks.h"
 #include "cli/progress_bar.h"
+#include "cli/proposal_output.h"
 #include "cli/simulation_output.h"
 #include "cli/usage_error.h"
 #include "report/write_report.h"
@@ -45,6 +46,7 @@ Rendered RenderSingle(const Arguments& a, const DiodeBase& base, std::optional<E
     PickDiode(fields, base, *a.pick - 1);
   }
   if (a.simulate || a.netlist) return RenderSimulation(a, fields);
+  if (a.propose) return RenderProposal(a, fields, base);
   if (a.json) return {JsonText(ResultJson(fields)), {}};
   if (encoding == Encoding::Utf8) return {ReportText(fields, base) + "\n", {}};
   if (encoding == Encoding::Cp1251) return {ReportBytes(fields, base, ReportCodePage::Windows1251), {}};

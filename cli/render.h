@@ -15,7 +15,8 @@ namespace dorvantel::cli {
 // and one at the end, for reading on a terminal; none: the bytes the window
 // saves in the language spoken, which a translation writes in UTF-8) or, with
 // --json, the fields as a JSON object; with --simulate or --netlist,
-// RenderSimulation's. Throws UsageError for a --pick beyond the list.
+// RenderSimulation's; with --propose, RenderProposal's. Throws UsageError for a
+// --pick beyond the list.
 Rendered RenderSingle(const Arguments& arguments, const DiodeBase& base, std::optional<Encoding> encoding);
 
 // For ranges: CSV, or with --json an array of objects, one per combination,

@@ -11,7 +11,9 @@
 #include "cli/capacitor_output.h"
 #include "cli/json_fields.h"
 #include "cli/output.h"
+#include "cli/parts_tables.h"
 #include "cli/regulator_output.h"
+#include "cli/simulation_json.h"
 #include "cli/usage_error.h"
 #include "core/ascii.h"
 #include "core/number_text.h"
@@ -103,26 +105,6 @@ std::string CornersText(const CornerTolerances& t, const CornerResults& k, char 
   return text;
 }
 
-nlohmann::ordered_json CornersJson(const CornerResults& k) {
-  // Every corner's highest voltages: the ratings are checked against the
-  // highest of them.
-  return {{"low_mains",
-           {{"min_output_V", k.low_mains.min_output_V},
-            {"mean_output_V", k.low_mains.mean_output_V},
-            {"ripple_pp_V", k.low_mains.ripple_pp_V},
-            {"max_output_V", k.low_mains.max_output_V},
-            {"diode_reverse_peak_V", k.low_mains.diode_reverse_peak_V}}},
-          {"high_mains_no_load",
-           {{"max_output_V", k.high_mains_no_load.max_output_V},
-            {"diode_reverse_peak_V", k.high_mains_no_load.diode_reverse_peak_V}}},
-          {"high_mains_full_load",
-           {{"mean_output_V", k.high_mains_full_load.mean_output_V},
-            {"diode_rms_A", k.high_mains_full_load.diode_rms_A},
-            {"transformer_VA", k.high_mains_full_load.transformer_VA},
-            {"max_output_V", k.high_mains_full_load.max_output_V},
-            {"diode_reverse_peak_V", k.high_mains_full_load.diode_reverse_peak_V}}}};
-}
-
 std::string FiguresText(const DesignValues& v, const SupplyModel& m, const std::vector<FigureRow>& rows,
                         const CornerTolerances& tolerances, const CornerResults& corners,
                         const std::vector<Warning>& warnings, char sep) {
@@ -180,26 +162,7 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
     o[std::string(FigureKey(row.figure))] = row.simulated.value ? nlohmann::ordered_json(*row.simulated.value) : nullptr;
   }
   o["asked_ripple_pp_V"] = need.asked_ripple_pp_V;
-  o["model"] = {{"secondary_rated_rms_V", m.secondary.rated_rms_V},
-                {"secondary_open_circuit_rms_V", c.source.emf_rms_V},
-                {"winding_resistance_ohm", c.source.winding_ohm},
-                {"diode_saturation_A", c.diode.saturation_A},
-                {"diode_emission", c.diode.emission},
-                {"diode_series_ohm", c.diode.series_ohm},
-                {"capacitance_uF", c.filter.capacitance_F * 1e6},
-                {"esr_ohm", c.filter.esr_ohm},
-                {"load_ohm", c.load_ohm},
-                {"mains_hz", c.source.mains_hz}};
-  // The filter's own parts, those of the chosen filter only.
-  if (c.filter.kind == Filter::Crc) {
-    o["model"]["filter_ohm"] = c.filter.filter_ohm;
-    o["model"]["second_capacitance_uF"] = c.filter.second_capacitance_F * 1e6;
-  }
-  if (c.filter.kind == Filter::ChokeInput || c.filter.kind == Filter::Clc) {
-    o["model"]["choke_mH"] = c.filter.choke_H * 1e3;
-    o["model"]["choke_ohm"] = c.filter.choke_ohm;
-  }
-  if (c.filter.kind == Filter::Clc) o["model"]["second_capacitance_uF"] = c.filter.second_capacitance_F * 1e6;
+  o["model"] = ModelJson(m);
   o["corners"] = CornersJson(corners);
   nlohmann::ordered_json lines = nlohmann::ordered_json::array();
   for (const Warning& warning : warnings) lines.push_back(words::WarningText(warning, sep));
@@ -207,16 +170,11 @@ nlohmann::ordered_json FiguresJson(const SupplyModel& m, const CapacitorNeed& ne
   return o;
 }
 
-// The design's diode's surge rating from the shipped table, found as the
-// catalog is (platform/data_files.h); nothing without a table or a row.
+// The design's diode's surge rating from the shipped table; nothing without
+// a table or a row.
 std::optional<DiodeSurge> DiodeSurgeOf(const DesignValues& v) {
-  const auto file = FindTableFile(PartsTable::DiodeSurge, DataSearchFolders());
-  if (!file) return std::nullopt;
-  try {
-    return SurgeOf(ReadDiodeSurgeFile(*file), v.diode.name);
-  } catch (const TableError& error) {
-    throw RunError(words::TableRefusalText(error.refusal()));
-  }
+  const std::optional<DiodeSurgeTable> table = DiodeSurgeTableFile();
+  return table ? SurgeOf(*table, v.diode.name) : std::nullopt;
 }
 
 std::string SwitchOnText(const SwitchOn& s, std::optional<double> surge_A, char sep) {
@@ -225,33 +183,6 @@ std::string SwitchOnText(const SwitchOn& s, std::optional<double> surge_A, char 
     t += Padded(row.name, 46) + row.text + "\n";
   }
   return t;
-}
-
-nlohmann::ordered_json SwitchOnJson(const SwitchOn& s, std::optional<double> surge_A) {
-  const auto number = [](std::optional<double> x) { return x ? nlohmann::ordered_json(*x) : nullptr; };
-  return {{"peak_A", s.bare.peak_A},
-          {"i2t_A2s", s.bare.i2t_A2s},
-          {"time_to_90_ms", number(s.bare.time_to_target_s ? std::optional(*s.bare.time_to_target_s * 1e3)
-                                                           : std::nullopt)},
-          {"diode_surge_A", number(surge_A)},
-          {"ntc_cold_ohm", number(s.ntc_cold_ohm)},
-          {"ntc_energy_J", number(s.ntc_energy_J)},
-          {"peak_with_ntc_A", number(s.with_ntc ? std::optional(s.with_ntc->peak_A) : std::nullopt)}};
-}
-
-// The standard transformers' table, found as the catalog is; nothing without one.
-struct TransformerTableFile {
-  std::string path;
-  std::vector<TransformerRow> rows;
-};
-std::optional<TransformerTableFile> TransformerTable() {
-  const auto file = FindTableFile(PartsTable::Transformers, DataSearchFolders());
-  if (!file) return std::nullopt;
-  try {
-    return TransformerTableFile{file->string(), ReadTransformerFile(*file)};
-  } catch (const TableError& error) {
-    throw RunError(words::TableRefusalText(error.refusal()));
-  }
 }
 
 // --transformer: auto by default where the table is; a name not in it (as
@@ -285,101 +216,6 @@ TransformerRequest RequestOf(const std::optional<std::string>& option, const std
         translate("SimulationOutput", "\" одна вторичная обмотка, а выпрямителю со средней точкой нужны две"));
   }
   return {TransformerRequest::Kind::Named, row.name};
-}
-
-const char* ConnectionKey(WindingConnection connection) {
-  switch (connection) {
-    case WindingConnection::Single:
-      return "single";
-    case WindingConnection::Series:
-      return "series";
-    case WindingConnection::Parallel:
-      return "parallel";
-    case WindingConnection::CentreTap:
-      return "centre_tap";
-  }
-  return "";
-}
-
-const char* RegulationFromKey(RegulationFrom from) {
-  switch (from) {
-    case RegulationFrom::Datasheet:
-      return "datasheet";
-    case RegulationFrom::OffLoadVoltage:
-      return "off_load_V";
-    case RegulationFrom::Estimate:
-      return "estimate";
-  }
-  return "";
-}
-
-nlohmann::ordered_json TransformerJson(const TransformerCheck& t) {
-  if (!t.use || !t.check) return nullptr;
-  const TransformerUse& u = *t.use;
-  const TransformerRow& row = u.offer.row;
-  const Circuit& c = t.check->model.circuit;
-  nlohmann::ordered_json figures = nlohmann::ordered_json::object();
-  for (const FigureRow& r : t.check->rows) {
-    figures[std::string(FigureKey(r.figure))] = r.simulated.value ? nlohmann::ordered_json(*r.simulated.value) : nullptr;
-  }
-  return {{"kind", "table"},
-          {"name", row.name},
-          {"series", row.maker_series},
-          {"construction", row.construction == TransformerConstruction::Toroidal ? "toroidal" : "EI"},
-          {"VA", row.VA},
-          {"connection", ConnectionKey(u.offer.connection)},
-          {"secondary_V", u.offer.rated_V},
-          {"secondary_A", u.offer.rated_A},
-          {"regulation_pct", row.regulation_pct ? nlohmann::ordered_json(*row.regulation_pct) : nullptr},
-          {"regulation_used_pct", 100 * u.winding.regulation},
-          {"regulation_from", RegulationFromKey(u.winding.from)},
-          {"source", row.source},
-          {"secondary_rms_A", u.secondary_rms_A},
-          {"used_VA", u.used_VA},
-          {"load_ratio", u.load_ratio},
-          {"capacitor_input_factor", u.capacitor_input_factor},
-          {"model",
-           {{"secondary_rated_rms_V", t.check->model.secondary.rated_rms_V},
-            {"secondary_open_circuit_rms_V", c.source.emf_rms_V},
-            {"winding_resistance_ohm", c.source.winding_ohm}}},
-          {"figures", std::move(figures)}};
-}
-
-// The transformer to order, under the keys of a table's part: name and
-// series describe it, source names whose VA steps and regulation it takes.
-nlohmann::ordered_json TransformerOrderJson(const TransformerOrder& o) {
-  const Circuit& c = o.check.model.circuit;
-  nlohmann::ordered_json figures = nlohmann::ordered_json::object();
-  for (const FigureRow& r : o.check.rows) {
-    figures[std::string(FigureKey(r.figure))] = r.simulated.value ? nlohmann::ordered_json(*r.simulated.value) : nullptr;
-  }
-  const bool r10 = o.step.source == VaStepSource::PreferredNumbersR10;
-  const std::string volts = (o.windings == 2 ? "2x" : "") + GeneralText(o.rated_V, '.');
-  return {{"kind", "to_order"},
-          {"name", "to order: " + volts + " V, " + GeneralText(o.step.VA, '.') + " VA"},
-          {"series", r10 ? "R10 preferred numbers (ISO 3)" : "Breve TEZ"},
-          {"construction", nullptr},
-          {"VA", o.step.VA},
-          {"connection", o.windings == 2 ? "centre_tap" : "single"},
-          {"secondary_V", o.rated_V},
-          {"secondary_A", o.rated_A},
-          {"regulation_pct", nullptr},
-          {"regulation_used_pct", 100 * o.regulation},
-          {"regulation_from", "estimate"},
-          {"source", std::string(r10 ? "VA step: ISO 3 R10 preferred numbers, no maker's steps being readable above 16 VA"
-                                     : "VA step: Breve TEZ series as KiCad's library describes it "
-                                       "(datasheet http://www.breve.pl/pdf/ANG/TEZ_ang.pdf)") +
-                         "; regulation: the model's estimate by power"},
-          {"off_load_V", o.off_load_V},
-          {"secondary_rms_A", o.secondary_rms_A},
-          {"used_VA", o.used_VA},
-          {"load_ratio", o.load_ratio},
-          {"capacitor_input_factor", o.va_per_dc_W},
-          {"model",
-           {{"secondary_rated_rms_V", o.check.model.secondary.rated_rms_V},
-            {"secondary_open_circuit_rms_V", c.source.emf_rms_V},
-            {"winding_resistance_ohm", c.source.winding_ohm}}},
-          {"figures", std::move(figures)}};
 }
 
 std::string TransformerText(const TransformerCheck& t, const std::vector<std::string>& setAside, char sep) {
@@ -442,7 +278,7 @@ Rendered RenderSimulation(const Arguments& a, const FieldRecord& fields) {
   const std::optional<DiodeSurge> surge = DiodeSurgeOf(design);
   const std::optional<double> surge_A = surge ? std::optional(surge->surge_A) : std::nullopt;
   // Switched off, the table is not even read.
-  const std::optional<TransformerTableFile> table = a.transformer == "none" ? std::nullopt : TransformerTable();
+  const std::optional<TransformerTableFile> table = a.transformer == "none" ? std::nullopt : TransformerTable(a);
   const TransformerRows rows = table ? RowsToOffer(table->rows, a.overrides.rectifier) : TransformerRows{};
   const TransformerRequest request = RequestOf(a.transformer, table, rows, a.overrides.rectifier);
   const CapacitorSetup capacitorSetup = CapacitorSetupOf(a);

@@ -313,16 +313,6 @@ transformers.csv is there) chooses the smallest that fits,
 NAME a type from the table, none no choice</translation>
     </message>
     <message>
-        <source>с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),
-half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),
-dual (± два плеча: мост на обмотке со средней точкой),
-doubler (удвоитель напряжения: два диода, два конденсатора)</source>
-        <translation>with --simulate or --netlist: rectifier: bridge (default),
-half-wave (one diode), centre-tap (two diodes, centre-tapped winding),
-dual (± two rails: a bridge on a centre-tapped winding),
-doubler (voltage doubler: two diodes, two capacitors)</translation>
-    </message>
-    <message>
         <source>с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),
 crc (конденсатор, резистор, второй конденсатор),
 clc (конденсатор, дроссель, второй конденсатор),
@@ -413,10 +403,6 @@ from </translation>
         <translation>: one argument too many; three are given: VOLTS MILLIAMPS MILLIVOLTS</translation>
     </message>
     <message>
-        <source>--regulator задаётся только с --simulate</source>
-        <translation>--regulator is given only with --simulate</translation>
-    </message>
-    <message>
         <source>--regulator: имя стабилизатора не задано; список: </source>
         <translation>--regulator: no regulator name given; the list: </translation>
     </message>
@@ -471,10 +457,6 @@ from </translation>
     <message>
         <source>--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE</source>
         <translation>--simulate and --netlist: only one of them: the simulated figures or the SPICE circuit</translation>
-    </message>
-    <message>
-        <source>--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist</source>
-        <translation>--waveform, --mains-hz and the model&apos;s options are given only with --simulate or --netlist</translation>
     </message>
     <message>
         <source>--check-catalog: только проверяет каталог; --simulate и --netlist с ним не задаются</source>
@@ -533,6 +515,92 @@ from </translation>
         <translation>, the number is from 1 to </translation>
     </message>
     <message>
+        <source>последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr;
+не больше 0,5 Upad / Ipr диода расчёта)</source>
+        <translation>diode series resistance, Ω (instead of 0.2 Upad / Ipr;
+at most 0.5 Upad / Ipr of the calculation&apos;s diode)</translation>
+    </message>
+    <message>
+        <source>добавить к таблице CSV диапазона (без --json) числовые столбцы —
+те же числа, что в объекте &quot;values&quot; JSON (см. ниже)</source>
+        <translation>add numeric columns to the CSV table of a range (without --json):
+the same numbers as in the JSON object &quot;values&quot; (see below)</translation>
+    </message>
+    <message>
+        <source>считать диапазон FROM:TO в N потоков, от 1 до </source>
+        <translation>compute a range FROM:TO on N threads, from 1 to </translation>
+    </message>
+    <message>
+        <source>вывести схему для SPICE (ngspice) вместо отчёта;
+числа в ней — с точкой, -s с ним не задаётся</source>
+        <translation>print the circuit for SPICE (ngspice) instead of the report;
+its numbers have a decimal point, -s is not given with it</translation>
+    </message>
+    <message>
+        <source>с --simulate или --netlist: записать в FILE форму
+напряжений и токов за три периода сети (CSV), когда
+расчёт удался: при ошибке файл не создаётся и не меняется</source>
+        <translation>with --simulate or --netlist: write the waveforms of the
+voltages and currents over three mains periods to FILE (CSV) once
+the calculation succeeds: on an error no file is created or changed</translation>
+    </message>
+    <message>
+        <source>с --simulate: конденсаторы из таблицы capacitors.csv — auto
+(по умолчанию) выбирает наименьшие по объёму, PART — тип из таблицы
+(регистр букв не важен, достаточно начала или номера), none — без выбора</source>
+        <translation>with --simulate: capacitors from the table capacitors.csv: auto
+(default) chooses the smallest by volume, PART a type from the table
+(letter case does not matter, its start or number will do), none no choice</translation>
+    </message>
+    <message>
+        <source>: неизвестный параметр; допустимы </source>
+        <translation>: unknown option; allowed are </translation>
+    </message>
+    <message>
+        <source>--regulated-V задаётся только вместе с --regulator</source>
+        <translation>--regulated-V is given only together with --regulator</translation>
+    </message>
+    <message>
+        <source>--separator: схема для SPICE и её форма (--waveform) пишут числа с точкой; с --netlist разделитель не задаётся</source>
+        <translation>--separator: the SPICE circuit and its waveforms (--waveform) write numbers with a point; no separator is given with --netlist</translation>
+    </message>
+    <message>
+        <source>--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding, --values и --jobs с ним не задаются</source>
+        <translation>--check-catalog: only checks the catalog; --json, --pick, --output, --encoding, --values and --jobs are not given with it</translation>
+    </message>
+    <message>
+        <source>--regulator list: выводит только список стабилизаторов; </source>
+        <translation>--regulator list: only prints the list of regulators; </translation>
+    </message>
+    <message>
+        <source> с ним не задаются (допустим только -s/--separator)</source>
+        <translation> are not given with it (only -s/--separator is allowed)</translation>
+    </message>
+    <message>
+        <source>--capacitor задаётся только с --simulate</source>
+        <translation>--capacitor is given only with --simulate</translation>
+    </message>
+    <message>
+        <source>--capacitor: задаётся auto, none или тип из таблицы</source>
+        <translation>--capacitor: auto, none or a type from the table</translation>
+    </message>
+    <message>
+        <source>--capacitors: не задано имя файла</source>
+        <translation>--capacitors: no file name given</translation>
+    </message>
+    <message>
+        <source>--values: числовые столбцы добавляются только к таблице CSV; в JSON числа всегда есть — в объекте &quot;values&quot;</source>
+        <translation>--values: the numeric columns are added only to the CSV table; JSON always has the numbers, in the object &quot;values&quot;</translation>
+    </message>
+    <message>
+        <source>, а у --simulate свои ключи</source>
+        <translation>, and --simulate has keys of its own</translation>
+    </message>
+    <message>
+        <source>--jobs: в несколько потоков считается только диапазон FROM:TO; один расчёт идёт в одном потоке</source>
+        <translation>--jobs: only a range FROM:TO is computed on several threads; a single design runs on one thread</translation>
+    </message>
+    <message>
         <source>
 Моделирование (один расчёт, не диапазон):
   --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом
@@ -558,6 +626,18 @@ from </translation>
   --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),
                земля 0, с .tran и .meas;
                с --switch-on — включение на пике ЭДС при пустом конденсаторе.
+
+Подбор (один расчёт, не диапазон):
+  --propose    схема, выполняющая все требования во всех крайних случаях (UTF-8):
+               выпрямитель, фильтр, трансформатор из таблицы или под заказ, тип диода
+               из каталога, конденсаторы из таблицы и их число; из прошедших — с
+               наименьшими потерями при номинальной сети, затем с наименьшим объёмом
+               конденсаторов, и до двух вариантов на других выпрямителях или фильтрах.
+               С --json — объект с ключами proposal (requirements, topology, filter,
+               model, capacitor_part, diode_type, transformer, choke, regulator,
+               corners, switch_on, loss_W, binding, alternatives; null — ни один
+               вариант не проходит), no_proposal (requirement, nearest_miss), candidates
+               (topology, filter, passed, failed) и notes.
 
 Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,
 выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв
@@ -598,6 +678,18 @@ Simulation (one design, not a range):
                outn), ground 0, with .tran and .meas;
                with --switch-on the switch-on at the EMF&apos;s peak with an empty capacitor.
 
+Proposal (one design, not a range):
+  --propose    a circuit that meets every requirement at every corner (UTF-8): the
+               rectifier, the filter, a transformer of the table or to order, a diode
+               type of the catalog, the capacitors of the table and their count; of
+               those that pass, the least power lost at nominal mains, then the least
+               capacitor volume, and up to two alternatives on other rectifiers or filters.
+               With --json an object with the keys proposal (requirements, topology,
+               filter, model, capacitor_part, diode_type, transformer, choke, regulator,
+               corners, switch_on, loss_W, binding, alternatives; null when no candidate
+               passes), no_proposal (requirement, nearest_miss), candidates (topology,
+               filter, passed, failed) and notes.
+
 Names in the options&apos; values (auto and none, transformer and regulator types,
 rectifiers, filters, encodings, list) are taken in any letter case
 (--topology BRIDGE is the same as bridge). &quot;-0&quot; is the same as 0.
@@ -612,134 +704,120 @@ reader of the output closes the pipe (as &quot;| head&quot; does), the program e
 SIGPIPE, as cat and other Unix programs do (the shell shows status 141).</translation>
     </message>
     <message>
-        <source>последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr;
-не больше 0,5 Upad / Ipr диода расчёта)</source>
-        <translation>diode series resistance, Ω (instead of 0.2 Upad / Ipr;
-at most 0.5 Upad / Ipr of the calculation&apos;s diode)</translation>
+        <source>с --simulate или --propose: отклонение напряжения сети
+в обе стороны, % (по умолчанию 10)</source>
+        <translation>with --simulate or --propose: mains voltage tolerance
+either way, % (default 10)</translation>
     </message>
     <message>
-        <source>с --simulate: отклонение напряжения сети в обе стороны, %
-(по умолчанию 10)</source>
-        <translation>with --simulate: mains voltage tolerance either way, %
-(default 10)</translation>
+        <source>с --simulate или --propose: отклонение ёмкости вниз, %
+(по умолчанию 20)</source>
+        <translation>with --simulate or --propose: capacitance tolerance downwards, %
+(default 20)</translation>
     </message>
     <message>
-        <source>с --simulate: отклонение ёмкости вниз, % (по умолчанию 20)</source>
-        <translation>with --simulate: capacitance tolerance downwards, % (default 20)</translation>
+        <source>подобрать схему, которая выполняет все требования во всех
+крайних случаях: выпрямитель, фильтр, трансформатор, диоды,
+конденсаторы (с --json — объектом JSON)</source>
+        <translation>propose a circuit that meets every requirement at every
+corner: rectifier, filter, transformer, diodes,
+capacitors (with --json as a JSON object)</translation>
     </message>
     <message>
-        <source>добавить к таблице CSV диапазона (без --json) числовые столбцы —
-те же числа, что в объекте &quot;values&quot; JSON (см. ниже)</source>
-        <translation>add numeric columns to the CSV table of a range (without --json):
-the same numbers as in the JSON object &quot;values&quot; (see below)</translation>
+        <source>с --simulate или --propose: своя таблица конденсаторов вместо
+capacitors.csv (те же столбцы; правила серий — из capacitor_series.csv)</source>
+        <translation>with --simulate or --propose: your own capacitor table instead of
+capacitors.csv (the same columns; the series rules from capacitor_series.csv)</translation>
     </message>
     <message>
-        <source>считать диапазон FROM:TO в N потоков, от 1 до </source>
-        <translation>compute a range FROM:TO on N threads, from 1 to </translation>
+        <source>с --simulate или --propose: своя таблица трансформаторов
+вместо transformers.csv (те же столбцы)</source>
+        <translation>with --simulate or --propose: your own transformer table
+instead of transformers.csv (the same columns)</translation>
     </message>
     <message>
-        <source>вывести схему для SPICE (ngspice) вместо отчёта;
-числа в ней — с точкой, -s с ним не задаётся</source>
-        <translation>print the circuit for SPICE (ngspice) instead of the report;
-its numbers have a decimal point, -s is not given with it</translation>
+        <source>с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),
+half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),
+dual (± два плеча: мост на обмотке со средней точкой),
+doubler (удвоитель напряжения: два диода, два конденсатора);
+с --propose — только dual: подобрать ± два плеча</source>
+        <translation>with --simulate or --netlist: rectifier: bridge (default),
+half-wave (one diode), centre-tap (two diodes, centre-tapped winding),
+dual (± two rails: a bridge on a centre-tapped winding),
+doubler (voltage doubler: two diodes, two capacitors);
+with --propose only dual: propose ± two rails</translation>
     </message>
     <message>
-        <source>с --simulate или --netlist: записать в FILE форму
-напряжений и токов за три периода сети (CSV), когда
-расчёт удался: при ошибке файл не создаётся и не меняется</source>
-        <translation>with --simulate or --netlist: write the waveforms of the
-voltages and currents over three mains periods to FILE (CSV) once
-the calculation succeeds: on an error no file is created or changed</translation>
-    </message>
-    <message>
-        <source>с --simulate: конденсаторы из таблицы capacitors.csv — auto
-(по умолчанию) выбирает наименьшие по объёму, PART — тип из таблицы
-(регистр букв не важен, достаточно начала или номера), none — без выбора</source>
-        <translation>with --simulate: capacitors from the table capacitors.csv: auto
-(default) chooses the smallest by volume, PART a type from the table
-(letter case does not matter, its start or number will do), none no choice</translation>
-    </message>
-    <message>
-        <source>с --simulate: своя таблица конденсаторов вместо capacitors.csv
-(те же столбцы; правила серий — из capacitor_series.csv)</source>
-        <translation>with --simulate: your own capacitor table instead of capacitors.csv
-(the same columns; the series rules from capacitor_series.csv)</translation>
-    </message>
-    <message>
-        <source>с --simulate: стабилизатор после конденсатора — NAME из таблицы
-regulators.csv; &quot;--regulator list&quot; — список стабилизаторов
+        <source>с --simulate или --propose: стабилизатор после конденсатора —
+NAME из таблицы regulators.csv; с --propose ещё auto —
+стабилизатор таблицы на заданное напряжение;
+&quot;--regulator list&quot; — список стабилизаторов
 (из других параметров с ним задаётся только -s)</source>
-        <translation>with --simulate: regulator after the capacitor: NAME from the table
-regulators.csv; &quot;--regulator list&quot; lists the regulators
+        <translation>with --simulate or --propose: regulator after the capacitor:
+NAME from the table regulators.csv; with --propose also auto:
+the table&apos;s regulator for the asked voltage;
+&quot;--regulator list&quot; lists the regulators
 (of the other options only -s is given with it)</translation>
     </message>
     <message>
-        <source>с --simulate: температура воздуха у радиатора стабилизатора
-и у конденсаторов (их срок службы), °C
+        <source>с --simulate или --propose: температура воздуха у радиатора
+стабилизатора и у конденсаторов (их срок службы), °C
 (по умолчанию 40), от -40 до 100</source>
-        <translation>with --simulate: air temperature at the regulator&apos;s heat sink
-and at the capacitors (their life), °C
+        <translation>with --simulate or --propose: air temperature at the regulator&apos;s
+heat sink and at the capacitors (their life), °C
 (default 40), from -40 to 100</translation>
     </message>
     <message>
-        <source>: неизвестный параметр; допустимы </source>
-        <translation>: unknown option; allowed are </translation>
+        <source>: с --propose не задаётся — подбор сам выбирает выпрямитель, фильтр и части схемы; с ним задаются --mains-hz, --mains-tolerance, --capacitor-tolerance, --ambient-C, --regulator, --regulated-V, --topology dual, --capacitors, --transformers, --json, -o, -s, -c и --lang</source>
+        <translation>: not given with --propose: the search chooses the rectifier, the filter and the parts itself; with it are given --mains-hz, --mains-tolerance, --capacitor-tolerance, --ambient-C, --regulator, --regulated-V, --topology dual, --capacitors, --transformers, --json, -o, -s, -c and --lang</translation>
     </message>
     <message>
-        <source>--regulated-V задаётся только вместе с --regulator</source>
-        <translation>--regulated-V is given only together with --regulator</translation>
+        <source>: с --propose задаётся только dual (± два плеча); выпрямитель подбор выбирает сам</source>
+        <translation>: with --propose only dual (± two rails) is given; the search chooses the rectifier itself</translation>
     </message>
     <message>
-        <source>--ambient-C задаётся только с --simulate</source>
-        <translation>--ambient-C is given only with --simulate</translation>
+        <source>--ambient-C задаётся только с --simulate или --propose</source>
+        <translation>--ambient-C is given only with --simulate or --propose</translation>
     </message>
     <message>
-        <source>--separator: схема для SPICE и её форма (--waveform) пишут числа с точкой; с --netlist разделитель не задаётся</source>
-        <translation>--separator: the SPICE circuit and its waveforms (--waveform) write numbers with a point; no separator is given with --netlist</translation>
+        <source>--regulator задаётся только с --simulate или --propose</source>
+        <translation>--regulator is given only with --simulate or --propose</translation>
     </message>
     <message>
-        <source>--check-catalog: только проверяет каталог; --json, --pick, --output, --encoding, --values и --jobs с ним не задаются</source>
-        <translation>--check-catalog: only checks the catalog; --json, --pick, --output, --encoding, --values and --jobs are not given with it</translation>
+        <source>--regulator auto задаётся только с --propose; с --simulate — имя стабилизатора из таблицы, список: </source>
+        <translation>--regulator auto is given only with --propose; with --simulate a regulator name from the table, the list: </translation>
     </message>
     <message>
-        <source>--regulator list: выводит только список стабилизаторов; </source>
-        <translation>--regulator list: only prints the list of regulators; </translation>
+        <source>--regulated-V: с --regulator auto не задаётся — auto берёт стабилизатор на постоянное напряжение, равное заданному</source>
+        <translation>--regulated-V: not given with --regulator auto, which takes a fixed regulator of the asked voltage</translation>
     </message>
     <message>
-        <source> с ним не задаются (допустим только -s/--separator)</source>
-        <translation> are not given with it (only -s/--separator is allowed)</translation>
+        <source> задаётся только с --simulate или --propose: отклонения сети и ёмкости моделируются в их углах, схема для SPICE — номинальная</source>
+        <translation> is given only with --simulate or --propose: the mains and capacitance tolerances are simulated in their corners, the SPICE circuit is the nominal one</translation>
     </message>
     <message>
-        <source> задаётся только с --simulate: отклонения сети и ёмкости моделируются в его углах, схема для SPICE — номинальная</source>
-        <translation> is given only with --simulate: the mains and capacitance tolerances are simulated in its corners, the SPICE circuit is the nominal one</translation>
+        <source>--capacitors задаётся только с --simulate или --propose</source>
+        <translation>--capacitors is given only with --simulate or --propose</translation>
     </message>
     <message>
-        <source>--capacitor задаётся только с --simulate</source>
-        <translation>--capacitor is given only with --simulate</translation>
+        <source>--transformers задаётся только с --simulate или --propose</source>
+        <translation>--transformers is given only with --simulate or --propose</translation>
     </message>
     <message>
-        <source>--capacitor: задаётся auto, none или тип из таблицы</source>
-        <translation>--capacitor: auto, none or a type from the table</translation>
+        <source>--transformers: не задано имя файла</source>
+        <translation>--transformers: no file name given</translation>
     </message>
     <message>
-        <source>--capacitors задаётся только с --simulate</source>
-        <translation>--capacitors is given only with --simulate</translation>
+        <source>--transformers: с --transformer none таблица трансформаторов не читается</source>
+        <translation>--transformers: with --transformer none the transformer table is not read</translation>
     </message>
     <message>
-        <source>--capacitors: не задано имя файла</source>
-        <translation>--capacitors: no file name given</translation>
+        <source>--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist (--mains-hz и --topology dual — ещё с --propose)</source>
+        <translation>--waveform, --mains-hz and the model&apos;s options are given only with --simulate or --netlist (--mains-hz and --topology dual also with --propose)</translation>
     </message>
     <message>
-        <source>--values: числовые столбцы добавляются только к таблице CSV; в JSON числа всегда есть — в объекте &quot;values&quot;</source>
-        <translation>--values: the numeric columns are added only to the CSV table; JSON always has the numbers, in the object &quot;values&quot;</translation>
-    </message>
-    <message>
-        <source>, а у --simulate свои ключи</source>
-        <translation>, and --simulate has keys of its own</translation>
-    </message>
-    <message>
-        <source>--jobs: в несколько потоков считается только диапазон FROM:TO; один расчёт идёт в одном потоке</source>
-        <translation>--jobs: only a range FROM:TO is computed on several threads; a single design runs on one thread</translation>
+        <source>--propose: схема подбирается для одного расчёта, а не для диапазона FROM:TO</source>
+        <translation>--propose: a circuit is proposed for one design, not for a FROM:TO range</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1710,293 @@ CHM files are opened, for example, by xchm (package xchm).</translation>
     <message>
         <source> строк/с, ещё </source>
         <translation> rows/s, left </translation>
+    </message>
+</context>
+<context>
+    <name>ProposalWords</name>
+    <message>
+        <source>Среднее выходное напряжение при номинальной сети, В</source>
+        <translation>Mean output at nominal mains, V</translation>
+    </message>
+    <message>
+        <source>Амплитуда пульсаций при пониженной сети и наименьшей ёмкости, В</source>
+        <translation>Ripple amplitude at low mains and least capacitance, V</translation>
+    </message>
+    <message>
+        <source>Провал на входе стабилизатора при пониженной сети, В</source>
+        <translation>Regulator input trough at low mains, V</translation>
+    </message>
+    <message>
+        <source>Входное напряжение стабилизатора при повышенной сети без нагрузки, В</source>
+        <translation>Regulator input at high mains without load, V</translation>
+    </message>
+    <message>
+        <source>Ток стабилизатора, А</source>
+        <translation>Regulator current, A</translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на конденсаторе, В</source>
+        <translation>Highest capacitor voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток пульсаций конденсатора при повышенной сети, А</source>
+        <translation>Capacitor ripple current at high mains, A</translation>
+    </message>
+    <message>
+        <source>Обратное напряжение диода, В</source>
+        <translation>Diode reverse voltage, V</translation>
+    </message>
+    <message>
+        <source>Средний ток диода при повышенной сети, А</source>
+        <translation>Diode mean current at high mains, A</translation>
+    </message>
+    <message>
+        <source>Пик тока диода при включении, А</source>
+        <translation>Diode current peak at switch-on, A</translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора, ВА</source>
+        <translation>Transformer power, VA</translation>
+    </message>
+    <message>
+        <source>Моделирование схемы</source>
+        <translation>Simulation of the circuit</translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на втором конденсаторе, В</source>
+        <translation>Highest second capacitor voltage, V</translation>
+    </message>
+    <message>
+        <source>Ток пульсаций второго конденсатора при повышенной сети, А</source>
+        <translation>Second capacitor ripple current at high mains, A</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>не более %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>не менее %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) — %4</source>
+        <translation>%1: %2 (%3) — %4</translation>
+    </message>
+    <message>
+        <source>конденсатора меньше в серии нет, и он один</source>
+        <translation>no smaller capacitor in the series, and only one of it</translation>
+    </message>
+    <message>
+        <source>вторичной обмотки ниже нет</source>
+        <translation>no lower secondary</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 тоже проходит все требования</source>
+        <translation>capacitor %1 meets every requirement too</translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 тоже проходит все требования</source>
+        <translation>a secondary %1 meets every requirement too</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»</source>
+        <translation>capacitor %1 fails the requirement “%2”</translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»</source>
+        <translation>a secondary %1 fails the requirement “%2”</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation>capacitor %1 fails the requirement “%2”: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation>a secondary %1 fails the requirement “%2”: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Связывает: %1</source>
+        <translation>Binding: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Предложение: %1</source>
+        <translation>Proposal: %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1: %2</source>
+        <translation>Alternative %1: %2</translation>
+    </message>
+    <message>
+        <source>Ни один вариант не проходит: %1</source>
+        <translation>No candidate passes: %1</translation>
+    </message>
+    <message>
+        <source>Ближе всех к требованиям: %1</source>
+        <translation>Nearest miss: %1</translation>
+    </message>
+    <message>
+        <source>Подбор: %1 В, %2 мА, пульсации %3 мВ; сеть %4 Гц ± %5 %, ёмкость −%6 %, воздух %7 °C</source>
+        <translation>Search: %1 V, %2 mA, ripple %3 mV; mains %4 Hz ± %5 %, capacitance −%6 %, air %7 °C</translation>
+    </message>
+    <message>
+        <source>Без стабилизатора</source>
+        <translation>No regulator</translation>
+    </message>
+    <message>
+        <source>Стабилизатор %1 на %2 В</source>
+        <translation>Regulator %1 at %2 V</translation>
+    </message>
+    <message>
+        <source>ударный ток %1 А</source>
+        <translation>surge current %1 A</translation>
+    </message>
+    <message>
+        <source>ударный ток неизвестен</source>
+        <translation>surge current unknown</translation>
+    </message>
+    <message>
+        <source>Диоды: %1 × %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation>Diodes: %1 × %2 (Uf %3 V, Ur %4 V, If %5 A, %6)</translation>
+    </message>
+    <message>
+        <source>Диод: %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation>Diode: %2 (Uf %3 V, Ur %4 V, If %5 A, %6)</translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ: %1</source>
+        <translation>Transformer to order: %1</translation>
+    </message>
+    <message>
+        <source>Дроссель под заказ: %1 мГн, ток %2 А, сопротивление обмотки не более %3 Ом</source>
+        <translation>Choke to order: %1 mH, current %2 A, winding resistance at most %3 Ω</translation>
+    </message>
+    <message>
+        <source>Резистор фильтра: %1 Ом, около %2 Вт при полной нагрузке</source>
+        <translation>Filter resistor: %1 Ω, about %2 W at full load</translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии</source>
+        <translation>NTC thermistor: %1 Ω cold</translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии, энергия включения %2 Дж</source>
+        <translation>NTC thermistor: %1 Ω cold, switch-on energy %2 J</translation>
+    </message>
+    <message>
+        <source>без радиатора</source>
+        <translation>no heat sink</translation>
+    </message>
+    <message>
+        <source>радиатор не более %1 К/Вт</source>
+        <translation>heat sink of at most %1 K/W</translation>
+    </message>
+    <message>
+        <source>радиатора, который удержал бы его, нет</source>
+        <translation>no heat sink can hold it</translation>
+    </message>
+    <message>
+        <source>Стабилизатор: %1 на %2 В, %3</source>
+        <translation>Regulator: %1 at %2 V, %3</translation>
+    </message>
+    <message>
+        <source>Потери при номинальной сети: %1 Вт</source>
+        <translation>Loss at nominal mains: %1 W</translation>
+    </message>
+    <message>
+        <source>Объём конденсаторов: %1 мм³</source>
+        <translation>Capacitor volume: %1 mm³</translation>
+    </message>
+    <message>
+        <source>конденсатор</source>
+        <translation>capacitor</translation>
+    </message>
+    <message>
+        <source>LC (дроссель на входе)</source>
+        <translation>LC (choke input)</translation>
+    </message>
+    <message>
+        <source>%1, фильтр %2: проходит</source>
+        <translation>%1, filter %2: passes</translation>
+    </message>
+    <message>
+        <source>%1, фильтр %2: не проходит</source>
+        <translation>%1, filter %2: fails</translation>
+    </message>
+    <message>
+        <source>%1, фильтр %2: не проходит — %3</source>
+        <translation>%1, filter %2: fails — %3</translation>
+    </message>
+    <message>
+        <source>Требование</source>
+        <translation>Requirement</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Граница</source>
+        <translation>Bound</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Испробованы:</source>
+        <translation>Tried:</translation>
+    </message>
+    <message>
+        <source>В таблице стабилизаторов нет стабилизатора на %1 В: схема подобрана без стабилизатора.</source>
+        <translation>The regulator table has no regulator for %1 V: the circuit is proposed without one.</translation>
+    </message>
+    <message>
+        <source>Мощность на стабилизаторе, которую отводит радиатор, Вт</source>
+        <translation>Regulator dissipation a heat sink removes, W</translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы, мкФ</source>
+        <translation>Capacitance the table&apos;s capacitors give, µF</translation>
+    </message>
+    <message>
+        <source>Средний ток, который выдерживает тип диода из каталога, А</source>
+        <translation>Mean current a diode type of the catalog stands, A</translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора из таблицы или под заказ, ВА</source>
+        <translation>Power of a transformer of the table or to order, VA</translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы на втором месте, мкФ</source>
+        <translation>Capacitance the table&apos;s capacitors give in the second place, µF</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <translation>%1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>на %1 В ниже</source>
+        <translation>%1 V lower</translation>
     </message>
 </context>
 <context>

@@ -266,13 +266,6 @@ NAME — тип из таблицы, none — без выбора</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),
-half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),
-dual (± два плеча: мост на обмотке со средней точкой),
-doubler (удвоитель напряжения: два диода, два конденсатора)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>с --simulate или --netlist: фильтр — c (конденсатор, по умолчанию),
 crc (конденсатор, резистор, второй конденсатор),
 clc (конденсатор, дроссель, второй конденсатор),
@@ -358,10 +351,6 @@ lc (дроссель на входе, затем конденсатор)</source
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--regulator задаётся только с --simulate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--regulator: имя стабилизатора не задано; список: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -415,10 +404,6 @@ lc (дроссель на входе, затем конденсатор)</source
     </message>
     <message>
         <source>--simulate и --netlist: задаётся что-то одно — цифры моделирования или схема для SPICE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -478,58 +463,8 @@ lc (дроссель на входе, затем конденсатор)</source
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-Моделирование (один расчёт, не диапазон):
-  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом
-               с расчётными; с --json — объект с ключами topology (выпрямитель, как
-               в --topology), filter (фильтр, как в --filter), critical_inductance_mH
-               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,
-               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,
-               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,
-               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,
-               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),
-               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,
-               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,
-               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),
-               transformer (стандартный трансформатор из transformers.csv: name, series,
-               construction, VA, connection, secondary_V, secondary_A, regulation_pct,
-               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,
-               load_ratio, capacitor_input_factor, model, figures; null — не подходит
-               ни один или выбор выключен), capacitor_part (и second_capacitor_part у crc
-               и clc: конденсатор из capacitors.csv: maker, series, part, count,
-               capacitance_uF, rated_V, ripple_rating_A, ripple_A, esr_ohm, endurance_h,
-               source, ripple_Hz, ambient_C, tan_delta, tan_delta_from, needed, unmet;
-               null с --capacitor none);
-  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),
-               земля 0, с .tran и .meas;
-               с --switch-on — включение на пике ЭДС при пустом конденсаторе.
-
-Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,
-выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв
-(--topology BRIDGE — то же, что bridge). &quot;-0&quot; — то же, что 0.
-
---check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,
-итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения
-называют файл, заданный -c.
-
-Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило
-памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода
-закрыл канал (например, &quot;| head&quot;), программа завершается молча сигналом SIGPIPE, как
-cat и другие программы Unix (оболочка показывает код 141).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>последовательное сопротивление диода, Ом (вместо 0,2 Upad / Ipr;
 не больше 0,5 Upad / Ipr диода расчёта)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с --simulate: отклонение напряжения сети в обе стороны, %
-(по умолчанию 10)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с --simulate: отклонение ёмкости вниз, % (по умолчанию 20)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -559,32 +494,11 @@ cat и другие программы Unix (оболочка показывае
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>с --simulate: своя таблица конденсаторов вместо capacitors.csv
-(те же столбцы; правила серий — из capacitor_series.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с --simulate: стабилизатор после конденсатора — NAME из таблицы
-regulators.csv; &quot;--regulator list&quot; — список стабилизаторов
-(из других параметров с ним задаётся только -s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>с --simulate: температура воздуха у радиатора стабилизатора
-и у конденсаторов (их срок службы), °C
-(по умолчанию 40), от -40 до 100</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>: неизвестный параметр; допустимы </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>--regulated-V задаётся только вместе с --regulator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--ambient-C задаётся только с --simulate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -604,19 +518,11 @@ regulators.csv; &quot;--regulator list&quot; — список стабилиза
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> задаётся только с --simulate: отклонения сети и ёмкости моделируются в его углах, схема для SPICE — номинальная</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--capacitor задаётся только с --simulate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>--capacitor: задаётся auto, none или тип из таблицы</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--capacitors задаётся только с --simulate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -633,6 +539,159 @@ regulators.csv; &quot;--regulator list&quot; — список стабилиза
     </message>
     <message>
         <source>--jobs: в несколько потоков считается только диапазон FROM:TO; один расчёт идёт в одном потоке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Моделирование (один расчёт, не диапазон):
+  --simulate   установившийся режим схемы во времени (UTF-8): цифры моделирования рядом
+               с расчётными; с --json — объект с ключами topology (выпрямитель, как
+               в --topology), filter (фильтр, как в --filter), critical_inductance_mH
+               (с --filter lc: критическая индуктивность, null — её нет), mean_output_V, ripple_pp_V,
+               min_output_V, max_output_V, diode_peak_A, diode_mean_A, diode_rms_A,
+               diode_reverse_peak_V, conduction_angle_deg, capacitor_ripple_rms_A,
+               secondary_rms_A, transformer_VA, needed_capacitance_uF, needed_standard_uF,
+               для dual ещё negative_mean_output_V, negative_ripple_pp_V (отрицательное плечо),
+               asked_ripple_pp_V (размах: вдвое больше амплитуды MILLIVOLTS), model, warnings,
+               switch_on (включение: peak_A, i2t_A2s, time_to_90_ms, diode_surge_A,
+               ntc_cold_ohm, ntc_energy_J, peak_with_ntc_A; null — неизвестно),
+               transformer (стандартный трансформатор из transformers.csv: name, series,
+               construction, VA, connection, secondary_V, secondary_A, regulation_pct,
+               regulation_used_pct, regulation_from, source, secondary_rms_A, used_VA,
+               load_ratio, capacitor_input_factor, model, figures; null — не подходит
+               ни один или выбор выключен), capacitor_part (и second_capacitor_part у crc
+               и clc: конденсатор из capacitors.csv: maker, series, part, count,
+               capacitance_uF, rated_V, ripple_rating_A, ripple_A, esr_ohm, endurance_h,
+               source, ripple_Hz, ambient_C, tan_delta, tan_delta_from, needed, unmet;
+               null с --capacitor none);
+  --netlist    та же схема для SPICE: узел выхода out (у dual отрицательный — outn),
+               земля 0, с .tran и .meas;
+               с --switch-on — включение на пике ЭДС при пустом конденсаторе.
+
+Подбор (один расчёт, не диапазон):
+  --propose    схема, выполняющая все требования во всех крайних случаях (UTF-8):
+               выпрямитель, фильтр, трансформатор из таблицы или под заказ, тип диода
+               из каталога, конденсаторы из таблицы и их число; из прошедших — с
+               наименьшими потерями при номинальной сети, затем с наименьшим объёмом
+               конденсаторов, и до двух вариантов на других выпрямителях или фильтрах.
+               С --json — объект с ключами proposal (requirements, topology, filter,
+               model, capacitor_part, diode_type, transformer, choke, regulator,
+               corners, switch_on, loss_W, binding, alternatives; null — ни один
+               вариант не проходит), no_proposal (requirement, nearest_miss), candidates
+               (topology, filter, passed, failed) и notes.
+
+Имена в значениях параметров — auto и none, типы трансформаторов и стабилизаторов,
+выпрямители, фильтры, кодировки, list — задаются в любом регистре латинских букв
+(--topology BRIDGE — то же, что bridge). &quot;-0&quot; — то же, что 0.
+
+--check-catalog: сообщения о каждой ошибке каталога — в стандартный поток ошибок,
+итог одной строкой — в стандартный вывод; код 1, если каталог отклонён. Сообщения
+называют файл, заданный -c.
+
+Коды завершения: 0 — готово; 1 — каталог отклонён, результат не записан, не хватило
+памяти или другая ошибка при расчёте; 2 — ошибка в аргументах. Если читатель вывода
+закрыл канал (например, &quot;| head&quot;), программа завершается молча сигналом SIGPIPE, как
+cat и другие программы Unix (оболочка показывает код 141).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --propose: отклонение напряжения сети
+в обе стороны, % (по умолчанию 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --propose: отклонение ёмкости вниз, %
+(по умолчанию 20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>подобрать схему, которая выполняет все требования во всех
+крайних случаях: выпрямитель, фильтр, трансформатор, диоды,
+конденсаторы (с --json — объектом JSON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --propose: своя таблица конденсаторов вместо
+capacitors.csv (те же столбцы; правила серий — из capacitor_series.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --propose: своя таблица трансформаторов
+вместо transformers.csv (те же столбцы)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --netlist: выпрямитель — bridge (мост, по умолчанию),
+half-wave (один диод), centre-tap (два диода, обмотка со средней точкой),
+dual (± два плеча: мост на обмотке со средней точкой),
+doubler (удвоитель напряжения: два диода, два конденсатора);
+с --propose — только dual: подобрать ± два плеча</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --propose: стабилизатор после конденсатора —
+NAME из таблицы regulators.csv; с --propose ещё auto —
+стабилизатор таблицы на заданное напряжение;
+&quot;--regulator list&quot; — список стабилизаторов
+(из других параметров с ним задаётся только -s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с --simulate или --propose: температура воздуха у радиатора
+стабилизатора и у конденсаторов (их срок службы), °C
+(по умолчанию 40), от -40 до 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: с --propose не задаётся — подбор сам выбирает выпрямитель, фильтр и части схемы; с ним задаются --mains-hz, --mains-tolerance, --capacitor-tolerance, --ambient-C, --regulator, --regulated-V, --topology dual, --capacitors, --transformers, --json, -o, -s, -c и --lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: с --propose задаётся только dual (± два плеча); выпрямитель подбор выбирает сам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ambient-C задаётся только с --simulate или --propose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--regulator задаётся только с --simulate или --propose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--regulator auto задаётся только с --propose; с --simulate — имя стабилизатора из таблицы, список: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--regulated-V: с --regulator auto не задаётся — auto берёт стабилизатор на постоянное напряжение, равное заданному</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> задаётся только с --simulate или --propose: отклонения сети и ёмкости моделируются в их углах, схема для SPICE — номинальная</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--capacitors задаётся только с --simulate или --propose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--transformers задаётся только с --simulate или --propose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--transformers: не задано имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--transformers: с --transformer none таблица трансформаторов не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--waveform, --mains-hz и параметры модели задаются только с --simulate или --netlist (--mains-hz и --topology dual — ещё с --propose)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--propose: схема подбирается для одного расчёта, а не для диапазона FROM:TO</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1502,6 +1561,293 @@ regulators.csv; &quot;--regulator list&quot; — список стабилиза
     </message>
     <message>
         <source> строк/с, ещё </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProposalWords</name>
+    <message>
+        <source>Среднее выходное напряжение при номинальной сети, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда пульсаций при пониженной сети и наименьшей ёмкости, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Провал на входе стабилизатора при пониженной сети, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Входное напряжение стабилизатора при повышенной сети без нагрузки, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток стабилизатора, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на конденсаторе, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток пульсаций конденсатора при повышенной сети, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обратное напряжение диода, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний ток диода при повышенной сети, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пик тока диода при включении, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора, ВА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Моделирование схемы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение на втором конденсаторе, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ток пульсаций второго конденсатора при повышенной сети, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не более %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не менее %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3) — %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатора меньше в серии нет, и он один</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичной обмотки ниже нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатор %1 тоже проходит все требования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 тоже проходит все требования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатор %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вторичная обмотка %1 не проходит по требованию «%2»: %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связывает: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предложение: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ни один вариант не проходит: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ближе всех к требованиям: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подбор: %1 В, %2 мА, пульсации %3 мВ; сеть %4 Гц ± %5 %, ёмкость −%6 %, воздух %7 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Без стабилизатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стабилизатор %1 на %2 В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ударный ток %1 А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ударный ток неизвестен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диоды: %1 × %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диод: %2 (Uпр %3 В, Uобр %4 В, Iпр %5 А, %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трансформатор под заказ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дроссель под заказ: %1 мГн, ток %2 А, сопротивление обмотки не более %3 Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Резистор фильтра: %1 Ом, около %2 Вт при полной нагрузке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термистор NTC: %1 Ом в холодном состоянии, энергия включения %2 Дж</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без радиатора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>радиатор не более %1 К/Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>радиатора, который удержал бы его, нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стабилизатор: %1 на %2 В, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потери при номинальной сети: %1 Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объём конденсаторов: %1 мм³</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конденсатор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LC (дроссель на входе)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, фильтр %2: проходит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, фильтр %2: не проходит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, фильтр %2: не проходит — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Требование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Граница</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Испробованы:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В таблице стабилизаторов нет стабилизатора на %1 В: схема подобрана без стабилизатора.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность на стабилизаторе, которую отводит радиатор, Вт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы, мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средний ток, который выдерживает тип диода из каталога, А</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мощность трансформатора из таблицы или под заказ, ВА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ёмкость, которую дают конденсаторы таблицы на втором месте, мкФ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на %1 В ниже</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

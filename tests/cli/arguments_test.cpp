@@ -75,7 +75,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--check-catalog", "--jobs", "2"}, "--jobs"},
         BadCommandLine{{"--regulator", "list", "--mains-hz", "abc", "--json", "1", "2"}, "VOLTS, MILLIAMPS, --json, --mains-hz"},
         BadCommandLine{{"--regulator", "LIST", "-c", "x.diod"}, "-c/--catalog"},
-        BadCommandLine{{"--regulator", "list", "-s", ";"}, "--separator"}),
+        BadCommandLine{{"--regulator", "list", "-s", ";"}, "--separator"},
+        // --propose chooses the circuit and prints its own output: what would
+        // set a part or shape another output is refused by its name.
+        BadCommandLine{{"--propose", "1:3", "1000", "100"}, "--propose"},
+        BadCommandLine{{"--propose", "--simulate", "12", "1000", "100"}, "--simulate:"},
+        BadCommandLine{{"--netlist", "--propose", "12", "1000", "100"}, "--netlist:"},
+        BadCommandLine{{"--propose", "--switch-on", "12", "1000", "100"}, "--switch-on:"},
+        BadCommandLine{{"--propose", "--waveform", "w.csv", "12", "1000", "100"}, "--waveform:"},
+        BadCommandLine{{"--propose", "--json", "--values", "12", "1000", "100"}, "--values:"},
+        BadCommandLine{{"--propose", "--pick", "1", "12", "1000", "100"}, "--pick:"},
+        BadCommandLine{{"--propose", "--encoding", "utf-8", "12", "1000", "100"}, "--encoding:"},
+        BadCommandLine{{"--propose", "--check-catalog"}, "--check-catalog:"},
+        BadCommandLine{{"--propose", "--filter", "crc", "12", "1000", "100"}, "--filter:"},
+        BadCommandLine{{"--propose", "--capacitance-uf", "100", "12", "1000", "100"}, "--capacitance-uf:"},
+        BadCommandLine{{"--propose", "--secondary-rated-v", "15", "12", "1000", "100"}, "--secondary-rated-v:"},
+        BadCommandLine{{"--propose", "--transformer", "auto", "12", "1000", "100"}, "--transformer:"},
+        BadCommandLine{{"--propose", "--capacitor", "auto", "12", "1000", "100"}, "--capacitor:"},
+        BadCommandLine{{"--propose", "--surge-limit-A", "5", "12", "1000", "100"}, "--surge-limit-A:"},
+        BadCommandLine{{"--propose", "--topology", "half-wave", "12", "1000", "100"}, "--topology half-wave:"},
+        BadCommandLine{{"--propose", "--mains-hz", "5", "12", "1000", "100"}, "--mains-hz: \"5\""},
+        BadCommandLine{{"--propose", "--regulator", "auto", "--regulated-V", "5", "12", "1000", "100"}, "--regulated-V:"},
+        BadCommandLine{{"--simulate", "--regulator", "Auto", "12", "1000", "100"}, "--regulator auto"},
+        BadCommandLine{{"--transformers", "t.csv", "12", "1000", "100"}, "--transformers"},
+        BadCommandLine{{"--simulate", "--transformer", "none", "--transformers", "t.csv", "12", "1000", "100"},
+                       "--transformers"}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ArgumentsTest, DefaultsAreTheLookedUpCatalogAndTheRegionalSeparator) {
@@ -132,6 +156,34 @@ TEST(ArgumentsTest, ScriptOptions) {
   EXPECT_EQ(ParseArguments({"--encoding", "utf-8", "16", "4000", "10"}, '.').encoding, Encoding::Utf8);
   EXPECT_EQ(ParseArguments({"--encoding", "cp1251", "16", "4000", "10"}, '.').encoding, Encoding::Cp1251);
   EXPECT_EQ(ParseArguments({"--pick", "0002", "16", "4000", "10"}, '.').pick, 2);
+}
+
+// The options that shape the search are taken with --propose; --topology
+// dual asks for the ± rails.
+TEST(ArgumentsTest, ProposeTakesTheOptionsOfTheSearch) {
+  const Arguments a = ParseArguments(
+      {"--propose", "--json", "--mains-hz", "60", "--mains-tolerance", "5", "--capacitor-tolerance", "10", "--ambient-C",
+       "25", "--regulator", "AUTO", "--topology", "Dual", "--capacitors", "c.csv", "--transformers", "t.csv", "-o", "x",
+       "-s", ",", "-c", "d.diod", "12", "1000", "100"},
+      '.');
+  EXPECT_TRUE(a.propose);
+  EXPECT_TRUE(a.json);
+  EXPECT_FALSE(a.simulate);
+  EXPECT_EQ(a.overrides.mains_hz, 60);
+  EXPECT_EQ(a.tolerances.mains_pct, 5);
+  EXPECT_EQ(a.tolerances.capacitor_pct, 10);
+  EXPECT_EQ(a.ambient_C, 25);
+  EXPECT_EQ(a.regulator, "auto");
+  EXPECT_EQ(a.overrides.rectifier, simulation::Rectifier::Dual);
+  EXPECT_EQ(a.capacitors, "c.csv");
+  EXPECT_EQ(a.transformers, "t.csv");
+  EXPECT_EQ(a.separator, ',');
+
+  const Arguments named = ParseArguments({"--propose", "--regulator", "LM317T", "--regulated-V", "12", "12", "1000", "100"}, '.');
+  EXPECT_EQ(named.regulator, "LM317T") << "a name is matched against the table later";
+  EXPECT_EQ(named.regulated_V, 12);
+  EXPECT_EQ(ParseArguments({"--propose", "12", "1000", "100"}, '.').overrides.rectifier, simulation::Rectifier::Bridge);
+  EXPECT_EQ(ParseArguments({"--simulate", "--transformers", "t.csv", "12", "1000", "100"}, '.').transformers, "t.csv");
 }
 
 TEST(ArgumentsTest, RegulatorListTakesOnlyTheSeparator) {
@@ -221,7 +273,7 @@ TEST(ArgumentsTest, HelpDescribesEveryOptionAndTheReportEncoding) {
   for (const char* word : {"VOLTS", "MILLIAMPS", "MILLIVOLTS", "--catalog", "--separator", "--output", "--json",
                            "--pick", "--check-catalog", "--version", "Windows-1251", "FROM:TO", "CSV", "diodsel_count",
                            "--encoding", "--values", "--jobs", "\"values\"", "secondary_voltage_V", "null",
-                           "SIGPIPE"}) {
+                           "SIGPIPE", "--propose", "--transformers", "no_proposal", "nearest_miss"}) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
   }
   for (const NumberKey& key : NumberKeys()) {

@@ -43,6 +43,8 @@ expect "-o offers any file" $'more\nnotes.txt\nparts.diod' "$(complete_words dor
 expect "--regulator offers the table's names and list" $'L7812CV\nL7815CV\nL7818CV' \
     "$(complete_words "$program" --regulator L781)"
 expect "--regulator offers list" "list" "$(complete_words "$program" --regulator li)"
+expect "--regulator offers auto for --propose" "auto" "$(complete_words "$program" --propose --regulator au)"
+expect "--transformers offers any file" $'more\nnotes.txt\nparts.diod' "$(complete_words dorvantel-report --transformers '')"
 expect "a number is not completed" "" "$(complete_words dorvantel-report 1)"
 
 # Every long option of --help is offered after "--".
