@@ -16,9 +16,16 @@ mains, the ripple's amplitude (half the swing) and the trough at low mains,
 the highest output at the corners (the regulator's input), the highest
 voltage across each capacitor and the highest reverse voltage of any diode
 in any case, D1's mean current and each capacitor's RMS current at high
-mains and full load. Each requirement so measured must hold within 1 % of
-its bound. (The regulator's current and heat, the switch-on's surge and the
-transformer's VA are not measured here.)
+mains and full load (per part of its position). Each requirement so measured
+must hold within 1 % of its bound; a low-mains figure that breaks it with a
+second capacitor is measured again with that capacitor at its nominal value,
+to tell the corner's definition from the model. (The regulator's current and
+heat, the switch-on's surge and the transformer's VA are not measured here.)
+Without a load the capacitors creep up to the EMF's peak ever more slowly:
+that case's highest voltages are ngspice's after MOST_PERIODS_NO_LOAD
+periods, a little below the program's (the peak itself, its safe side).
+A model figure beyond what the command line takes (a winding above 100 Ohm)
+is given at the limit and its deck line patched, and reported as a failure.
 
 Not oversized: the proposal rebuilt with the capacitor its binding names
 (the series' next smaller part, or one part fewer; its ESR scaled as the
@@ -60,7 +67,7 @@ DESIGNS = [
     (15, 500, 100, ["--regulator", "L7815CV"]),
     (24, 1000, 100, ["--regulator", "L7824CV"]),
 ]
-SUBSET_DESIGNS = [(12, 1000, 100, []), (5, 300, 50, ["--regulator", "L7805CV"])]
+SUBSET_DESIGNS = [(12, 1000, 100, []), (24, 2000, 100, []), (5, 300, 50, ["--regulator", "L7805CV"])]
 
 MAINS_TOLERANCE = 0.10
 CAPACITOR_TOLERANCE = 0.20
@@ -75,6 +82,12 @@ NGSPICE_TIMEOUT_S = 300
 # two periods and the two before.
 FIRST_PERIODS = 12
 MOST_PERIODS = 400
+# Without a load the capacitors creep up to the EMF's peak ever more slowly
+# (the diodes' current falls exponentially with the last millivolts), and
+# ngspice's diodes leak Is backwards besides: after this many periods the
+# case's highest voltages are ngspice's lower bounds, within a few per cent
+# of the peak, and the program's (the EMF's peak, no drop) lie above them.
+MOST_PERIODS_NO_LOAD = 48
 SETTLED_SHARE = 2e-4
 STEPS_PER_HALF_PERIOD = 1000
 
@@ -131,7 +144,10 @@ class Deck:
             elif "SIN(" in line:
                 line = re.sub(r"SIN\(0 (\S+) ", lambda m: "SIN(0 %s " % number(float(m.group(1)) * emf_scale), line)
             elif name.startswith("RESR"):
-                line = "%s %s %s %s" % (fields[0], fields[1], fields[2], number(float(fields[3]) * esr_scale))
+                ohm = model["esr_ohm"] if model["esr_ohm"] > RESISTANCE_OHM_MAX else float(fields[3])
+                line = "%s %s %s %s" % (fields[0], fields[1], fields[2], number(ohm * esr_scale))
+            elif re.match(r"^RW\d?$", name) and model["winding_resistance_ohm"] > RESISTANCE_OHM_MAX:
+                line = "%s %s %s %s" % (fields[0], fields[1], fields[2], number(model["winding_resistance_ohm"]))
             elif any(name == c[0].upper() for c in self.capacitors):
                 # In series with a zero-volt source that measures its current.
                 farads = float(fields[3]) * capacitance_scale[self.position(name)]
@@ -201,11 +217,16 @@ def simulate_case(ngspice, deck, model, case, folder, tag, capacitance=(1.0, 1.0
     while True:
         text = deck.variant(model, emf_scale, capacitance, esr, case != "high_mains_no_load", periods)
         m = run_ngspice(ngspice, text, folder, "%s-%s-%d" % (tag, case, periods))
-        if settled(m, deck) or periods >= MOST_PERIODS:
+        most = MOST_PERIODS_NO_LOAD if case == "high_mains_no_load" else MOST_PERIODS
+        if settled(m, deck) or periods >= most:
             m["periods"] = periods
             m["settled"] = settled(m, deck)
             return m
         periods *= 2
+
+
+# The figures of the low-mains case alone.
+LOW_MAINS_FIGURES = {"ripple": lambda m: (m["max_out"] - m["min_out"]) / 2, "regulator_headroom": lambda m: m["min_out"]}
 
 
 def figures(deck, cases):
@@ -229,10 +250,16 @@ def figures(deck, cases):
     return f
 
 
-def figure_of(f, requirement):
+def figure_of(f, requirement, p):
+    """ngspice's figure in the requirement's terms: a capacitor's ripple current per part of its position."""
     key = requirement["requirement"]
     if key in ("capacitor_voltage", "capacitor_ripple"):
-        return f.get((key, requirement.get("position", 0)))
+        position = requirement.get("position", 0)
+        value = f.get((key, position))
+        if key == "capacitor_ripple" and value is not None:
+            part = p.get("second_capacitor_part" if position == 1 else "capacitor_part") or {}
+            value /= part.get("count") or 1
+        return value
     return f.get(key)
 
 
@@ -246,13 +273,19 @@ def breaks(value, requirement, share):
     return False
 
 
+# The command line's limits of the overrides whose deck lines the check can
+# set itself (supply_model.h, kResistanceOhmLimits): a model beyond them is
+# given at the limit and its lines patched (Deck.variant), and said so.
+RESISTANCE_OHM_MAX = 100
+
+
 def overrides(p):
     m = p["model"]
     args = ["--topology", p["topology"], "--filter", p["filter"],
             "--secondary-rated-v", number(m["secondary_rated_rms_V"]),
             "--secondary-open-v", number(m["secondary_open_circuit_rms_V"]),
-            "--winding-ohm", number(m["winding_resistance_ohm"]),
-            "--capacitance-uf", number(m["capacitance_uF"]), "--esr-ohm", number(m["esr_ohm"]),
+            "--winding-ohm", number(min(m["winding_resistance_ohm"], RESISTANCE_OHM_MAX)),
+            "--capacitance-uf", number(m["capacitance_uF"]), "--esr-ohm", number(min(m["esr_ohm"], RESISTANCE_OHM_MAX)),
             "--mains-hz", number(m["mains_hz"])]
     for key, option in (("filter_ohm", "--filter-ohm"), ("second_capacitance_uF", "--second-capacitance-uf"),
                         ("choke_mH", "--choke-mh"), ("choke_ohm", "--choke-ohm")):
@@ -316,7 +349,7 @@ def deck_of(program, inputs, p, folder):
 def all_cases(ngspice, deck, model, folder, tag, report, **scales):
     cases = {case: simulate_case(ngspice, deck, model, case, folder, tag, **scales) for case in CASES}
     report.decks += sum(1 for _ in CASES)
-    unsettled = [c for c, m in cases.items() if not m["settled"]]
+    unsettled = [c for c, m in cases.items() if not m["settled"] and c != "high_mains_no_load"]
     if unsettled:
         report.note("%s: not settled after %d periods: %s" % (tag, MOST_PERIODS, ", ".join(unsettled)))
     return cases
@@ -324,24 +357,35 @@ def all_cases(ngspice, deck, model, folder, tag, report, **scales):
 
 def check_proposed(program, ngspice, name, inputs, label, p, folder, report, capacitor_table, oversize):
     what = "%s, %s: %s %s" % (name, label, p["topology"], p["filter"])
+    model = p["model"]
+    for key in ("winding_resistance_ohm", "esr_ohm"):
+        if model[key] > RESISTANCE_OHM_MAX:
+            report.fail("%s: the model's %s %.4g is beyond what the command line takes (%d): its deck is "
+                        "not rebuilt by --netlist alone (patched here)" % (what, key, model[key], RESISTANCE_OHM_MAX))
     try:
         deck = deck_of(program, inputs, p, folder)
-        model = p["model"]
         f = figures(deck, all_cases(ngspice, deck, model, folder, label.replace(" ", "_"), report))
     except (RuntimeError, ValueError, subprocess.TimeoutExpired) as e:
         report.fail("%s: %s" % (what, e))
         return
     checked = 0
     for r in p["requirements"]:
-        value = figure_of(f, r)
+        value = figure_of(f, r, p)
         if value is None:
             continue
         checked += 1
         bound = "[%s, %s]" % (r.get("min"), r.get("max"))
         agreement = "program %.4g, ngspice %.4g, bound %s" % (r["value"], value, bound)
         if breaks(value, r, BOUND_SHARE):
-            report.fail("%s: %s%s breaks its bound in ngspice: %s" % (
-                what, r["requirement"], positioned(r), agreement))
+            aside = ""
+            if r["requirement"] in LOW_MAINS_FIGURES and any(Deck.position(c[0]) == 1 for c in deck.capacitors):
+                low = simulate_case(ngspice, deck, model, "low_mains", folder, "second_nominal",
+                                    capacitance=(1.0, 1 / (1 - CAPACITOR_TOLERANCE)))
+                report.decks += 1
+                aside = "; with the second capacitor at its nominal value (the program's corner) ngspice %.4g" % (
+                    LOW_MAINS_FIGURES[r["requirement"]](low))
+            report.fail("%s: %s%s breaks its bound in ngspice: %s%s" % (
+                what, r["requirement"], positioned(r), agreement, aside))
         elif abs(value - r["value"]) > 0.02 * max(abs(r["value"]), 1e-9):
             # Beyond 2 %: on the program's safe side (ngspice further from
             # the bound that binds), or not.
@@ -390,8 +434,10 @@ def check_not_oversized(ngspice, deck, what, p, folder, report, capacitor_table)
                 continue
             scales = {"capacitance": (share, 1.0), "esr": 1 / share}
         elif part == "secondary":
-            share = (model["secondary_rated_rms_V"] - 1) / model["secondary_rated_rms_V"]
-            scales = {"emf": share}
+            # "17 V": the rated voltage tried; the open-circuit EMF scaled with it.
+            volts = re.match(r"^\s*([0-9.]+)\s*V", smaller)
+            lower = float(volts.group(1)) if volts else model["secondary_rated_rms_V"] - 1
+            scales = {"emf": lower / model["secondary_rated_rms_V"]}
         else:
             report.note("%s: a binding of an unknown part %r" % (what, part))
             continue
@@ -407,7 +453,7 @@ def check_not_oversized(ngspice, deck, what, p, folder, report, capacitor_table)
             if binding.get("requirement") == r["requirement"] and (binding.get("min") is not None or
                                                                    binding.get("max") is not None):
                 bounds = binding  # the smaller part's own rating
-            value = figure_of(f, r)
+            value = figure_of(f, r, p)
             if value is not None and breaks(value, bounds, 0.0):
                 failing.append("%s%s (ngspice %.4g, bound [%s, %s])" % (r["requirement"], positioned(r), value,
                                                                        bounds.get("min"), bounds.get("max")))
