@@ -21,7 +21,7 @@ must hold within 1 % of its bound; a low-mains figure that breaks it with a
 second capacitor is measured again with that capacitor at its nominal value,
 to tell the corner's definition from the model. (The regulator's current and
 heat, the switch-on's surge and the transformer's VA are not measured here.)
-Without a load the capacitors creep up to the EMF's peak ever more slowly:
+Without a load a capacitor input creeps up to the EMF's peak ever more slowly:
 that case's highest voltages are ngspice's after MOST_PERIODS_NO_LOAD
 periods, a little below the program's (the peak itself, its safe side).
 A model figure beyond what the command line takes (a winding above 100 Ohm)
@@ -41,7 +41,6 @@ import argparse
 import concurrent.futures
 import csv
 import json
-import math
 import os
 import re
 import subprocess
@@ -82,11 +81,13 @@ NGSPICE_TIMEOUT_S = 300
 # two periods and the two before.
 FIRST_PERIODS = 12
 MOST_PERIODS = 400
-# Without a load the capacitors creep up to the EMF's peak ever more slowly
-# (the diodes' current falls exponentially with the last millivolts), and
-# ngspice's diodes leak Is backwards besides: after this many periods the
+# Without a load a capacitor input creeps up to the EMF's peak ever more
+# slowly (the diodes' current falls exponentially with the last millivolts),
+# and ngspice's diodes leak Is backwards besides: after this many periods the
 # case's highest voltages are ngspice's lower bounds, within a few per cent
-# of the peak, and the program's (the EMF's peak, no drop) lie above them.
+# of the peak, and the program's (the EMF's peak, no drop) lie above them. A
+# choke does not creep: it rings on each charge while the capacitor fills,
+# its input node above the peak, so a choke's deck runs until it settles.
 MOST_PERIODS_NO_LOAD = 48
 SETTLED_SHARE = 2e-4
 STEPS_PER_HALF_PERIOD = 1000
@@ -121,6 +122,7 @@ class Deck:
         if not hz:
             raise ValueError("the deck has no sine source")
         self.mains_hz = float(hz.group(1))
+        self.choke = any(" IC=" in line for line in self.lines)
 
     @staticmethod
     def position(name):
@@ -157,7 +159,7 @@ class Deck:
         period = 1 / self.mains_hz
         stop = periods * period
         step = period / (2 * STEPS_PER_HALF_PERIOD)
-        uic = " uic" if any(" IC=" in line for line in self.lines) else ""
+        uic = " uic" if self.choke else ""
         out.append(".tran %s %s 0 %s%s" % (number(step), number(stop), number(step), uic))
         late = "from=%s to=%s" % (number(stop - 2 * period), number(stop))
         early = "from=%s to=%s" % (number(stop - 4 * period), number(stop - 2 * period))
@@ -217,7 +219,7 @@ def simulate_case(ngspice, deck, model, case, folder, tag, capacitance=(1.0, 1.0
     while True:
         text = deck.variant(model, emf_scale, capacitance, esr, case != "high_mains_no_load", periods)
         m = run_ngspice(ngspice, text, folder, "%s-%s-%d" % (tag, case, periods))
-        most = MOST_PERIODS_NO_LOAD if case == "high_mains_no_load" else MOST_PERIODS
+        most = MOST_PERIODS_NO_LOAD if case == "high_mains_no_load" and not deck.choke else MOST_PERIODS
         if settled(m, deck) or periods >= most:
             m["periods"] = periods
             m["settled"] = settled(m, deck)
@@ -349,7 +351,7 @@ def deck_of(program, inputs, p, folder):
 def all_cases(ngspice, deck, model, folder, tag, report, **scales):
     cases = {case: simulate_case(ngspice, deck, model, case, folder, tag, **scales) for case in CASES}
     report.decks += sum(1 for _ in CASES)
-    unsettled = [c for c, m in cases.items() if not m["settled"] and c != "high_mains_no_load"]
+    unsettled = [c for c, m in cases.items() if not m["settled"] and (c != "high_mains_no_load" or deck.choke)]
     if unsettled:
         report.note("%s: not settled after %d periods: %s" % (tag, MOST_PERIODS, ", ".join(unsettled)))
     return cases
