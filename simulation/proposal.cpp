@@ -7,6 +7,7 @@
 #include <limits>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -78,7 +79,7 @@ namespace {
 // The solves sample the interval more coarsely than the figures shown: they
 // ask for a mean, a trough and a swing, which a few hundred samples give to
 // far better than the requirements' margins.
-constexpr int kSolveSamples = 500;
+constexpr int kSolveSamples = 300;
 // Each solve ends within this share of its variable: the parts that follow
 // come in steps far coarser.
 constexpr double kSolveTolerance = 4e-3;
@@ -102,6 +103,9 @@ constexpr double kRegulatedTableVoltageAbove = 0.15;
 constexpr int kShrinkSteps = 4;
 // Half volts tried upwards for a transformer to order.
 constexpr int kHalfVoltSteps = 5;
+
+// The simulation refused the candidate: a check that is never met.
+RequirementCheck Refused() { return {Requirement::Simulation, 0, 1, std::nullopt}; }
 
 // A candidate stopped at a requirement that nothing it can still choose meets.
 struct CandidateFailed {
@@ -133,6 +137,9 @@ struct Trial {
   double capacitance_uF = 0;     // what is fitted: the parts'
   std::optional<double> esr_ohm;  // the parts'; nothing: the estimate, following the capacitance
   double second_uF = 0;           // the second capacitor's parts; 0: as the first
+  // A CLC filter's choke divides the ripple at the first capacitor by this
+  // (supply_model.h's rule with kPiChokeRippleDivision).
+  double choke_division = kPiChokeRippleDivision;
 };
 
 int Windings(Rectifier rectifier) { return static_cast<int>(CaseOf(rectifier).windings); }
@@ -153,6 +160,11 @@ std::pair<DesignValues, DesignOverrides> Rebuilt(const Search& s, const Trial& t
   if (t.filter == Filter::Crc || t.filter == Filter::Clc) {
     o.second_capacitance_uF = std::clamp(t.second_uF > 0 ? t.second_uF : t.capacitance_uF, kCapacitanceUfLimits.min,
                                          kCapacitanceUfLimits.max);
+  }
+  if (t.filter == Filter::Clc && t.choke_division != kPiChokeRippleDivision) {
+    const double w = 2 * std::numbers::pi * CaseOf(t.rectifier).factors.pulses_per_period * s.request.mains_hz;
+    const double henries = E6Above_H((1 + t.choke_division) / (w * w * *o.second_capacitance_uF / 1e6));
+    o.choke_mH = std::clamp(henries * 1e3, kChokeMhLimits.min, kChokeMhLimits.max);
   }
   if (t.offer) return {v, WithTransformer(o, WindingOf(*t.offer), *t.offer)};
   const RectifierScaling k = ScalingFor(t.rectifier);
@@ -223,10 +235,18 @@ void FollowCurrent(const Search& s, Trial& t, WorkBudget& budget) {
 
 void SolveSecondary(const Search& s, Trial& t, WorkBudget& budget, double bracket_step = kNearBracketStep) {
   const double target = SecondaryTarget(s);
+  // The RMS current of each voltage tried, so that the answer's need not
+  // be simulated again (only without a regulator: the trough is a corner's).
+  std::map<double, double> rms_at;
   const auto excess = [&](double log_V) {
     Trial x = t;
     x.secondary_V = std::exp(log_V);
     try {
+      if (!s.Regulated()) {
+        const SimulationResult r = NominalOf(s, x, budget);
+        rms_at[x.secondary_V] = r.secondary_rms_A;
+        return r.mean_output_V - target;
+      }
       return SecondaryFigure(s, x, budget) - target;
     } catch (const SimulationRefused& refused) {
       // The doubler's stack emptied: the load is too heavy for it at this voltage.
@@ -234,7 +254,15 @@ void SolveSecondary(const Search& s, Trial& t, WorkBudget& budget, double bracke
       return -target;
     }
   };
-  const std::optional<double> volts = RisingRoot(excess, t.secondary_V, kLowestSecondary_V, kHighestSecondary_V, bracket_step);
+  // The output is near proportional to the secondary: the seed moved by
+  // the ratio first, and the bracket sought about it.
+  double guess = t.secondary_V;
+  if (bracket_step == kSeedBracketStep) {
+    const double at_seed = excess(std::log(guess)) + target;
+    if (at_seed > 0) guess = std::clamp(guess * target / at_seed, kLowestSecondary_V, kHighestSecondary_V);
+    bracket_step = kNearBracketStep * kNearBracketStep;
+  }
+  const std::optional<double> volts = RisingRoot(excess, guess, kLowestSecondary_V, kHighestSecondary_V, bracket_step);
   if (!volts) {
     Trial x = t;
     x.secondary_V = kHighestSecondary_V;
@@ -242,7 +270,12 @@ void SolveSecondary(const Search& s, Trial& t, WorkBudget& budget, double bracke
                            SecondaryFigure(s, x, budget), target, std::nullopt});
   }
   t.secondary_V = *volts;
-  FollowCurrent(s, t, budget);
+  const auto known = rms_at.find(t.secondary_V);
+  if (known != rms_at.end()) {
+    t.rated_A = std::max(known->second, 1e-6);
+  } else {
+    FollowCurrent(s, t, budget);
+  }
 }
 
 // The swing the capacitance is found for, against its bound: the ripple's
@@ -268,8 +301,20 @@ void SolveCapacitance(const Search& s, Trial& t, WorkBudget& budget, double brac
       return -bound;
     }
   };
+  // The ripple falls about as the capacitance rises; behind a CRC filter,
+  // whose second capacitor follows the first, as its square (a CLC
+  // filter's choke follows the second capacitor and keeps its division):
+  // the seed moved by the ratio first.
+  double guess = t.needed_uF;
+  if (bracket_step == kSeedBracketStep) {
+    const double at_seed = bound - margin(std::log(guess));
+    const double power = t.filter == Filter::Crc ? 0.5 : 1;
+    if (at_seed > 0) guess = std::clamp(guess * std::pow(at_seed / bound, power), kSmallestCapacitance_uF,
+                                        s.largest_capacitance_uF);
+    bracket_step = kNearBracketStep * kNearBracketStep;
+  }
   const std::optional<double> uF =
-      RisingRoot(margin, t.needed_uF, kSmallestCapacitance_uF, s.largest_capacitance_uF, bracket_step);
+      RisingRoot(margin, guess, kSmallestCapacitance_uF, s.largest_capacitance_uF, bracket_step);
   if (!uF) {
     // With a regulator the swing is a choice: the largest capacitance, and
     // the trough decides. Without one the ripple asked is out of reach.
@@ -280,14 +325,27 @@ void SolveCapacitance(const Search& s, Trial& t, WorkBudget& budget, double brac
   t.needed_uF = t.capacitance_uF = *uF;
 }
 
+// Which corners an evaluation simulates: all, or the two at high mains
+// that the parts' ratings are chosen on (the diodes' and the capacitors'
+// voltages and currents), the low mains corner left empty.
+enum class Corners { All, HighMains };
+
 // The nominal case and the corners, in a DesignCheck without the needed
 // capacitance, rows or warnings: what the parts' choices read.
-DesignCheck Evaluate(const Search& s, const Trial& t, WorkBudget& budget, int samples = kSolveSamples) {
+DesignCheck Evaluate(const Search& s, const Trial& t, WorkBudget& budget, Corners corners = Corners::All) {
   DesignCheck check;
   const auto [v, o] = Rebuilt(s, t);
   check.model = SupplyFromDesign(v, o);
-  check.result = Simulate(check.model.circuit, budget, samples);
-  check.corners = SimulateCorners(check.model.circuit, s.request.tolerances, budget);
+  check.result = Simulate(check.model.circuit, budget, kSolveSamples);
+  if (corners == Corners::All) {
+    check.corners = SimulateCorners(check.model.circuit, s.request.tolerances, budget);
+  } else {
+    const auto high = [&](Corner corner) {
+      return Simulate(CornerCircuit(check.model.circuit, corner, s.request.tolerances), budget, kSolveSamples);
+    };
+    check.corners.high_mains_no_load = high(Corner::HighMainsNoLoad);
+    check.corners.high_mains_full_load = high(Corner::HighMainsFullLoad);
+  }
   const double windings = Windings(t.rectifier);
   for (SimulationResult* r : {&check.result, &check.corners.low_mains, &check.corners.high_mains_no_load,
                               &check.corners.high_mains_full_load}) {
@@ -453,7 +511,7 @@ RequirementCheck NoPartFor(const Search& s, const CapacitorChoice& choice, int p
 std::vector<CapacitorChoice> ChooseCapacitorsFor(const Search& s, Trial& t, WorkBudget& budget) {
   std::vector<CapacitorChoice> choices;
   for (int round = 0; round < kCapacitorChoiceRounds; ++round) {
-    const DesignCheck check = Evaluate(s, t, budget);
+    const DesignCheck check = Evaluate(s, t, budget, Corners::HighMains);
     std::vector<CapacitorChoice> next;
     int position = 0;
     for (CapacitorDuty duty : CapacitorDuties(check)) {
@@ -501,10 +559,13 @@ struct Finished {
   std::optional<RegulatorCheck> regulator;
 };
 
+// A candidate's figures, sampled as the solves sample them; the
+// proposals' are checked again in full (CheckFully).
 Finished Finish(const Search& s, const Trial& t, WorkBudget& budget) {
   Finished f;
-  f.check = Evaluate(s, t, budget, kSamplesPerInterval);
-  f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget);
+  f.check = Evaluate(s, t, budget);
+  f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget,
+                           kSolveSamples);
   if (s.request.regulator) {
     f.regulator = CheckRegulator(*s.request.regulator, s.request.regulated_V, s.load_A, s.request.ambient_C,
                                  f.check.corners);
@@ -546,8 +607,11 @@ std::vector<RequirementCheck> Requirements(const Search& s, const Trial& t, cons
   const SwitchOn& on = f.switch_on;
   const double peak_A = on.with_ntc ? on.with_ntc->peak_A : on.bare.peak_A;
   list.push_back({Requirement::DiodeSurge, peak_A, std::nullopt, on.limit_A});
-  const double rated_VA = t.offer ? t.offer->row.VA : t.step ? t.step->VA : 0;
-  list.push_back({Requirement::TransformerVA, c.result.transformer_VA, std::nullopt, rated_VA});
+  // A candidate stopped before its transformer has none to check.
+  if (t.offer || t.step) {
+    const double rated_VA = t.offer ? t.offer->row.VA : t.step->VA;
+    list.push_back({Requirement::TransformerVA, c.result.transformer_VA, std::nullopt, rated_VA});
+  }
   return list;
 }
 
@@ -640,18 +704,17 @@ Trial Seed(const Search& s, Rectifier rectifier, Filter filter) {
 
 // One candidate from its seed to its parts and requirements; whatever stops
 // it, the design as far as it got.
-CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filter, WorkBudget& budget) {
+CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
   CandidateOutcome outcome;
-  outcome.rectifier = rectifier;
-  outcome.filter = filter;
-  Trial t = Seed(s, rectifier, filter);
+  outcome.rectifier = t.rectifier;
+  outcome.filter = t.filter;
   std::vector<CapacitorChoice> capacitors;
   std::optional<RequirementCheck> stopped;
   try {
     SolveSecondary(s, t, budget, kSeedBracketStep);
     SolveCapacitance(s, t, budget, kSeedBracketStep);
     SolveSecondary(s, t, budget);
-    if (ChooseDiode(s, t, Evaluate(s, t, budget))) SolveSecondary(s, t, budget);
+    if (ChooseDiode(s, t, Evaluate(s, t, budget, Corners::HighMains))) SolveSecondary(s, t, budget);
     ChooseTransformerFor(s, t, budget);
     capacitors = ChooseCapacitorsFor(s, t, budget);
     MendRipple(s, t, capacitors, budget);
@@ -663,7 +726,7 @@ CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filte
       MendRipple(s, t, capacitors, budget);
     }
     // The diode type for the final currents and voltages.
-    const DesignCheck with_parts = Evaluate(s, t, budget);
+    const DesignCheck with_parts = Evaluate(s, t, budget, Corners::HighMains);
     if (ChooseDiode(s, t, with_parts)) capacitors = ChooseCapacitorsFor(s, t, budget);
     // The VA for the final current.
     if (t.step) {
@@ -675,9 +738,9 @@ CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filte
   } catch (const CandidateFailed& failed) {
     stopped = failed.check;
   } catch (const SimulationRefused&) {
-    stopped = RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    stopped = Refused();
   } catch (const std::invalid_argument&) {
-    stopped = RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    stopped = Refused();
   }
   if (stopped && stopped->requirement == Requirement::Simulation) {
     outcome.failed = stopped;
@@ -695,9 +758,32 @@ CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filte
     if (unmet) outcome.failed = *unmet;
     outcome.design = std::move(design);
   } catch (const SimulationRefused&) {
-    outcome.failed = stopped ? *stopped : RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    outcome.failed = stopped ? *stopped : Refused();
   } catch (const std::invalid_argument&) {
-    outcome.failed = stopped ? *stopped : RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    outcome.failed = stopped ? *stopped : Refused();
+  }
+  return outcome;
+}
+
+// The CLC filter's choke, a part to order, may be larger where the
+// capacitors alone cannot meet the ripple: ten and a hundred times the
+// rule's division before giving up.
+constexpr std::array kChokeDivisions{kPiChokeRippleDivision, 10 * kPiChokeRippleDivision,
+                                     100 * kPiChokeRippleDivision};
+
+bool CapacitorBound(const CandidateOutcome& c) {
+  if (c.passed || !c.failed) return false;
+  const Requirement r = c.failed->requirement;
+  return r == Requirement::Ripple || r == Requirement::CapacitorPart || r == Requirement::CapacitorRipple;
+}
+
+CandidateOutcome RunCandidate(const Search& s, Rectifier rectifier, Filter filter, WorkBudget& budget) {
+  Trial t = Seed(s, rectifier, filter);
+  CandidateOutcome outcome = RunTrial(s, t, budget);
+  if (filter != Filter::Clc) return outcome;
+  for (std::size_t i = 1; i < kChokeDivisions.size() && CapacitorBound(outcome); ++i) {
+    t.choke_division = kChokeDivisions[i];
+    outcome = RunTrial(s, t, budget);
   }
   return outcome;
 }
@@ -730,6 +816,12 @@ Trial TrialOf(const Search& s, const ProposedDesign& p) {
   t.capacitance_uF = p.overrides.capacitance_uF.value_or(0);
   t.esr_ohm = p.overrides.esr_ohm;
   t.second_uF = p.overrides.second_capacitance_uF.value_or(0);
+  if (p.overrides.choke_mH) {
+    // The choke as proposed: its division, as the rule would round it again.
+    const Circuit& c = p.check.model.circuit;
+    const double w = 2 * std::numbers::pi * CaseOf(c.rectifier).factors.pulses_per_period * c.source.mains_hz;
+    t.choke_division = w * w * c.filter.choke_H * c.filter.second_capacitance_F - 1;
+  }
   return t;
 }
 
@@ -742,15 +834,15 @@ std::optional<RequirementCheck> FirstFailed(const Search& s, const Trial& t,
       if (!r.met()) return r;
     }
   } catch (const SimulationRefused&) {
-    return RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    return Refused();
   } catch (const std::invalid_argument&) {
-    return RequirementCheck{Requirement::Simulation, 0, std::nullopt, 0};
+    return Refused();
   }
   return std::nullopt;
 }
 
 std::string CountedPart(int count, const std::string& part) {
-  return count > 1 ? std::to_string(count) + " x " + part : part;
+  return count > 1 ? std::to_string(count) + " × " + part : part;
 }
 
 // The next smaller first capacitor: one part fewer, else the part of the
@@ -845,11 +937,28 @@ void Shrink(const Search& s, ProposedDesign& p, WorkBudget& budget) {
 // The proposal's full check, as --simulate shows a design: the needed
 // capacitance, the rows and the warnings too.
 void CheckFully(const Search& s, ProposedDesign& p, WorkBudget& budget) {
+  // A miss keeps the requirement that stopped it, which its parts' figures
+  // may not show (a capacitor that no part of the table gives): only its
+  // figures are checked in full.
+  if (p.Unmet()) {
+    try {
+      p.check = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
+    } catch (const SimulationRefused&) {
+    }
+    return;
+  }
   Shrink(s, p, budget);
   try {
-    DesignCheck full = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
-    if (p.order) p.order->check = full;
-    p.check = std::move(full);
+    const Trial t = TrialOf(s, p);
+    Finished f;
+    f.check = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
+    f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget);
+    if (s.request.regulator) {
+      f.regulator = CheckRegulator(*s.request.regulator, s.request.regulated_V, s.load_A, s.request.ambient_C,
+                                   f.check.corners);
+      for (const Warning& w : RegulatorWarnings(*f.regulator)) f.check.warnings.push_back(w);
+    }
+    p = Proposed(s, t, p.capacitors, std::move(f));
   } catch (const SimulationRefused&) {
     // The figures of the search stay.
   }

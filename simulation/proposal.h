@@ -51,7 +51,7 @@
 // a secondary kBindingStep_V lower fail.
 //
 // The search spends from a budget of its own (kSearchEvaluations, about
-// three seconds of one core); a candidate that the simulation refuses, or
+// two seconds of one core); a candidate that the simulation refuses, or
 // whose share runs out, fails with Requirement::Simulation.
 #include <functional>
 #include <optional>
@@ -78,8 +78,9 @@ inline constexpr double kRegulatorRippleShare = 0.1;
 // What the binding check takes off the secondary's rated voltage.
 inline constexpr double kBindingStep_V = 1.0;
 // The search's budget in evaluations of the circuit's equations (see
-// work_budget.h): three runs' worth.
-inline constexpr long kSearchEvaluations = 3 * kRunEvaluations;
+// work_budget.h): two runs' worth, some two seconds of one core with the
+// parts' choices around them.
+inline constexpr long kSearchEvaluations = 2 * kRunEvaluations;
 // Alternatives shown beside the proposal.
 inline constexpr int kAlternatives = 2;
 
@@ -99,7 +100,7 @@ enum class Requirement {
   DiodeType,          // some type of the catalog stands the reverse peak and the mean current
   TransformerVA,      // the transformer's VA covers the simulated VA
   Transformer,        // some transformer (of the table or to order) keeps the requirements
-  Simulation,         // the simulation refused the candidate or its budget ran out
+  Simulation,         // the simulation refused the candidate or its budget ran out (value 0, min 1: never met)
 };
 
 // One requirement as checked: the figure and the bounds it must keep.

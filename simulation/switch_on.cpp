@@ -151,9 +151,9 @@ SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optio
 }
 
 SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optional<double> limit_A,
-                    WorkBudget& budget) {
+                    WorkBudget& budget, int samples) {
   SwitchOn s;
-  s.bare = SimulateSwitchOn(c, steady.mean_output_V, budget);
+  s.bare = SimulateSwitchOn(c, steady.mean_output_V, budget, samples);
   if (!limit_A) return s;
   s.limit_A = limit_A;
   // A choke at the filter's input starts without current and brings the
@@ -165,7 +165,7 @@ SwitchOn SwitchOnOf(const Circuit& c, const SimulationResult& steady, std::optio
   s.ntc_energy_J = 0.5 * c.filter.capacitance_F * steady.max_output_V * steady.max_output_V;
   // The steady state with the NTC hot is the same as without it: the run
   // aims at the same output. No limiter needed: the same circuit, the same run.
-  s.with_ntc = *s.ntc_cold_ohm > 0 ? SimulateSwitchOn(WithSeriesResistance(c, *s.ntc_cold_ohm), steady.mean_output_V, budget)
+  s.with_ntc = *s.ntc_cold_ohm > 0 ? SimulateSwitchOn(WithSeriesResistance(c, *s.ntc_cold_ohm), steady.mean_output_V, budget, samples)
                                    : s.bare;
   return s;
 }

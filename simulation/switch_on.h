@@ -92,6 +92,6 @@ struct SwitchOn {
 // `with_ntc` is the bare run itself, not run again.
 SwitchOn SwitchOnOf(const Circuit& circuit, const SimulationResult& steady, std::optional<double> limit_A);
 SwitchOn SwitchOnOf(const Circuit& circuit, const SimulationResult& steady, std::optional<double> limit_A,
-                    WorkBudget& budget);
+                    WorkBudget& budget, int samples_per_half_period = kSwitchOnSamplesPerHalfPeriod);
 
 }  // namespace dorvantel::simulation

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 
 #include "catalog/load_diode_base.h"
@@ -159,6 +160,20 @@ TEST(Proposal, NothingPassesNamesTheRequirementAndTheNearestMiss) {
   ASSERT_TRUE(p.nearest_miss);
   ASSERT_NE(p.nearest_miss->Unmet(), nullptr);
   EXPECT_EQ(p.candidates.size(), ProposalCandidates(false).size());
+}
+
+// 10 mV at 4 A asks more than six of the table's largest capacitors: a
+// CLC filter with a larger choke to order meets it.
+TEST(Proposal, ALargerChokeMeetsARippleTheCapacitorsAloneCannot) {
+  const Proposal p = ProposeDesign(RequestFor(16, 4000, 10));
+  ASSERT_TRUE(p.best);
+  ExpectAllMet(*p.best);
+  EXPECT_EQ(p.best->filter(), Filter::Clc);
+  ASSERT_TRUE(p.best->choke);
+  const Circuit& c = p.best->check.model.circuit;
+  const double w = 2 * std::numbers::pi * CaseOf(c.rectifier).factors.pulses_per_period * c.source.mains_hz;
+  // Above the rule's choke for the same second capacitor.
+  EXPECT_GT(c.filter.choke_H, 1.5 * DefaultPiChoke_H(c.filter.second_capacitance_F, w));
 }
 
 TEST(Proposal, DualRailsAreTheOnlyRectifierWhenAsked) {
