@@ -161,11 +161,13 @@ std::string PartsText(const ProposedDesign& d, double ambient_C, char sep) {
 std::string RequirementsText(const ProposedDesign& d, char sep) {
   const words::RequirementHeadings h = words::RequirementTableHeadings();
   std::string t = "\n";
-  t += Padded(h.name, kNameWidth) + Padded(h.value, kValueWidth) + Padded(h.bound, kBoundWidth) + h.verdict + "\n";
+  t += Padded(h.name, kNameWidth) + Padded(h.value, kValueWidth) + Padded(h.bound, kBoundWidth) + h.verdict;
+  t += '\n';
   for (const RequirementCheck& k : d.requirements) {
     const words::RequirementTexts figures = words::RequirementFigures(k, sep);
     t += Padded(words::RequirementName(k), kNameWidth) + Padded(figures.value, kValueWidth) +
-         Padded(figures.bound, kBoundWidth) + words::RequirementVerdict(words::RequirementMet(k)) + "\n";
+         Padded(figures.bound, kBoundWidth) + words::RequirementVerdict(words::RequirementMet(k));
+    t += '\n';
   }
   return t;
 }
@@ -181,32 +183,46 @@ std::string BindingsText(const ProposedDesign& d, char sep) {
 
 std::string ProposalText(const ProposalRequest& r, const Proposal& p, const std::vector<std::string>& notes,
                          char sep) {
-  std::string t = words::ProposalInputsLine(r, sep) + "\n" + words::ProposalRegulatorLine(r, sep) + "\n";
-  for (const std::string& note : notes) t += note + "\n";
-  t += "\n";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+  // literal + std::string chain.
+  std::string t;
+  const auto line = [&t](const std::string& text) {
+    t += text;
+    t += '\n';
+  };
+  line(words::ProposalInputsLine(r, sep));
+  line(words::ProposalRegulatorLine(r, sep));
+  for (const std::string& note : notes) line(note);
+  t += '\n';
   if (p.best) {
     const ProposedDesign& d = *p.best;
-    t += words::ProposalTitle(d.rectifier(), d.check.model.circuit.filter, sep) + "\n";
+    line(words::ProposalTitle(d.rectifier(), d.check.model.circuit.filter, sep));
     t += PartsText(d, r.ambient_C, sep);
     t += RequirementsText(d, sep);
-    if (!d.bindings.empty()) t += "\n" + BindingsText(d, sep);
+    if (!d.bindings.empty()) {
+      t += '\n';
+      t += BindingsText(d, sep);
+    }
     int number = 1;
     for (const ProposedDesign& a : p.alternatives) {
-      t += "\n" + words::AlternativeTitle(number++, a.rectifier(), a.check.model.circuit.filter, sep) + "\n";
+      t += '\n';
+      line(words::AlternativeTitle(number++, a.rectifier(), a.check.model.circuit.filter, sep));
       t += PartsText(a, r.ambient_C, sep);
       t += BindingsText(a, sep);
     }
   } else {
-    if (p.failed_everywhere) t += words::NothingPassesText(*p.failed_everywhere) + "\n";
+    if (p.failed_everywhere) line(words::NothingPassesText(*p.failed_everywhere));
     if (p.nearest_miss) {
       const ProposedDesign& d = *p.nearest_miss;
-      t += "\n" + words::NearestMissTitle(d.rectifier(), d.check.model.circuit.filter, sep) + "\n";
+      t += '\n';
+      line(words::NearestMissTitle(d.rectifier(), d.check.model.circuit.filter, sep));
       t += PartsText(d, r.ambient_C, sep);
       t += RequirementsText(d, sep);
     }
   }
-  t += "\n" + words::CandidatesTitle() + "\n";
-  for (const CandidateOutcome& c : p.candidates) t += words::CandidateOutcomeLine(c) + "\n";
+  t += '\n';
+  line(words::CandidatesTitle());
+  for (const CandidateOutcome& c : p.candidates) line(words::CandidateOutcomeLine(c));
   return t;
 }
 
