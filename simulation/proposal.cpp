@@ -525,13 +525,20 @@ RequirementCheck NoPartFor(const Search& s, const CapacitorChoice& choice, int p
   return {Requirement::CapacitorPart, d.capacitance_uF, std::nullopt, most, position};
 }
 
+// The capacitors of a trial and its evaluation with them, which the checks
+// that follow read rather than simulate the same trial again.
+struct Fitted {
+  std::vector<CapacitorChoice> capacitors;
+  DesignCheck evaluation;  // of the trial as it now stands, every corner
+};
+
 // The parts of each position for the trial's needs; the trial then carries
 // their capacitance and the first one's ESR. Chosen again on the currents
 // with the parts until they stay.
-std::vector<CapacitorChoice> ChooseCapacitorsFor(const Search& s, Trial& t, WorkBudget& budget) {
+Fitted ChooseCapacitorsFor(const Search& s, Trial& t, WorkBudget& budget) {
   std::vector<CapacitorChoice> choices;
   for (int round = 0; round < kCapacitorChoiceRounds; ++round) {
-    const DesignCheck check = Evaluate(s, t, budget, Corners::HighMains);
+    DesignCheck check = Evaluate(s, t, budget);
     std::vector<CapacitorChoice> next;
     int position = 0;
     for (CapacitorDuty duty : CapacitorDuties(check)) {
@@ -551,25 +558,33 @@ std::vector<CapacitorChoice> ChooseCapacitorsFor(const Search& s, Trial& t, Work
       return true;
     }();
     choices = std::move(next);
-    if (same_parts) break;
+    // The parts stay: this round simulated the trial with them.
+    if (same_parts) return {std::move(choices), std::move(check)};
     const CapacitorPick& first = *choices.front().pick;
     t.capacitance_uF = first.count * first.part.capacitance_uF;
     t.esr_ohm = first.esr_ohm;
     if (choices.size() > 1) t.second_uF = choices[1].pick->count * choices[1].pick->part.capacitance_uF;
   }
-  return choices;
+  return {std::move(choices), Evaluate(s, t, budget)};
 }
 
 // The parts' own ESR and capacitance move the ripple: where it is then above
 // the bound, the need grows by the share it is over and the parts are
 // chosen again (twice at most).
-void MendRipple(const Search& s, Trial& t, std::vector<CapacitorChoice>& capacitors, WorkBudget& budget) {
+void MendRipple(const Search& s, Trial& t, Fitted& fitted, WorkBudget& budget) {
   for (int round = 0; round < 2; ++round) {
-    const double over = RippleFigure(s, LowMainsOf(s, t, budget)) / RippleBound(s);
+    const double over = RippleFigure(s, fitted.evaluation.corners.low_mains) / RippleBound(s);
     if (over <= 1) return;
     t.needed_uF = std::min(t.needed_uF * over * over, s.largest_capacitance_uF);
-    capacitors = ChooseCapacitorsFor(s, t, budget);
+    fitted = ChooseCapacitorsFor(s, t, budget);
   }
+}
+
+// The secondary's requirement in an evaluation: the output's window, or
+// with a regulator the trough.
+bool SecondaryMetIn(const Search& s, const DesignCheck& c) {
+  if (s.Regulated()) return c.corners.low_mains.min_output_V >= *s.regulator_need_V;
+  return std::abs(c.result.mean_output_V - s.asked_V) <= kOutputWindow * s.asked_V;
 }
 
 // Everything the requirements read, for a trial with its parts.
@@ -579,11 +594,12 @@ struct Finished {
   std::optional<RegulatorCheck> regulator;
 };
 
-// A candidate's figures, sampled as the solves sample them; the
-// proposals' are checked again in full (CheckFully).
-Finished Finish(const Search& s, const Trial& t, WorkBudget& budget) {
+// A candidate's figures, sampled as the solves sample them (its evaluation
+// with its parts where there is one); the proposals' are checked again in
+// full (CheckFully).
+Finished Finish(const Search& s, const Trial& t, WorkBudget& budget, std::optional<DesignCheck> evaluation = {}) {
   Finished f;
-  f.check = Evaluate(s, t, budget);
+  f.check = evaluation ? std::move(*evaluation) : Evaluate(s, t, budget);
   f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget,
                            kSolveSamples);
   if (s.request.regulator) {
@@ -729,6 +745,7 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
   outcome.rectifier = t.rectifier;
   outcome.filter = t.filter;
   std::vector<CapacitorChoice> capacitors;
+  std::optional<DesignCheck> evaluation;  // of the trial with its parts, as it stands
   std::optional<RequirementCheck> stopped;
   try {
     SolveSecondary(s, t, budget, kSeedBracketStep);
@@ -736,25 +753,29 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
     SolveSecondary(s, t, budget);
     if (ChooseDiode(s, t, Evaluate(s, t, budget, Corners::HighMains))) SolveSecondary(s, t, budget);
     ChooseTransformerFor(s, t, budget);
-    capacitors = ChooseCapacitorsFor(s, t, budget);
-    MendRipple(s, t, capacitors, budget);
+    Fitted fitted = ChooseCapacitorsFor(s, t, budget);
+    MendRipple(s, t, fitted, budget);
     // The parts' capacitance and ESR move the output: the transformer again
     // where it no longer keeps the requirement, and the parts for it.
-    if (!SecondaryMet(s, t, budget)) {
+    if (!SecondaryMetIn(s, fitted.evaluation)) {
       ChooseTransformerFor(s, t, budget);
-      capacitors = ChooseCapacitorsFor(s, t, budget);
-      MendRipple(s, t, capacitors, budget);
+      fitted = ChooseCapacitorsFor(s, t, budget);
+      MendRipple(s, t, fitted, budget);
     }
     // The diode type for the final currents and voltages.
-    const DesignCheck with_parts = Evaluate(s, t, budget, Corners::HighMains);
-    if (ChooseDiode(s, t, with_parts)) capacitors = ChooseCapacitorsFor(s, t, budget);
+    if (ChooseDiode(s, t, fitted.evaluation)) fitted = ChooseCapacitorsFor(s, t, budget);
     // The VA for the final current.
     if (t.step) {
-      const double used_VA = Windings(t.rectifier) * t.secondary_V * NominalOf(s, t, budget).secondary_rms_A;
+      const double used_VA = Windings(t.rectifier) * t.secondary_V * fitted.evaluation.result.secondary_rms_A;
       if (used_VA > t.step->VA) {
-        if (std::optional<Trial> sized = SizedOrder(s, t, t.secondary_V, budget)) t = *sized;
+        if (std::optional<Trial> sized = SizedOrder(s, t, t.secondary_V, budget)) {
+          t = *sized;
+          fitted.evaluation = Evaluate(s, t, budget);
+        }
       }
     }
+    capacitors = std::move(fitted.capacitors);
+    evaluation = std::move(fitted.evaluation);
   } catch (const CandidateFailed& failed) {
     stopped = failed.check;
   } catch (const SimulationRefused&) {
@@ -770,7 +791,7 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
     // A candidate stopped before its parts is shown with what it has: the
     // figures of its trial, the capacitors' requirements left out.
     if (stopped) capacitors.clear();
-    Finished f = Finish(s, t, budget);
+    Finished f = Finish(s, t, budget, stopped ? std::nullopt : std::move(evaluation));
     ProposedDesign design = Proposed(s, t, std::move(capacitors), std::move(f));
     if (stopped) {
       // The requirement that stopped it, with the figures it stopped at, in
