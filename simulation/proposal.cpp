@@ -410,20 +410,16 @@ bool SecondaryMet(const Search& s, const Trial& t, WorkBudget& budget) {
   return std::abs(figure - s.asked_V) <= kOutputWindow * s.asked_V;
 }
 
-// The order's VA step for the current the trial draws at `volts`, followed
-// until the step stays (kOrderRounds at most).
-std::optional<Trial> SizedOrder(const Search& s, Trial t, double volts, WorkBudget& budget) {
+// The order at `volts` sized for the RMS current last simulated: the
+// current hardly moves with a half volt, and the VA is checked once more on
+// the final figures (RunTrial).
+std::optional<Trial> SizedOrder(Trial t, double volts, double rms_A) {
   t.offer.reset();
   t.secondary_V = volts;
-  double rms_A = NominalOf(s, t, budget).secondary_rms_A;
-  for (int round = 0; round < kOrderRounds; ++round) {
-    const std::optional<VaStep> step = VaStepAbove(Windings(t.rectifier) * volts * rms_A);
-    if (!step) return std::nullopt;
-    if (t.step && t.step->VA == step->VA) break;
-    t.step = step;
-    t.rated_A = step->VA / (Windings(t.rectifier) * volts);
-    rms_A = NominalOf(s, t, budget).secondary_rms_A;
-  }
+  const std::optional<VaStep> step = VaStepAbove(Windings(t.rectifier) * volts * rms_A);
+  if (!step) return std::nullopt;
+  t.step = step;
+  t.rated_A = step->VA / (Windings(t.rectifier) * volts);
   return t;
 }
 
@@ -466,7 +462,7 @@ void ChooseTransformerFor(const Search& s, Trial& t, WorkBudget& budget) {
   };
   const auto probe = [&](int half_volts) {
     const double volts = half_volts / 2.0;
-    std::optional<Trial> x = SizedOrder(s, t, volts, budget);
+    std::optional<Trial> x = SizedOrder(t, volts, rms_A);
     if (!x) {
       throw CandidateFailed({Requirement::Transformer, Windings(t.rectifier) * volts * rms_A, std::nullopt,
                              kLargestOrderVA});
@@ -484,6 +480,15 @@ void ChooseTransformerFor(const Search& s, Trial& t, WorkBudget& budget) {
     }
     low = high;
     best = probe(++high);
+  }
+  // The lower end must fall short, else the search goes on below it.
+  const int span = std::max(1, high - low);
+  for (int step = 0; high - low > 0 && step < kHalfVoltSteps; ++step) {
+    Probe at_low = probe(low);
+    if (at_low.figure < lower_end) break;
+    high = low;
+    best = std::move(at_low);
+    low = std::max(1, low - span);
   }
   while (high - low > 1) {
     const int middle = (low + high) / 2;
@@ -751,7 +756,9 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
     SolveSecondary(s, t, budget, kSeedBracketStep);
     SolveCapacitance(s, t, budget, kSeedBracketStep);
     SolveSecondary(s, t, budget);
-    if (ChooseDiode(s, t, Evaluate(s, t, budget, Corners::HighMains))) SolveSecondary(s, t, budget);
+    // A new diode's drop moves the output a little: the transformer's search
+    // below starts under the voltage found and steps up past it.
+    ChooseDiode(s, t, Evaluate(s, t, budget, Corners::HighMains));
     ChooseTransformerFor(s, t, budget);
     Fitted fitted = ChooseCapacitorsFor(s, t, budget);
     MendRipple(s, t, fitted, budget);
@@ -768,7 +775,7 @@ CandidateOutcome RunTrial(const Search& s, Trial t, WorkBudget& budget) {
     if (t.step) {
       const double used_VA = Windings(t.rectifier) * t.secondary_V * fitted.evaluation.result.secondary_rms_A;
       if (used_VA > t.step->VA) {
-        if (std::optional<Trial> sized = SizedOrder(s, t, t.secondary_V, budget)) {
+        if (std::optional<Trial> sized = SizedOrder(t, t.secondary_V, fitted.evaluation.result.secondary_rms_A)) {
           t = *sized;
           fitted.evaluation = Evaluate(s, t, budget);
         }
