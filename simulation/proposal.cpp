@@ -82,7 +82,7 @@ namespace {
 constexpr int kSolveSamples = 300;
 // Each solve ends within this share of its variable: the parts that follow
 // come in steps far coarser.
-constexpr double kSolveTolerance = 4e-3;
+constexpr double kSolveTolerance = 1e-2;
 // A bracket grows by this factor per step: from a seed, and from the last
 // solve's answer.
 constexpr double kSeedBracketStep = 1.3;
@@ -543,7 +543,9 @@ struct Fitted {
 Fitted ChooseCapacitorsFor(const Search& s, Trial& t, WorkBudget& budget) {
   std::vector<CapacitorChoice> choices;
   for (int round = 0; round < kCapacitorChoiceRounds; ++round) {
-    DesignCheck check = Evaluate(s, t, budget);
+    // The first round chooses on the high-mains corners; the ones after it
+    // simulate the trial with the parts, every corner, for what follows.
+    DesignCheck check = Evaluate(s, t, budget, round == 0 ? Corners::HighMains : Corners::All);
     std::vector<CapacitorChoice> next;
     int position = 0;
     for (CapacitorDuty duty : CapacitorDuties(check)) {
@@ -564,7 +566,7 @@ Fitted ChooseCapacitorsFor(const Search& s, Trial& t, WorkBudget& budget) {
     }();
     choices = std::move(next);
     // The parts stay: this round simulated the trial with them.
-    if (same_parts) return {std::move(choices), std::move(check)};
+    if (same_parts && round > 0) return {std::move(choices), std::move(check)};
     const CapacitorPick& first = *choices.front().pick;
     t.capacitance_uF = first.count * first.part.capacitance_uF;
     t.esr_ohm = first.esr_ohm;
