@@ -339,15 +339,12 @@ DesignCheck Evaluate(const Search& s, const Trial& t, WorkBudget& budget, Corner
   const auto [v, o] = Rebuilt(s, t);
   check.model = SupplyFromDesign(v, o);
   check.result = Simulate(check.model.circuit, budget, kSolveSamples);
-  if (corners == Corners::All) {
-    check.corners = SimulateCorners(check.model.circuit, s.request.tolerances, budget);
-  } else {
-    const auto high = [&](Corner corner) {
-      return Simulate(CornerCircuit(check.model.circuit, corner, s.request.tolerances), budget, kSolveSamples);
-    };
-    check.corners.high_mains_no_load = high(Corner::HighMainsNoLoad);
-    check.corners.high_mains_full_load = high(Corner::HighMainsFullLoad);
-  }
+  const auto corner = [&](Corner which) {
+    return Simulate(CornerCircuit(check.model.circuit, which, s.request.tolerances), budget, kSolveSamples);
+  };
+  if (corners == Corners::All) check.corners.low_mains = corner(Corner::LowMains);
+  check.corners.high_mains_no_load = corner(Corner::HighMainsNoLoad);
+  check.corners.high_mains_full_load = corner(Corner::HighMainsFullLoad);
   const double windings = Windings(t.rectifier);
   for (SimulationResult* r : {&check.result, &check.corners.low_mains, &check.corners.high_mains_no_load,
                               &check.corners.high_mains_full_load}) {
@@ -883,13 +880,16 @@ Trial TrialOf(const Search& s, const ProposedDesign& p) {
 }
 
 // The first requirement the trial fails with the given parts, or nothing.
+// `finished`, where given, keeps the figures it read.
 std::optional<RequirementCheck> FirstFailed(const Search& s, const Trial& t,
-                                            const std::vector<CapacitorChoice>& capacitors, WorkBudget& budget) {
+                                            const std::vector<CapacitorChoice>& capacitors, WorkBudget& budget,
+                                            std::optional<Finished>* finished = nullptr) {
   try {
-    const Finished f = Finish(s, t, budget);
+    Finished f = Finish(s, t, budget);
     for (const RequirementCheck& r : Requirements(s, t, f, capacitors)) {
       if (!r.met()) return r;
     }
+    if (finished) *finished = std::move(f);
   } catch (const SimulationRefused&) {
     return Refused();
   } catch (const std::invalid_argument&) {
@@ -986,8 +986,9 @@ void Shrink(const Search& s, ProposedDesign& p, WorkBudget& budget) {
     x.esr_ohm = smaller->pick->esr_ohm;
     std::vector<CapacitorChoice> parts = p.capacitors;
     parts.front() = *smaller;
-    if (FirstFailed(s, x, parts, budget)) return;
-    p = Proposed(s, x, std::move(parts), Finish(s, x, budget));
+    std::optional<Finished> figures;
+    if (FirstFailed(s, x, parts, budget, &figures)) return;
+    p = Proposed(s, x, std::move(parts), std::move(*figures));
   }
 }
 
