@@ -94,11 +94,8 @@ constexpr double kCandidatesShare = 0.75;
 constexpr double kLowestSecondary_V = 0.5;
 constexpr double kHighestSecondary_V = 1000;
 constexpr double kSmallestCapacitance_uF = 1;
-// A table transformer is taken when its rated voltage is this close to the
-// one the search found (without a regulator) or this far above it (with one).
-constexpr double kTableVoltageBelow = 0.03;
-constexpr double kTableVoltageAbove = 0.03;
-constexpr double kRegulatedTableVoltageAbove = 0.15;
+// Parts of the table tried in place of a transformer to order.
+constexpr std::size_t kTableTries = 2;
 // The proposal's first capacitor is made smaller at most so many times.
 constexpr int kShrinkSteps = 4;
 // Half volts tried upwards for a transformer to order, and how far below the
@@ -420,34 +417,34 @@ std::optional<Trial> SizedOrder(Trial t, double volts, double rms_A) {
   return t;
 }
 
-// A part of the table close to the voltage found, of the least VA that
-// covers the current, if it keeps the secondary's requirement.
-std::optional<Trial> TablePart(const Search& s, const Trial& t, double rms_A, WorkBudget& budget) {
+// A part of the table within half a volt of the order's voltage, of the
+// least VA that covers the current, if it keeps the secondary's requirement
+// (the two smallest tried).
+std::optional<Trial> TablePart(const Search& s, const Trial& order, double rms_A, WorkBudget& budget) {
   if (!s.request.transformers) return std::nullopt;
-  const double below = t.secondary_V * (1 - kTableVoltageBelow);
-  const double above = t.secondary_V * (1 + (s.Regulated() ? kRegulatedTableVoltageAbove : kTableVoltageAbove));
-  std::optional<TransformerOffer> best;
+  std::vector<TransformerOffer> offers;
   for (const TransformerRow& row : *s.request.transformers) {
-    for (const TransformerOffer& offer : Connections(row, t.rectifier)) {
-      if (offer.rated_V < below || offer.rated_V > above || UsedVA(offer, rms_A) > row.VA) continue;
-      if (!best || offer.row.VA < best->row.VA) best = offer;
+    for (const TransformerOffer& offer : Connections(row, order.rectifier)) {
+      if (std::abs(offer.rated_V - order.secondary_V) > 0.5 || UsedVA(offer, rms_A) > row.VA) continue;
+      offers.push_back(offer);
     }
   }
-  if (!best) return std::nullopt;
-  Trial x = t;
-  x.offer = best;
-  x.secondary_V = best->rated_V;
-  if (!SecondaryMet(s, x, budget)) return std::nullopt;
-  return x;
+  std::stable_sort(offers.begin(), offers.end(),
+                   [](const TransformerOffer& a, const TransformerOffer& b) { return a.row.VA < b.row.VA; });
+  for (std::size_t i = 0; i < offers.size() && i < kTableTries; ++i) {
+    Trial x = order;
+    x.offer = offers[i];
+    x.step.reset();
+    x.secondary_V = offers[i].rated_V;
+    if (SecondaryMet(s, x, budget)) return x;
+  }
+  return std::nullopt;
 }
 
-// The transformer: the table's part, else one to order in half volts.
+// The transformer: one to order in half volts, and in its place a part of
+// the table of about its voltage that keeps the requirement.
 void ChooseTransformerFor(const Search& s, Trial& t, WorkBudget& budget) {
   const double rms_A = NominalOf(s, t, budget).secondary_rms_A;
-  if (std::optional<Trial> part = TablePart(s, t, rms_A, budget)) {
-    t = *part;
-    return;
-  }
   // The lowest half volt that keeps the requirement's lower end (the trough
   // with a regulator, the window's lower end without), by bisection over the
   // half volts from kOrderSearchBelow under the voltage found up to the half
@@ -500,7 +497,8 @@ void ChooseTransformerFor(const Search& s, Trial& t, WorkBudget& budget) {
   if (!s.Regulated() && best.figure > (1 + kOutputWindow) * s.asked_V) {
     throw CandidateFailed({Requirement::OutputVoltage, best.figure, lower_end, (1 + kOutputWindow) * s.asked_V});
   }
-  t = best.trial;
+  std::optional<Trial> part = TablePart(s, best.trial, rms_A, budget);
+  t = part ? *part : best.trial;
 }
 
 // The figure no part of the table reaches, for the need nothing meets.

@@ -30,25 +30,32 @@
 //  1. the capacitance for the ripple (with a regulator: for a swing of
 //     kRegulatorRippleShare of the regulator's input need) and the
 //     secondary's voltage for the output (with a regulator: for the trough),
-//     each a root search of a monotonic function on the other fixed, twice
-//     in turn;
+//     each a root search of a monotonic function on the other fixed: the
+//     voltage, the capacitance, the voltage again;
 //  2. the diode type: of the catalog's types that stand the simulated
 //     reverse peak and mean current, one whose surge rating is known before
 //     one whose is not, then the least rated current, the least reverse
-//     voltage, the least forward drop; the voltage is then found again with
-//     its drop;
-//  3. the transformer: a row of the table whose rated voltage keeps the
-//     requirements, else one to order in half volts (the rated voltage
-//     rounded to the half volt on either side, whichever keeps them);
+//     voltage, the least forward drop (its drop is left to the transformer's
+//     search);
+//  3. the transformer: one to order, the lowest half volt that keeps the
+//     secondary's requirement (a bisection over the half volts about the
+//     voltage found), and in its place a row of the table within half a
+//     volt of it, of the least VA that covers the current, where that
+//     keeps the requirement too;
 //  4. the capacitors: the parts of least volume for each position
 //     (capacitor_choice.h), simulated again with the parts' own capacitance
-//     and ESR;
+//     and ESR, and chosen for more where the ripple is then above its bound;
+//     a CLC filter whose capacitors alone cannot meet the ripple is tried
+//     again with its choke to order ten and a hundred times the rule's
+//     division (supply_model.h);
 //  5. the corners and the switch-on of the result, and every requirement.
 // Of the candidates that pass, the least power lost at nominal mains, then
 // the least capacitor volume: the proposal; the next two are its
-// alternatives. For each the requirement that bound it: what the next
-// smaller capacitor (one part fewer, or the series' next smaller part) and
-// a secondary kBindingStep_V lower fail.
+// alternatives. Each one's first capacitor is then made as small as the
+// requirements let it be (the parts' ESR may need less than the estimate
+// did), and the requirement that bound it named: what the next smaller
+// capacitor (one part fewer, or the series' next smaller part) and a
+// secondary kBindingStep_V lower fail.
 //
 // The search spends from a budget of its own (kSearchEvaluations, about
 // two seconds of one core); a candidate that the simulation refuses, or
