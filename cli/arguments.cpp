@@ -213,7 +213,7 @@ struct Parser {
        &simulation::DesignOverrides::mains_hz, simulation::kMainsHzLimits, translate("Arguments", "частота сети"),
        translate("Arguments", "Гц")},
       {"--winding-ohm", translate("Arguments", "сопротивление обмотки, Ом (вместо оценки по мощности)"),
-       &simulation::DesignOverrides::winding_resistance_ohm, simulation::kResistanceOhmLimits,
+       &simulation::DesignOverrides::winding_resistance_ohm, simulation::kWindingOhmLimits,
        translate("Arguments", "сопротивление обмотки"), translate("Arguments", "Ом")},
       {"--secondary-rated-v",
        translate("Arguments", "номинальное (при полной нагрузке) напряжение вторичной обмотки, В (вместо Uent)"),

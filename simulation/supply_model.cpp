@@ -97,13 +97,13 @@ SupplyModel SupplyFromDesign(const DesignValues& v, const DesignOverrides& overr
     NotNegative(open_V - rated_V, "open-circuit minus rated secondary voltage");
     c.source.emf_rms_V = open_V;
     if (overrides.winding_resistance_ohm) {
-      c.source.winding_ohm = Within(*overrides.winding_resistance_ohm, kResistanceOhmLimits, "winding resistance");
+      c.source.winding_ohm = Within(*overrides.winding_resistance_ohm, kWindingOhmLimits, "winding resistance");
     } else {
       c.source.winding_ohm = NotNegative((open_V - rated_V) / rated_A, "open-circuit minus rated secondary voltage");
     }
   } else {
     c.source.winding_ohm = overrides.winding_resistance_ohm
-                               ? Within(*overrides.winding_resistance_ohm, kResistanceOhmLimits, "winding resistance")
+                               ? Within(*overrides.winding_resistance_ohm, kWindingOhmLimits, "winding resistance")
                                : TransformerRegulation(v.secondary_power_W * scaling.power) * rated_V / rated_A;
     c.source.emf_rms_V = rated_V + c.source.winding_ohm * rated_A;
   }

@@ -185,7 +185,10 @@ struct OverrideLimits {
   double max;
 };
 inline constexpr OverrideLimits kMainsHzLimits{10, 1000};
-inline constexpr OverrideLimits kResistanceOhmLimits{0, 100};  // winding, ESR
+inline constexpr OverrideLimits kResistanceOhmLimits{0, 100};  // ESR; a transformer table's winding
+// A winding given for the model: a small secondary of high voltage has
+// kilohms (1.5 VA at 100 V, some 2 kOhm by the regulation's rule).
+inline constexpr OverrideLimits kWindingOhmLimits{0, 10000};
 inline constexpr OverrideLimits kSecondaryVoltageLimits{0.1, 1000};  // rated or open-circuit, RMS
 inline constexpr OverrideLimits kCapacitanceUfLimits{1, 1e6};
 inline constexpr OverrideLimits kDiodeEmissionLimits{1, 4};

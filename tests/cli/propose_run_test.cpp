@@ -223,17 +223,32 @@ TEST(ProposeRunTest, NothingPassesNamesTheRequirementAndTheNearestMiss) {
 // --transformers: the search offers the rows of one's own table, and says
 // which it set aside for the mains.
 TEST(ProposeRunTest, OwnTransformerTableIsOffered) {
+  // A row of the voltage the search orders without a table, and its twin
+  // for the 115 V mains: the search takes the row for its mains instead of
+  // one to order.
+  const Json ordered = ProposalJson({"12", "1000", "100"});
+  ASSERT_TRUE(ordered["proposal"].is_object()) << ordered.dump();
+  const Json& order = ordered["proposal"]["transformer"];
+  ASSERT_EQ(order["kind"], "to_order") << order.dump();
+  const bool tapped = order["connection"] == "centre_tap";
+  const std::string volts = QString::number(order["secondary_V"].get<double>()).toStdString();
+  const std::string va = QString::number(2 * order["VA"].get<double>()).toStdString();
+  const std::string amperes = QString::number(2 * order["secondary_A"].get<double>()).toStdString();
   QTemporaryDir folder;
   const QString table = folder.filePath("mine.csv");
-  WriteBytes(table,
-             "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
-             "off_load_V,source\nM,MINE15,EI,30,230,15,1,2,,,bench drawer\nM,MINE115,EI,30,115,15,1,2,,,bench drawer\n");
+  const auto row = [&](const std::string& name, const std::string& primary_V) {
+    return "M," + name + ",EI," + va + "," + primary_V + "," + volts + (tapped ? ",2," : ",1,") + amperes +
+           ",,,bench drawer\n";
+  };
+  WriteBytes(table, "maker_series,name,construction,VA,primary_V,secondary_V,secondaries,secondary_A,regulation_pct,"
+                    "off_load_V,source\n" +
+                        row("MINE", "230") + row("MINE115", "115"));
   const Json o = ProposalJson({"12", "1000", "100", "--transformers", table});
   ASSERT_TRUE(o["proposal"].is_object()) << o.dump();
   ExpectEveryRequirementMet(o["proposal"]);
   const Json& transformer = o["proposal"]["transformer"];
   EXPECT_EQ(transformer["kind"], "table") << transformer.dump();
-  EXPECT_EQ(transformer["name"], "MINE15") << "the only row for the 230 V mains";
+  EXPECT_EQ(transformer["name"], "MINE") << "the only row for the 230 V mains";
   ASSERT_EQ(o["notes"].size(), 1u) << o.dump();
   EXPECT_NE(o["notes"][0].get<std::string>().find("MINE115"), std::string::npos) << o["notes"];
 }

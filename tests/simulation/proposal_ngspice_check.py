@@ -24,8 +24,9 @@ heat, the switch-on's surge and the transformer's VA are not measured here.)
 Without a load a capacitor input creeps up to the EMF's peak ever more slowly:
 that case's highest voltages are ngspice's after MOST_PERIODS_NO_LOAD
 periods, a little below the program's (the peak itself, its safe side).
-A model figure beyond what the command line takes (a winding above 100 Ohm)
-is given at the limit and its deck line patched, and reported as a failure.
+A model figure beyond what the command line takes (a winding above 10 kOhm,
+an ESR above 100 Ohm) is given at the limit and its deck line patched, and
+reported as a failure.
 
 Not oversized: the proposal rebuilt with the capacitor its binding names
 (the series' next smaller part, or one part fewer; its ESR scaled as the
@@ -146,9 +147,9 @@ class Deck:
             elif "SIN(" in line:
                 line = re.sub(r"SIN\(0 (\S+) ", lambda m: "SIN(0 %s " % number(float(m.group(1)) * emf_scale), line)
             elif name.startswith("RESR"):
-                ohm = model["esr_ohm"] if model["esr_ohm"] > RESISTANCE_OHM_MAX else float(fields[3])
+                ohm = model["esr_ohm"] if model["esr_ohm"] > LIMIT_OHM["esr_ohm"] else float(fields[3])
                 line = "%s %s %s %s" % (fields[0], fields[1], fields[2], number(ohm * esr_scale))
-            elif re.match(r"^RW\d?$", name) and model["winding_resistance_ohm"] > RESISTANCE_OHM_MAX:
+            elif re.match(r"^RW\d?$", name) and model["winding_resistance_ohm"] > LIMIT_OHM["winding_resistance_ohm"]:
                 line = "%s %s %s %s" % (fields[0], fields[1], fields[2], number(model["winding_resistance_ohm"]))
             elif any(name == c[0].upper() for c in self.capacitors):
                 # In series with a zero-volt source that measures its current.
@@ -278,7 +279,8 @@ def breaks(value, requirement, share):
 # The command line's limits of the overrides whose deck lines the check can
 # set itself (supply_model.h, kResistanceOhmLimits): a model beyond them is
 # given at the limit and its lines patched (Deck.variant), and said so.
-RESISTANCE_OHM_MAX = 100
+# What the command line takes (--winding-ohm, --esr-ohm).
+LIMIT_OHM = {"winding_resistance_ohm": 10000, "esr_ohm": 100}
 
 
 def overrides(p):
@@ -286,8 +288,8 @@ def overrides(p):
     args = ["--topology", p["topology"], "--filter", p["filter"],
             "--secondary-rated-v", number(m["secondary_rated_rms_V"]),
             "--secondary-open-v", number(m["secondary_open_circuit_rms_V"]),
-            "--winding-ohm", number(min(m["winding_resistance_ohm"], RESISTANCE_OHM_MAX)),
-            "--capacitance-uf", number(m["capacitance_uF"]), "--esr-ohm", number(min(m["esr_ohm"], RESISTANCE_OHM_MAX)),
+            "--winding-ohm", number(min(m["winding_resistance_ohm"], LIMIT_OHM["winding_resistance_ohm"])),
+            "--capacitance-uf", number(m["capacitance_uF"]), "--esr-ohm", number(min(m["esr_ohm"], LIMIT_OHM["esr_ohm"])),
             "--mains-hz", number(m["mains_hz"])]
     for key, option in (("filter_ohm", "--filter-ohm"), ("second_capacitance_uF", "--second-capacitance-uf"),
                         ("choke_mH", "--choke-mh"), ("choke_ohm", "--choke-ohm")):
@@ -361,9 +363,9 @@ def check_proposed(program, ngspice, name, inputs, label, p, folder, report, cap
     what = "%s, %s: %s %s" % (name, label, p["topology"], p["filter"])
     model = p["model"]
     for key in ("winding_resistance_ohm", "esr_ohm"):
-        if model[key] > RESISTANCE_OHM_MAX:
+        if model[key] > LIMIT_OHM[key]:
             report.fail("%s: the model's %s %.4g is beyond what the command line takes (%d): its deck is "
-                        "not rebuilt by --netlist alone (patched here)" % (what, key, model[key], RESISTANCE_OHM_MAX))
+                        "not rebuilt by --netlist alone (patched here)" % (what, key, model[key], LIMIT_OHM[key]))
     try:
         deck = deck_of(program, inputs, p, folder)
         f = figures(deck, all_cases(ngspice, deck, model, folder, label.replace(" ", "_"), report))
