@@ -9,7 +9,8 @@
 #      byte-identical to build 1's;
 #   3. arm64, cross built with the window: the tests under qemu but those that
 #      start a program, outputs byte-identical to build 1's, the arm64 .deb;
-#   4. AddressSanitizer + UndefinedBehaviorSanitizer: every test.
+#   4. AddressSanitizer + UndefinedBehaviorSanitizer: every test but the
+#      long ngspice checks of the program's decks.
 # At the end it prints each stage's time. Outside CI (CI=true) nothing is
 # installed on the machine but the packages the build needs: the .deb is
 # checked unpacked in a temporary folder.
@@ -46,12 +47,14 @@ jobs=$(nproc)
 # ccache, where the machine has it, spares the builds the unchanged files.
 launcher=()
 if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+# What a stage leaves out of ctest, if anything.
+ctest_args=()
 run_suite() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja -DDORVANTEL_WERROR=ON -DDORVANTEL_BUILD_TESTS=ON "${launcher[@]}" "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 "${ctest_args[@]}"
 }
 
 stage "Release build with Debian's flags"
@@ -103,4 +106,8 @@ bash scripts/check-package.sh build-arm64 build-release
 stage "sanitizer build (address, undefined)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The checks labelled long run ngspice on hundreds of decks that the program
+# writes, each deck a run of the program: they ran in the first build, and
+# the code they start runs here under the program tests.
+ctest_args=(-LE long)
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDORVANTEL_SANITIZE=ON -DDORVANTEL_BUILD_BENCHMARKS=OFF
