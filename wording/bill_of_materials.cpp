@@ -31,8 +31,8 @@ const RequirementCheck* Find(const simulation::ProposedDesign& d, Requirement re
 // "VD1", "VD1, VD2", "VD1–VD4": the designators of `count` like parts.
 std::string Designators(const char* letters, int count) {
   std::string text = std::string(letters) + "1";
-  if (count == 2) text += ", " + std::string(letters) + "2";
-  if (count > 2) text += "–" + std::string(letters) + std::to_string(count);
+  if (count == 2) (text += ", ") += std::string(letters) + "2";
+  if (count > 2) (text += "–") += std::string(letters) + std::to_string(count);
   return text;
 }
 
@@ -90,15 +90,18 @@ void AddDiodes(const simulation::ProposedDesign& d, const DiodeSurgeTable* surge
                                Requirement::DiodeCurrent, diode.forward_current_A, 2);
   std::string source = Fill(translate("BillOfMaterials", "каталог %1"), {kCatalogFileName});
   if (d.diode_surge_A) {
-    figure += "; " + Fill(translate("BillOfMaterials", "ударный ток %1 А при первом пике %2 А"),
+    figure += "; ";
+    figure += Fill(translate("BillOfMaterials", "ударный ток %1 А при первом пике %2 А"),
                           {GeneralText(*d.diode_surge_A, sep), Fixed(d.switch_on.bare.peak_A, 1, sep)});
     if (surges) {
       if (const std::optional<DiodeSurge> surge = SurgeOf(*surges, diode.name)) {
-        source += "; " + Fill(translate("BillOfMaterials", "ударный ток: %1"), {surge->source});
+        source += "; ";
+        source += Fill(translate("BillOfMaterials", "ударный ток: %1"), {surge->source});
       }
     }
   } else {
-    figure += "; " + translate("BillOfMaterials", "ударный ток неизвестен");
+    figure += "; ";
+    figure += translate("BillOfMaterials", "ударный ток неизвестен");
   }
   rows.push_back({Designators("VD", count), diode.name, {}, count, figure, source});
 }
@@ -110,7 +113,9 @@ void AddCapacitors(const simulation::ProposedDesign& d, double ambient_C, char s
     const int positions =
         PerRail(d.rectifier()) *
         (d.rectifier() == Rectifier::Doubler && choice.duty.position == simulation::CapacitorPosition::First ? 2 : 1);
-    const std::string position = "C" + std::to_string(k + 1);
+    // Appended: GCC 12 at -O3 takes a literal + string for an overlapping copy.
+    std::string position = "C";
+    position += std::to_string(k + 1);
     if (!choice.pick) {
       rows.push_back({position, translate("BillOfMaterials", "Конденсатор не подобран"), {}, positions,
                       CapacitorNeedText(choice.duty, sep), {}});
@@ -123,7 +128,8 @@ void AddCapacitors(const simulation::ProposedDesign& d, double ambient_C, char s
                                Fixed(choice.duty.voltage_V, 2, sep), Fixed(p.ripple_A, 2, sep),
                                Fixed(p.ripple_rating_A, 2, sep), GeneralText(choice.duty.ripple_Hz, sep)});
     if (p.endurance_h) {
-      figure += "; " + Fill(translate("BillOfMaterials", "срок службы %1 ч при %2 °C"),
+      figure += "; ";
+      figure += Fill(translate("BillOfMaterials", "срок службы %1 ч при %2 °C"),
                             {GeneralText(std::round(*p.endurance_h), sep), GeneralText(ambient_C, sep)});
     }
     rows.push_back({position, p.part.part, p.part.maker, p.count * positions, figure, p.part.source});
