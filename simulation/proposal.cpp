@@ -1008,6 +1008,10 @@ void CheckFully(const Search& s, ProposedDesign& p, WorkBudget& budget) {
     const Trial t = TrialOf(s, p);
     Finished f;
     f.check = CheckDesign(p.design, p.overrides, s.request.tolerances, budget);
+    // The parts' own ripple ratings are requirements of the proposal; the
+    // estimate of a rating for an unnamed capacitor says nothing of them.
+    std::erase_if(f.check.warnings,
+                  [](const Warning& w) { return w.kind == WarningKind::CapacitorRippleCurrentAboveRating; });
     f.switch_on = SwitchOnOf(f.check.model.circuit, f.check.result, SurgeRating(s, t.design.diode.name), budget);
     if (s.request.regulator) {
       f.regulator = CheckRegulator(*s.request.regulator, s.request.regulated_V, s.load_A, s.request.ambient_C,

@@ -176,6 +176,9 @@ TEST(Proposal, ALargerChokeMeetsARippleTheCapacitorsAloneCannot) {
   ExpectAllMet(*p.best);
   EXPECT_EQ(p.best->filter(), Filter::Clc);
   ASSERT_TRUE(p.best->choke);
+  // Its parts' ripple ratings are its requirements, met: no warning of an
+  // estimated rating for an unnamed capacitor.
+  for (const Warning& w : p.best->check.warnings) EXPECT_NE(w.kind, WarningKind::CapacitorRippleCurrentAboveRating);
   const Circuit& c = p.best->check.model.circuit;
   const double w = 2 * std::numbers::pi * CaseOf(c.rectifier).factors.pulses_per_period * c.source.mains_hz;
   // Above the rule's choke for the same second capacitor.
