@@ -122,7 +122,7 @@ struct RequirementCheck {
   bool met() const { return (!min || value >= *min) && (!max || value <= *max); }
 };
 
-// The choke to order (CLC and choke input): a specification, not a part.
+// The choke to order (CLC and choke input): its figures as one tells a maker, not a catalogue part.
 struct ChokeSpec {
   double inductance_mH = 0;
   double current_A = 0;  // the DC load current at high mains, full load
