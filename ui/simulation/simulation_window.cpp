@@ -63,16 +63,33 @@ constexpr QSize kFrameAllowance(16, 48);
 // The diode type's surge rating from the shipped table, found as the
 // catalog is; nothing without the table or a row. A broken table gives
 // nothing too, and its refusal among the warnings.
-std::optional<double> DiodeSurgeOf(const std::string& type, std::vector<std::string>& notes) {
+// Why a run in the window gave no figures: the solver's refusal in its
+// words, anything else as it says.
+QString FailureText(const std::exception& error, char separator) {
+  if (const auto* refused = dynamic_cast<const simulation::SimulationRefused*>(&error)) {
+    return QString::fromStdString(words::SimulationFailure(words::RefusalText(*refused, separator)));
+  }
+  return QString::fromStdString(words::SimulationFailure(error.what()));
+}
+
+// The diode types' surge ratings, found as the catalog is; nothing without
+// the table, and a broken table's refusal among the notes.
+std::optional<DiodeSurgeTable> DiodeSurgeTableOf(std::vector<std::string>& notes) {
   const auto file = FindTableFile(PartsTable::DiodeSurge, DataSearchFolders());
   if (!file) return std::nullopt;
   try {
-    const std::optional<DiodeSurge> surge = SurgeOf(ReadDiodeSurgeFile(*file), type);
-    return surge ? std::optional(surge->surge_A) : std::nullopt;
+    return ReadDiodeSurgeFile(*file);
   } catch (const TableError& error) {
     notes.push_back(words::TableRefusalText(error.refusal()));
     return std::nullopt;
   }
+}
+
+std::optional<double> DiodeSurgeOf(const std::string& type, std::vector<std::string>& notes) {
+  const std::optional<DiodeSurgeTable> table = DiodeSurgeTableOf(notes);
+  if (!table) return std::nullopt;
+  const std::optional<DiodeSurge> surge = SurgeOf(*table, type);
+  return surge ? std::optional(surge->surge_A) : std::nullopt;
 }
 
 // The standard transformers from the shipped table, found as the catalog
@@ -213,26 +230,10 @@ std::shared_ptr<const SimulationOutcome> Compute(const FieldRecord& fields, cons
     outcome->schematic = simulation::SchematicOf(outcome->model.circuit, outcome->design.diode.name);
     outcome->diodeSurge_A = DiodeSurgeOf(outcome->design.diode.name, outcome->tableNotes);
     outcome->switchOn = simulation::SwitchOnOf(outcome->model.circuit, outcome->result, outcome->diodeSurge_A, budget);
-  } catch (const simulation::SimulationRefused& refused) {
-    outcome->failure =
-        QString::fromStdString(words::SimulationFailure(words::RefusalText(refused, outcome->separator)));
   } catch (const std::exception& error) {
-    outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
+    outcome->failure = FailureText(error, outcome->separator);
   }
   return outcome;
-}
-
-// The diode types' surge ratings, found as the catalog is; nothing without
-// the table, and a broken table's refusal among the notes.
-std::optional<DiodeSurgeTable> DiodeSurgeTableOf(std::vector<std::string>& notes) {
-  const auto file = FindTableFile(PartsTable::DiodeSurge, DataSearchFolders());
-  if (!file) return std::nullopt;
-  try {
-    return ReadDiodeSurgeFile(*file);
-  } catch (const TableError& error) {
-    notes.push_back(words::TableRefusalText(error.refusal()));
-    return std::nullopt;
-  }
 }
 
 // What «Подобрать» asks, as the window has it chosen.
@@ -274,11 +275,8 @@ std::shared_ptr<const ProposalOutcome> ComputeProposal(const FieldRecord& fields
     outcome->proposal = simulation::ProposeDesign(request, progress);
   } catch (const simulation::ProposalCancelled&) {
     outcome->cancelled = true;
-  } catch (const simulation::SimulationRefused& refused) {
-    outcome->failure =
-        QString::fromStdString(words::SimulationFailure(words::RefusalText(refused, outcome->separator)));
   } catch (const std::exception& error) {
-    outcome->failure = QString::fromStdString(words::SimulationFailure(error.what()));
+    outcome->failure = FailureText(error, outcome->separator);
   }
   return outcome;
 }
