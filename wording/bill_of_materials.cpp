@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "simulation/topologies.h"
 #include "wording/capacitor_words.h"
+#include "wording/fixed_number.h"
 #include "wording/simulation_words.h"
 #include "wording/transformer_order_words.h"
 #include "wording/translate.h"
@@ -16,10 +17,6 @@ namespace {
 using simulation::Rectifier;
 using simulation::Requirement;
 using simulation::RequirementCheck;
-
-std::string Fixed(double value, int decimals, char separator) {
-  return FixedText(static_cast<Extended>(value), decimals, separator);
-}
 
 const RequirementCheck* Find(const simulation::ProposedDesign& d, Requirement requirement, int position = 0) {
   for (const RequirementCheck& check : d.requirements) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "wording/fixed_number.h"
 #include "wording/translate.h"
 
 namespace dorvantel::words {
@@ -11,10 +12,6 @@ namespace {
 using simulation::CapacitorNeedKind;
 using simulation::CapacitorPosition;
 using simulation::Rectifier;
-
-std::string Fixed(double value, int decimals, char separator) {
-  return FixedText(static_cast<Extended>(value), decimals, separator);
-}
 
 // Hours as a whole number with thin groups of three: "1 086 116".
 std::string Hours(double hours) {

@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "simulation/figures.h"
+#include "wording/fixed_number.h"
 #include "wording/simulation_words.h"
 #include "wording/transformer_order_words.h"
 #include "wording/translate.h"
@@ -14,10 +15,6 @@ namespace {
 
 using simulation::Requirement;
 using simulation::RequirementCheck;
-
-std::string Fixed(double value, int decimals, char separator) {
-  return FixedText(static_cast<Extended>(value), decimals, separator);
-}
 
 // The decimals a requirement's figures are shown with: a ripple of a few
 // millivolts needs three, a rating in volts or amperes two.

@@ -4,6 +4,7 @@
 
 #include "core/field_set.h"
 #include "core/number_text.h"
+#include "wording/fixed_number.h"
 #include "wording/translate.h"
 
 namespace dorvantel::words {
@@ -11,10 +12,6 @@ namespace {
 
 using simulation::Figure;
 using simulation::WarningKind;
-
-std::string Fixed(double value, int decimals, char separator) {
-  return FixedText(static_cast<Extended>(value), decimals, separator);
-}
 
 // A warning's figure and the limit it passes, shown so that they never read
 // as the wrong way round ("20.09 А больше допустимого 20.1 А"): both with

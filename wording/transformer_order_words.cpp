@@ -1,14 +1,11 @@
 #include "wording/transformer_order_words.h"
 
 #include "core/number_text.h"
+#include "wording/fixed_number.h"
 #include "wording/translate.h"
 
 namespace dorvantel::words {
 namespace {
-
-std::string Fixed(double value, int decimals, char separator) {
-  return FixedText(static_cast<Extended>(value), decimals, separator);
-}
 
 }  // namespace
 
